@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QGroupBox>
+
+// Who made the program and where to find help. Nothing on it changes or reacts to a click.
+class AboutPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit AboutPanel(QWidget *parent = nullptr);
+};

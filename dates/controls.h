@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// The layout is given in twips; 15 twips make one device-independent pixel (96 dpi).
+inline QRect twipRect(int left, int top, int width, int height)
+{
+    const auto pixels = [](int twips) { return (twips + 7) / 15; };
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+// Creates a named control with its caption or text at its place in the parent.
+template<class Control>
+Control *addControl(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *control = new Control(text, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+// Labels show plain text from their top edge and wrap within their width; a line feed
+// starts a new line.
+inline QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QRect place,
+                        Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto *label = addControl<QLabel>(parent, name, text, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}

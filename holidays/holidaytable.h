@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+// A commemorative day of the insert-holiday menu.
+struct Holiday
+{
+    const char *name; // the menu item's object name
+    const char *caption; // begins with its month and day
+    int month;
+    int day;
+};
+
+// In menu order: by month, and by day within a month.
+extern const std::array<Holiday, 65> holidayTable;
