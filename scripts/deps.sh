@@ -1,0 +1,22 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the project needs, only those
+# still missing, through sudo when not root.
+
+orvalen_install_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# What building and running the program needs.
+ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-noto-cjk
+    fonts-arphic-uming)

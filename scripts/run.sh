@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the optimised program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+orvalen_install_packages "${ORVALEN_PACKAGES[@]}"
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/app/orvalen "$@"

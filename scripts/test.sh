@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds the debug and the sanitizer builds and
+# runs every test of both (once more under a time zone with daylight saving), then fuzzes the
+# date entry rules. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+orvalen_install_packages "${ORVALEN_PACKAGES[@]}" clang libclang-rt-14-dev clang-format
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== formatting"
+git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+for preset in dev asan fuzz; do
+    echo "== building $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+done
+
+echo "== fuzzing the date entry rules"
+mkdir -p build/fuzz/corpus
+build/fuzz/tests/fuzz/fuzz_dateentryrules -runs=1000000 -max_len=96 -seed=1 \
+    -print_final_stats=0 build/fuzz/corpus 2>&1 | tail -n 3
+
+echo "== tests, time zone America/Sao_Paulo"
+TZ=America/Sao_Paulo ctest --preset dev
+echo "== tests, sanitizers"
+ctest --preset asan
+echo "== tests"
+ctest --preset dev

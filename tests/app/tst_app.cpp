@@ -1,0 +1,580 @@
+#include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/windowtest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString welcome = QStringLiteral("欢迎使用本软件，如果发现问题、bug请告诉我们！");
+
+// Where a holiday would go tells which panel the window treats as current: the month boxes are
+// cleared, National Day is chosen, and the box that receives its month names the panel.
+int probedPanelId(MainWindow &window, MessageRecorder &messages)
+{
+    const char *const monthBoxes[] = {"TextT2", "TextB2", "TextM2", "Text2M2", "TextH2"};
+    for (const char *box : monthBoxes)
+        setBoxText(window, box, {});
+    control<QAction>(window, "guoqing")->trigger();
+    const QStringList shown = messages.take();
+    if (shown == QStringList{"错误提示|当前栏目不允许插入日期！"})
+        return 0;
+    if (shown == QStringList{"错误提示|未选择“使用独立的日期”，不能插入日期！"})
+        return 1;
+    const int panelIds[] = {1, 2, 3, 3, 4};
+    for (int i = 0; i < 5; ++i) {
+        if (textOf(window, monthBoxes[i]) == "10")
+            return panelIds[i];
+    }
+    return -1;
+}
+
+// How the window is reached before the step under test.
+void goTo(MainWindow &window, const QString &start)
+{
+    if (start == "start-up")
+        return;
+    clickOn(window, start.toLatin1().constData());
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void geometryAndCaptions();
+    void panelStates_data();
+    void panelStates();
+    void routeBackToClockKeepsDefault();
+    void accessKeysSelect_data();
+    void accessKeysSelect();
+    void enterClicksTheDefaultButton_data();
+    void enterClicksTheDefaultButton();
+    void focusedButtonAnswersEnter();
+    void clockTexts();
+    void midnightMovesClockButNotWorkDate();
+    void independentDateMode();
+    void independentDateRefused();
+    void helpBox();
+    void hints_data();
+    void hints();
+    void hintlessControlsKeepTheHint();
+    void workDateHint();
+    void aboutPanel();
+    void disclaimer();
+    void endsTheProgram_data();
+    void endsTheProgram();
+
+private:
+    FakeClock clock;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageRecorder> messages;
+};
+
+void TestApp::init()
+{
+    clock = FakeClock();
+    window = std::make_unique<MainWindow>(clock);
+    messages = std::make_unique<MessageRecorder>();
+    QVERIFY(showActive(*window));
+}
+
+void TestApp::cleanup()
+{
+    QCOMPARE(messages->take(), QStringList());
+    window.reset();
+}
+
+void TestApp::startUp()
+{
+    MainWindow &w = *window;
+    QCOMPARE(visiblePanel(w), "FrameT");
+    QCOMPARE(pressedSelector(w), "opttime");
+    QCOMPARE(defaultButtons(w), QStringList());
+    QVERIFY(!holidayMenuEnabled(w));
+    for (const char *box : {"TextT1", "TextT2", "TextT3", "CommandT2"})
+        QVERIFY2(!control(w, box)->isEnabled(), box);
+    QCOMPARE(textOf(w, "TextT1"), "2007");
+    QCOMPARE(textOf(w, "TextT2"), "6");
+    QCOMPARE(textOf(w, "TextT3"), "17");
+    QVERIFY(!control<QAbstractButton>(w, "CheckT1")->isChecked());
+    QCOMPARE(textOf(w, "tishi"), welcome);
+    QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
+    QCOMPARE(textOf(w, "LabelB6"), QString());
+    QCOMPARE(probedPanelId(w, *messages), 1);
+}
+
+void TestApp::geometryAndCaptions()
+{
+    MainWindow &w = *window;
+    QCOMPARE(w.objectName(), "Form1");
+    QCOMPARE(w.windowTitle(), "Orvalen  V1.2.1");
+    QCOMPARE(w.centralWidget()->size(), QSize(474, 354));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(textOf(w, "opttime"), "系统当前时间      (&T)");
+    QCOMPARE(textOf(w, "todaynday"), "今天之后（前）n天 (&W)");
+    QCOMPARE(textOf(w, "somedaynday"), "某日之后（前）n天 (&H)");
+    QCOMPARE(control(w, "someday")->geometry(), QRect(8, 32, 137, 25));
+    QCOMPARE(control(w, "FrameH")->geometry(), QRect(152, 8, 313, 305));
+    QCOMPARE(control(w, "tishi")->geometry(), QRect(32, 328, 433, 17));
+    const QFont dateFont = control(w, "Labeldateform")->font();
+    QCOMPARE(dateFont.families().value(0), "宋体");
+    QVERIFY(dateFont.bold());
+    QCOMPARE(dateFont.pointSizeF(), 15.75);
+    QCOMPARE(w.font().pointSize(), 9);
+
+    QStringList bar;
+    for (QAction *entry : w.menuBar()->actions())
+        bar << entry->text();
+    QCOMPARE(bar, (QStringList{"计算(&C)", "插入节日(&I)", "退出(&Q)"}));
+    QStringList calcItems;
+    for (QAction *item : control<QMenu>(w, "calc")->actions())
+        calcItems << item->text() + " " + item->shortcut().toString();
+    QCOMPARE(calcItems, (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H"}));
+    const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
+    QCOMPARE(holidayEntries.size(), 14);
+    QCOMPARE(holidayEntries.at(12)->objectName(), "lineline");
+    QVERIFY(holidayEntries.at(12)->isSeparator());
+    QCOMPARE(holidayEntries.at(13)->objectName(), "mianze");
+    QCOMPARE(holidayEntries.at(13)->text(), "免责声明");
+}
+
+void TestApp::panelStates_data()
+{
+    QTest::addColumn<QString>("start"); // a selector clicked first, or start-up
+    QTest::addColumn<QString>("action"); // a selector clicked, or a Ctrl shortcut
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<int>("panelId");
+    QTest::addColumn<QStringList>("defaultButton");
+    QTest::addColumn<bool>("holidays");
+
+    struct Outcome
+    {
+        const char *action;
+        const char *panel;
+        const char *selector;
+        int panelId;
+        const char *defaultButton; // nullptr: as before the action
+        bool holidays;
+    };
+    const Outcome outcomes[] = {
+        {"opttime", "FrameT", "opttime", 1, nullptr, false},
+        {"someday", "FrameB", "someday", 2, "CommandB1", true},
+        {"tosomeday", "FrameM", "tosomeday", 3, "CommandM1", true},
+        {"todaynday", "FrameW", "todaynday", 0, "CommandW1", false},
+        {"somedaynday", "FrameH", "somedaynday", 4, "CommandH1", true},
+        {"about", "FrameA", "about", 0, "", false},
+        {"Ctrl+B", "FrameB", "someday", 2, "CommandB1", true},
+        {"Ctrl+M", "FrameM", "tosomeday", 3, "CommandM1", true},
+        {"Ctrl+W", "FrameW", "todaynday", 0, "CommandW1", false},
+        {"Ctrl+H", "FrameH", "somedaynday", 4, "CommandH1", true},
+    };
+    const std::pair<const char *, const char *> starts[] = {
+        {"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
+    for (const auto &[start, defaultBefore] : starts) {
+        for (const Outcome &outcome : outcomes) {
+            const QString button = QString::fromLatin1(outcome.defaultButton ? outcome.defaultButton
+                                                                             : defaultBefore);
+            QTest::addRow("from %s, %s", start, outcome.action)
+                << start << outcome.action << outcome.panel << outcome.selector << outcome.panelId
+                << (button.isEmpty() ? QStringList() : QStringList{button}) << outcome.holidays;
+        }
+    }
+}
+
+void TestApp::panelStates()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, panel);
+    QFETCH(QString, selector);
+    QFETCH(int, panelId);
+    QFETCH(QStringList, defaultButton);
+    QFETCH(bool, holidays);
+    MainWindow &w = *window;
+
+    goTo(w, start);
+    if (action.startsWith("Ctrl+"))
+        QTest::keySequence(&w, QKeySequence(action));
+    else
+        clickOn(w, action.toLatin1().constData());
+
+    QCOMPARE(visiblePanel(w), panel);
+    QCOMPARE(pressedSelector(w), selector);
+    QCOMPARE(defaultButtons(w), defaultButton);
+    QCOMPARE(holidayMenuEnabled(w), holidays);
+    QCOMPARE(probedPanelId(w, *messages), panelId);
+    if (panel == "FrameB")
+        QVERIFY(textOf(w, "LabelB6").startsWith("提示：\n年份"));
+}
+
+void TestApp::routeBackToClockKeepsDefault()
+{
+    MainWindow &w = *window;
+    clickOn(w, "CheckT1");
+    QCOMPARE(defaultButtons(w), QStringList{"CommandT2"});
+    QVERIFY(holidayMenuEnabled(w));
+    clickOn(w, "someday");
+    clickOn(w, "opttime");
+    QCOMPARE(defaultButtons(w), QStringList{"CommandB1"});
+    QVERIFY(holidayMenuEnabled(w));
+    clickOn(w, "CheckT1"); // cleared
+    QCOMPARE(defaultButtons(w), QStringList{"CommandB1"});
+    QVERIFY(!holidayMenuEnabled(w));
+    clickOn(w, "CheckT1"); // ticked anew
+    QCOMPARE(defaultButtons(w), QStringList{"CommandT2"});
+}
+
+void TestApp::accessKeysSelect_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Alt+B") << Qt::Key_B << "FrameB";
+    QTest::newRow("Alt+M") << Qt::Key_M << "FrameM";
+    QTest::newRow("Alt+W") << Qt::Key_W << "FrameW";
+    QTest::newRow("Alt+H") << Qt::Key_H << "FrameH";
+    QTest::newRow("Alt+A") << Qt::Key_A << "FrameA";
+}
+
+void TestApp::accessKeysSelect()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, panel);
+    MainWindow &w = *window;
+    // An access key presses the button visibly, so its click comes a moment later.
+    QTest::keyClick(&w, key, Qt::AltModifier);
+    QTRY_COMPARE(visiblePanel(w), panel);
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(visiblePanel(w), "FrameT");
+    QCOMPARE(pressedSelector(w), "opttime");
+}
+
+void TestApp::enterClicksTheDefaultButton_data()
+{
+    QTest::addColumn<QStringList>("route"); // selectors clicked before Enter
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("result"); // the label Enter should have filled, or none
+    QTest::newRow("FrameB, Return") << QStringList{"someday"} << Qt::Key_Return << "LabelB5";
+    QTest::newRow("FrameB, keypad Enter") << QStringList{"someday"} << Qt::Key_Enter << "LabelB5";
+    QTest::newRow("FrameM") << QStringList{"tosomeday"} << Qt::Key_Return << "resultM";
+    QTest::newRow("FrameW") << QStringList{"todaynday"} << Qt::Key_Return << "resultW";
+    QTest::newRow("FrameH") << QStringList{"somedaynday"} << Qt::Key_Enter << "resultH";
+    QTest::newRow("start-up") << QStringList{} << Qt::Key_Return << "";
+    QTest::newRow("after about") << QStringList{"someday", "about"} << Qt::Key_Return << "";
+    QTest::newRow("holder on a hidden panel")
+        << QStringList{"someday", "opttime"} << Qt::Key_Return << "";
+}
+
+void TestApp::enterClicksTheDefaultButton()
+{
+    QFETCH(QStringList, route);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, result);
+    MainWindow &w = *window;
+    for (const QString &selector : route)
+        clickOn(w, selector.toLatin1().constData());
+    // Enter typed into a text box of the panel, or on the window when it has none.
+    QWidget *target = &w;
+    for (QLineEdit *box : w.findChildren<QLineEdit *>()) {
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+            box->setFocus();
+            target = box;
+            break;
+        }
+    }
+    QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    for (const char *label : {"LabelB5", "resultM", "resultW", "resultH"})
+        QCOMPARE(textOf(w, label).isEmpty(), result != QLatin1String(label));
+}
+
+void TestApp::focusedButtonAnswersEnter()
+{
+    MainWindow &w = *window;
+    clickOn(w, "CheckT1");
+    control(w, "CommandThelp")->setFocus();
+    QTest::keyClick(control(w, "CommandThelp"), Qt::Key_Return);
+    const QStringList shown = messages->take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.front().startsWith("提示|"));
+}
+
+void TestApp::clockTexts()
+{
+    MainWindow &w = *window;
+    QCOMPARE(textOf(w, "LabelT1"), "现在是：");
+    QCOMPARE(textOf(w, "LabelT2"), "2007年6月17日");
+    QCOMPARE(textOf(w, "LabelT3"), "09:05:03");
+    QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
+    clock.time = "23:59:59";
+    QTRY_COMPARE(textOf(w, "LabelT3"), "23:59:59");
+}
+
+void TestApp::midnightMovesClockButNotWorkDate()
+{
+    MainWindow &w = *window;
+    clock.day = CalendarDate::fromYmd(2007, 6, 18).value();
+    clock.time = "00:00:00";
+    QTRY_COMPARE(textOf(w, "LabelT2"), "2007年6月18日");
+    QCOMPARE(textOf(w, "LabelT4"), "星期一 ");
+    QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
+}
+
+void TestApp::independentDateMode()
+{
+    MainWindow &w = *window;
+    clickOn(w, "CheckT1");
+    for (const char *box : {"TextT1", "TextT2", "TextT3", "CommandT2"})
+        QVERIFY2(control(w, box)->isEnabled(), box);
+    QCOMPARE(textOf(w, "TextT1"), "2007"); // ticking changes no box
+
+    setBoxText(w, "TextT1", "2008");
+    setBoxText(w, "TextT2", "2");
+    setBoxText(w, "TextT3", "29");
+    QTest::keyClick(control(w, "TextT3"), Qt::Key_Return);
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "2月29日");
+    QCOMPARE(textOf(w, "LabelT2"), "2007年6月17日");
+
+    // Clearing drops the independent date for the system date of that moment.
+    setBoxText(w, "TextT1", "1999");
+    clock.day = CalendarDate::fromYmd(2008, 1, 5).value();
+    clickOn(w, "CheckT1");
+    QCOMPARE(textOf(w, "TextT1"), "2008");
+    QCOMPARE(textOf(w, "TextT2"), "1");
+    QCOMPARE(textOf(w, "TextT3"), "5");
+    for (const char *box : {"TextT1", "TextT2", "TextT3", "CommandT2"})
+        QVERIFY2(!control(w, box)->isEnabled(), box);
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "1月5日");
+    QCOMPARE(defaultButtons(w), QStringList());
+    QVERIFY(!holidayMenuEnabled(w));
+}
+
+void TestApp::independentDateRefused()
+{
+    MainWindow &w = *window;
+    clickOn(w, "CheckT1");
+    setBoxText(w, "TextT1", "02007");
+    setBoxText(w, "TextT2", "02");
+    setBoxText(w, "TextT3", "030");
+    clickOn(w, "CommandT2");
+    QCOMPARE(messages->take(), QStringList{"日期非法|日期非法!"});
+    QCOMPARE(textOf(w, "TextT1"), "2007");
+    QCOMPARE(textOf(w, "TextT2"), "2");
+    QCOMPARE(textOf(w, "TextT3"), "30");
+
+    setBoxText(w, "TextT3", "");
+    clickOn(w, "CommandT2");
+    QCOMPARE(messages->take(), QStringList{"输入非法|年、月、日、有空值，请检查！"});
+    setBoxText(w, "TextT3", "x");
+    clickOn(w, "CommandT2");
+    QCOMPARE(messages->take(), QStringList{"输入非法|年、月、日必须是整数，请检查！"});
+
+    // Still the date of start-up.
+    setBoxText(w, "TextT2", "");
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(textOf(w, "TextT2"), "10");
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "6月17日");
+    QTest::mouseMove(control(w, "Labeldateform"));
+    QTRY_COMPARE(textOf(w, "tishi"), "本软件使用的时间是2007年6月17日");
+}
+
+void TestApp::helpBox()
+{
+    MainWindow &w = *window;
+    clickOn(w, "CommandThelp");
+    const QList<MessageRecorder::Shown> shown = messages->takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "提示");
+    QCOMPARE(shown[0].text, "如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！");
+    QCOMPARE(shown[0].icon, QMessageBox::Information);
+    QCOMPARE(shown[0].buttons, QStringList{"确定"});
+
+    // Refusals carry no icon.
+    clickOn(w, "somedaynday");
+    setBoxText(w, "TextH1", "");
+    clickOn(w, "CommandH1");
+    const QList<MessageRecorder::Shown> refusal = messages->takeShown();
+    QCOMPARE(refusal.size(), 1);
+    QCOMPARE(refusal[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(refusal[0].buttons, QStringList{"确定"});
+}
+
+void TestApp::hints_data()
+{
+    QTest::addColumn<QString>("panel"); // the selector that shows the control
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("opttime") << "opttime" << "opttime" << "显示系统当期日期及时间。";
+    QTest::newRow("someday") << "opttime" << "someday" << "计算某年某月某日距离今天有多少天。";
+    QTest::newRow("tosomeday") << "opttime" << "tosomeday"
+                               << "计算某年某月某日距离某年某月某日有多啊少天。";
+    QTest::newRow("todaynday") << "opttime" << "todaynday" << "计算今天之后或之前n天是几月几日。";
+    QTest::newRow("somedaynday") << "opttime" << "somedaynday"
+                                 << "计算某年某月某日之后或之前n天是几月几日。";
+    QTest::newRow("about") << "opttime" << "about" << "关于本软件。";
+    QTest::newRow("exit") << "opttime" << "exit" << "退出。";
+    QTest::newRow("CheckT1") << "opttime" << "CheckT1" << "使用独立于系统时间的日期";
+    QTest::newRow("CommandB1") << "someday" << "CommandB1" << "计算。";
+    QTest::newRow("Label9") << "about" << "Label9" << "本软件的版权归 Orvalen 开发组所有。";
+}
+
+void TestApp::hints()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    MainWindow &w = *window;
+    clickOn(w, panel.toLatin1().constData());
+    QTest::mouseMove(::control(w, control.toLatin1().constData()));
+    QTRY_COMPARE(textOf(w, "tishi"), hint);
+}
+
+void TestApp::hintlessControlsKeepTheHint()
+{
+    MainWindow &w = *window;
+    QTest::mouseMove(control(w, "TextT1"));
+    QTest::mouseMove(control(w, "CommandThelp"));
+    QCOMPARE(textOf(w, "tishi"), welcome);
+
+    clickOn(w, "CheckT1");
+    QTest::mouseMove(control(w, "CommandT2"));
+    QTRY_COMPARE(textOf(w, "tishi"), "这是什么？");
+
+    clickOn(w, "tosomeday");
+    QTest::mouseMove(control(w, "exit"));
+    QTRY_COMPARE(textOf(w, "tishi"), "退出。");
+    for (const char *other : {"CommandM1", "TextM1", "Image1", "FrameM", "LabelM1"})
+        QTest::mouseMove(control(w, other));
+    QTest::mouseMove(w.centralWidget(), QPoint(300, 320));
+    QCOMPARE(textOf(w, "tishi"), "退出。");
+}
+
+void TestApp::workDateHint()
+{
+    MainWindow &w = *window;
+    QTest::mouseMove(control(w, "Labeldateform"));
+    QTRY_COMPARE(textOf(w, "tishi"), "本软件使用的时间是2007年6月17日");
+    clickOn(w, "CheckT1");
+    setBoxText(w, "TextT1", "2008");
+    setBoxText(w, "TextT2", "2");
+    setBoxText(w, "TextT3", "29");
+    clickOn(w, "CommandT2");
+    QTest::mouseMove(control(w, "exit"));
+    QTest::mouseMove(control(w, "Labeldateform"));
+    QTRY_COMPARE(textOf(w, "tishi"), "本软件使用的时间是2008年2月29日");
+}
+
+void TestApp::aboutPanel()
+{
+    MainWindow &w = *window;
+    clickOn(w, "about");
+    QCOMPARE(textOf(w, "Label1"), "Orvalen");
+    QCOMPARE(textOf(w, "Label10"), "1.2.1版");
+    QCOMPARE(textOf(w, "Label3"), "2007年6月17日完成编译");
+    QCOMPARE(textOf(w, "Label6"), "有任何问题请与作者联系！");
+    QCOMPARE(textOf(w, "Label7"), "软件帮助主题＆官方主页：");
+    const QFont title = control(w, "Label1")->font();
+    QCOMPARE(title.families().value(0), "华文中宋");
+    QCOMPARE(title.pointSizeF(), 26.25);
+    QVERIFY(title.bold() && title.italic() && title.underline());
+    auto *address = control<QLineEdit>(w, "Text1");
+    QVERIFY(address->isReadOnly());
+    QVERIFY(!address->hasFrame());
+    QVERIFY(address->text().contains("example.org"));
+    QCOMPARE(address->palette().color(QPalette::Text), w.palette().color(QPalette::Highlight));
+}
+
+void TestApp::disclaimer()
+{
+    MainWindow &w = *window;
+    clickOn(w, "someday");
+    QVERIFY(holidayMenuEnabled(w));
+    control<QAction>(w, "mianze")->trigger();
+    const QList<MessageRecorder::Shown> shown = messages->takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "免责声明");
+    QCOMPARE(shown[0].icon, QMessageBox::Information);
+    QCOMPARE(shown[0].text, "这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责，"
+                            "由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入");
+    QCOMPARE(textOf(w, "LabelB5"), QString());
+}
+
+void TestApp::endsTheProgram_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("exit button") << "button";
+    QTest::newRow("Alt+Q") << "alt-q";
+    QTest::newRow("menu command") << "menu";
+    QTest::newRow("title-bar close") << "close";
+}
+
+// Each way out runs in a program of its own, which must end by itself with status 0.
+void TestApp::endsTheProgram()
+{
+    QFETCH(QString, route);
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), {"--end-by", route});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+namespace {
+
+int runUntilEnded(const QString &route)
+{
+    const FakeClock clock;
+    MainWindow window(clock);
+    if (!showActive(window))
+        return 2;
+    QTest::mouseClick(control<QAbstractButton>(window, "somedaynday"), Qt::LeftButton);
+    QTimer::singleShot(0, &window, [&] {
+        if (route == "button") {
+            clickOn(window, "exit");
+        } else if (route == "alt-q") {
+            QTest::keyClick(&window, Qt::Key_Q, Qt::AltModifier);
+        } else if (route == "menu") {
+            QMenuBar *bar = window.menuBar();
+            QAction *quit = control<QAction>(window, "menuquit");
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quit).center());
+        } else {
+            window.close();
+        }
+    });
+    // A route that does not end the program fails the test instead of hanging it.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--end-by") == 0)
+        return runUntilEnded(QString::fromLatin1(argv[2]));
+    installQtTranslation(application);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app.moc"

@@ -1,0 +1,392 @@
+#include "dates/calendardate.h"
+#include "dates/dateentryrules.h"
+#include "dates/datetexts.h"
+#include "dates/numberreading.h"
+
+#include <QDate>
+#include <QTest>
+
+#include <limits>
+
+using Messages = QStringList; // "title|text", in the order shown
+
+namespace {
+
+Messages messageList(const std::vector<Message> &messages)
+{
+    Messages list;
+    for (const Message &message : messages)
+        list << QString::fromStdString(message.title + "|" + message.text);
+    return list;
+}
+
+CalendarDate date(int year, int month, int day)
+{
+    return CalendarDate::fromYmd(year, month, day).value();
+}
+
+QString boxesText(const DateBoxes &boxes)
+{
+    return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
+}
+
+DateBoxes boxesFrom(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    return {parts.value(0).toStdString(), parts.value(1).toStdString(),
+            parts.value(2).toStdString()};
+}
+
+QString isoText(const std::optional<CalendarDate> &date)
+{
+    if (!date)
+        return QStringLiteral("none");
+    return QDate(date->year(), date->month(), date->day()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+class TestDates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyDayAgreesWithQDate();
+    void fromYmdRefusesNonDates_data();
+    void fromYmdRefusesNonDates();
+    void addDaysStaysInRange_data();
+    void addDaysStaysInRange();
+    void dateTexts();
+    void rulesTextNamesEveryLimit();
+    void readWholeNumber_data();
+    void readWholeNumber();
+    void readDecimalNumber_data();
+    void readDecimalNumber();
+    void singleDate_data();
+    void singleDate();
+    void twoDates_data();
+    void twoDates();
+};
+
+// Every day of the range, against an implementation we did not write.
+void TestDates::everyDayAgreesWithQDate()
+{
+    const QDate first(100, 1, 1);
+    const QDate last(9999, 12, 31);
+    const CalendarDate firstDate = date(100, 1, 1);
+    CalendarDate current = firstDate;
+    std::int32_t index = 0;
+    for (QDate expected = first; expected <= last; expected = expected.addDays(1), ++index) {
+        if (current.year() != expected.year() || current.month() != expected.month()
+            || current.day() != expected.day() || current.weekday() != expected.dayOfWeek()
+            || CalendarDate::daysBetween(firstDate, current) != index
+            || CalendarDate::fromYmd(expected.year(), expected.month(), expected.day()) != current
+            || CalendarDate::daysInMonth(expected.year(), expected.month()) != expected.daysInMonth()
+            || CalendarDate::isLeapYear(expected.year()) != QDate::isLeapYear(expected.year()))
+            QFAIL(qPrintable(QStringLiteral("disagrees on ") + expected.toString(Qt::ISODate)));
+        if (expected == last)
+            break;
+        current = current.addDays(1).value();
+    }
+    QCOMPARE(index, 3615899);
+    QCOMPARE(date(2007, 6, 17).weekday(), 7);
+    QCOMPARE(date(9999, 12, 31).weekday(), 5);
+}
+
+void TestDates::fromYmdRefusesNonDates_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("century common 1900") << 1900 << 2 << 29;
+    QTest::newRow("century common 2100") << 2100 << 2 << 29;
+    QTest::newRow("century common 100") << 100 << 2 << 29;
+    QTest::newRow("common 2007") << 2007 << 2 << 29;
+    QTest::newRow("april 31") << 2007 << 4 << 31;
+    QTest::newRow("before the range") << 99 << 12 << 31;
+    QTest::newRow("after the range") << 10000 << 1 << 1;
+    QTest::newRow("month 0") << 2007 << 0 << 1;
+    QTest::newRow("month 13") << 2007 << 13 << 1;
+    QTest::newRow("day 0") << 2007 << 1 << 0;
+}
+
+void TestDates::fromYmdRefusesNonDates()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QVERIFY(!CalendarDate::fromYmd(year, month, day));
+}
+
+void TestDates::addDaysStaysInRange_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<qint64>("days");
+    QTest::addColumn<QDate>("expected"); // invalid: no date
+    constexpr qint64 widest = std::numeric_limits<qint64>::max();
+    QTest::newRow("first to last") << QDate(100, 1, 1) << qint64(3615899) << QDate(9999, 12, 31);
+    QTest::newRow("last to first") << QDate(9999, 12, 31) << qint64(-3615899) << QDate(100, 1, 1);
+    QTest::newRow("one past the end") << QDate(9999, 12, 31) << qint64(1) << QDate();
+    QTest::newRow("one before the start") << QDate(100, 1, 1) << qint64(-1) << QDate();
+    QTest::newRow("whole range and one") << QDate(100, 1, 1) << qint64(3615900) << QDate();
+    QTest::newRow("largest count") << QDate(2007, 6, 17) << widest << QDate();
+    QTest::newRow("smallest count") << QDate(2007, 6, 17) << -widest - 1 << QDate();
+    QTest::newRow("leap day") << QDate(2008, 2, 28) << qint64(1) << QDate(2008, 2, 29);
+}
+
+void TestDates::addDaysStaysInRange()
+{
+    QFETCH(QDate, start);
+    QFETCH(qint64, days);
+    QFETCH(QDate, expected);
+    const auto result = date(start.year(), start.month(), start.day()).addDays(days);
+    QCOMPARE(isoText(result), expected.isValid() ? expected.toString(Qt::ISODate) : "none");
+}
+
+void TestDates::dateTexts()
+{
+    const CalendarDate sunday = date(2007, 6, 17);
+    QCOMPARE(dateText(sunday), "2007年6月17日");
+    QCOMPARE(monthDayText(sunday), "6月17日");
+    QCOMPARE(weekdayText(sunday), "星期日");
+    QCOMPARE(clockWeekdayText(sunday), "星期日 ");
+    QCOMPARE(dateText(date(100, 1, 1)), "100年1月1日");
+    const char *names[] = {"一", "二", "三", "四", "五", "六", "日"};
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        QCOMPARE(weekdayName(weekday), names[weekday - 1]);
+}
+
+void TestDates::rulesTextNamesEveryLimit()
+{
+    const QString rules = QString::fromStdString(rulesText());
+    for (const char *part : {"100", "9999", "1至12", "1、3、5、7、8、10、12月", "31", "4、6、9、11月",
+                             "30", "闰年", "29", "平年", "28"})
+        QVERIFY2(rules.contains(QString::fromUtf8(part)), part);
+}
+
+void TestDates::readWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // "none": not a whole number
+    QTest::newRow("plain") << "2007" << "2007";
+    QTest::newRow("leading zeros") << "02007" << "2007";
+    QTest::newRow("zero") << "000" << "0";
+    QTest::newRow("minus zero") << "-0" << "0";
+    QTest::newRow("minus with zeros") << "-05" << "-5";
+    QTest::newRow("plus") << "+7" << "7";
+    QTest::newRow("blanks at the ends") << " \t12\u3000" << "12";
+    QTest::newRow("full-width digits") << "\uFF10\uFF12" << "2";
+    QTest::newRow("full-width minus") << "\uFF0D\uFF13" << "-3";
+    QTest::newRow("full-width plus") << "\uFF0B4" << "4";
+    QTest::newRow("wider than 64 bits") << "0099999999999999999999" << "99999999999999999999";
+    QTest::newRow("empty") << "" << "none";
+    QTest::newRow("blanks only") << "   " << "none";
+    QTest::newRow("blank inside") << "20 07" << "none";
+    QTest::newRow("sign alone") << "-" << "none";
+    QTest::newRow("two signs") << "--1" << "none";
+    QTest::newRow("letters") << "12a" << "none";
+    QTest::newRow("decimal point") << "1.0" << "none";
+    QTest::newRow("exponent") << "1e3" << "none";
+    QTest::newRow("other full-width letter") << "\uFF21" << "none";
+    QTest::newRow("chinese numeral") << "二" << "none";
+}
+
+void TestDates::readWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const std::optional<WholeNumber> number = ::readWholeNumber(text.toStdString());
+    QCOMPARE(number ? QString::fromStdString(number->text()) : QStringLiteral("none"), expected);
+}
+
+void TestDates::readDecimalNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("whole") << "31" << true << 31.0;
+    QTest::newRow("fraction") << "2.6" << true << 2.6;
+    QTest::newRow("no whole part") << ".5" << true << 0.5;
+    QTest::newRow("no fraction digits") << "3." << true << 3.0;
+    QTest::newRow("negative") << "-3" << true << -3.0;
+    QTest::newRow("full-width point") << "\uFF12\uFF0E\uFF15" << true << 2.5;
+    QTest::newRow("blanks at the ends") << " 1.5 " << true << 1.5;
+    QTest::newRow("tiny") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + "1" << true
+                          << 0.0;
+    QTest::newRow("huge") << QString(400, QLatin1Char('9')) << true
+                          << std::numeric_limits<double>::infinity();
+    QTest::newRow("point alone") << "." << false << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << 0.0;
+    QTest::newRow("exponent") << "1e5" << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << 0.0;
+    QTest::newRow("not a number") << "nan" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+    QTest::newRow("blanks only") << "  " << false << 0.0;
+}
+
+void TestDates::readDecimalNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, expected);
+    const std::optional<double> number = ::readDecimalNumber(text.toStdString());
+    QCOMPARE(number.has_value(), isNumber);
+    if (number)
+        QCOMPARE(*number, expected);
+}
+
+void TestDates::singleDate_data()
+{
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<bool>("rewrites");
+    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<QString>("rewritten"); // "none": the boxes stay as typed
+    QTest::addColumn<QString>("accepted"); // "none": refused
+
+    const QString yearOut = "日期非法|年份越界!";
+    const QString monthBad = "日期非法|月份非法!";
+    const QString dayBad = "日期非法|日期非法!";
+    const QString empty = "输入非法|年、月、日、有空值，请检查！";
+    const QString notWhole = "输入非法|年、月、日必须是整数，请检查！";
+
+    QTest::newRow("rewritten and accepted") << "02007/06/017" << true << Messages{}
+                                            << "2007/6/17" << "2007-06-17";
+    QTest::newRow("kept as typed and accepted") << "02007/06/017" << false << Messages{} << "none"
+                                                << "2007-06-17";
+    QTest::newRow("year 99") << "99/1/1" << true << Messages{yearOut} << "99/1/1" << "none";
+    QTest::newRow("year 10000") << "10000/1/1" << true << Messages{yearOut} << "10000/1/1"
+                                << "none";
+    QTest::newRow("year 100") << "100/1/1" << true << Messages{} << "100/1/1" << "0100-01-01";
+    QTest::newRow("year 9999 last day") << "9999/12/31" << true << Messages{} << "9999/12/31"
+                                        << "9999-12-31";
+    QTest::newRow("year wider than 32 bits")
+        << "0099999999999/1/1" << true << Messages{yearOut} << "99999999999/1/1" << "none";
+    QTest::newRow("leap 2000") << "2000/2/29" << true << Messages{} << "2000/2/29" << "2000-02-29";
+    QTest::newRow("leap 2004") << "2004/2/29" << true << Messages{} << "2004/2/29" << "2004-02-29";
+    QTest::newRow("leap 400") << "400/2/29" << true << Messages{} << "400/2/29" << "0400-02-29";
+    QTest::newRow("century common 1900") << "1900/2/29" << true << Messages{dayBad} << "1900/2/29"
+                                         << "none";
+    QTest::newRow("century common 2100") << "2100/2/29" << true << Messages{dayBad} << "2100/2/29"
+                                         << "none";
+    QTest::newRow("century common 100") << "100/2/29" << true << Messages{dayBad} << "100/2/29"
+                                        << "none";
+    QTest::newRow("common 2007") << "2007/2/29" << true << Messages{dayBad} << "2007/2/29"
+                                 << "none";
+    QTest::newRow("april 31") << "2007/4/31" << true << Messages{dayBad} << "2007/4/31" << "none";
+    QTest::newRow("march 31") << "2007/3/31" << true << Messages{} << "2007/3/31" << "2007-03-31";
+    QTest::newRow("month 0") << "2007/0/1" << true << Messages{monthBad, dayBad} << "2007/0/1"
+                             << "none";
+    QTest::newRow("month 13") << "2007/13/15" << true << Messages{monthBad, dayBad} << "2007/13/15"
+                              << "none";
+    QTest::newRow("month wider than 16 bits")
+        << "2007/99999/1" << true << Messages{monthBad, dayBad} << "2007/99999/1" << "none";
+    QTest::newRow("bad year before bad month") << "50/13/1" << true << Messages{yearOut}
+                                               << "50/13/1" << "none";
+    QTest::newRow("day 0") << "2007/1/0" << true << Messages{dayBad} << "2007/1/0" << "none";
+    QTest::newRow("negative day") << "2007/1/-05" << true << Messages{dayBad} << "2007/1/-5"
+                                  << "none";
+    QTest::newRow("full-width digits") << "\uFF12\uFF10\uFF10\uFF17/\uFF10\uFF12/1" << true
+                                       << Messages{} << "2007/2/1" << "2007-02-01";
+    QTest::newRow("empty month") << "2007//1" << true << Messages{empty} << "none" << "none";
+    QTest::newRow("blanks are not empty") << "2007/ /1" << true << Messages{notWhole} << "none"
+                                          << "none";
+    QTest::newRow("letters keep every box") << "02007/abc/01" << true << Messages{notWhole}
+                                            << "none" << "none";
+    QTest::newRow("fraction is not whole") << "2007/1.5/1" << true << Messages{notWhole} << "none"
+                                           << "none";
+    QTest::newRow("empty before not whole") << "x//1" << true << Messages{empty} << "none"
+                                            << "none";
+}
+
+void TestDates::singleDate()
+{
+    QFETCH(QString, boxes);
+    QFETCH(bool, rewrites);
+    QFETCH(Messages, messages);
+    QFETCH(QString, rewritten);
+    QFETCH(QString, accepted);
+    const SingleDateVariant &variant = rewrites ? rewritingDateEntry : SingleDateVariant{
+        rewritingDateEntry.emptyMessage, rewritingDateEntry.title, false};
+    const SingleDateVerdict verdict = checkSingleDate(boxesFrom(boxes), variant);
+    QCOMPARE(messageList(verdict.messages), messages);
+    QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
+    QCOMPARE(isoText(verdict.date), accepted);
+}
+
+void TestDates::twoDates_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<QString>("rewritten"); // both dates, "none" when left as typed
+    QTest::addColumn<QString>("accepted"); // both dates, "none" when refused
+
+    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
+    QTest::newRow("accepted and rewritten")
+        << "02007/01/09" << "2008/2/29" << Messages{} << "2007/1/9 2008/2/29"
+        << "2007-01-09 2008-02-29";
+    QTest::newRow("each limit from its own month")
+        << "2007/1/31" << "2007/2/1" << Messages{} << "2007/1/31 2007/2/1"
+        << "2007-01-31 2007-02-01";
+    QTest::newRow("second day bad alone")
+        << "2007/1/31" << "2007/2/29" << Messages{rule("第二个日期的日非法!")}
+        << "2007/1/31 2007/2/29" << "none";
+    QTest::newRow("first day bad alone")
+        << "2007/2/29" << "2008/2/29" << Messages{rule("第一个日期的日非法!")}
+        << "2007/2/29 2008/2/29" << "none";
+    QTest::newRow("first month 13")
+        << "2007/13/1" << "2007/12/31"
+        << Messages{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
+        << "2007/13/1 2007/12/31" << "none";
+    QTest::newRow("first month 13 and second year 50")
+        << "2007/13/1" << "50/1/1"
+        << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
+        << "2007/13/1 50/1/1" << "none";
+    QTest::newRow("both months 13")
+        << "2007/13/1" << "2007/13/1"
+        << Messages{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
+                    rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
+        << "2007/13/1 2007/13/1" << "none";
+    QTest::newRow("both days bad")
+        << "2007/1/32" << "2007/12/0"
+        << Messages{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
+        << "2007/1/32 2007/12/0" << "none";
+    QTest::newRow("first year 99 hides the rest")
+        << "99/1/1" << "2007/13/1" << Messages{rule("第一个日期年份越界!")}
+        << "99/1/1 2007/13/1" << "none";
+    QTest::newRow("first year 50 says nothing of the second")
+        << "50/1/1" << "0/0/0" << Messages{rule("第一个日期年份越界!")} << "50/1/1 0/0/0"
+        << "none";
+    QTest::newRow("second year 10000") << "2007/1/1" << "10000/1/1"
+                                       << Messages{rule("第二个日期年份越界!")}
+                                       << "2007/1/1 10000/1/1" << "none";
+    QTest::newRow("an empty box rewrites nothing")
+        << "02007/1/1" << "2007//31" << Messages{rule("年、月、日有空值，请检查！")} << "none"
+        << "none";
+    QTest::newRow("not a number rewrites nothing")
+        << "02007/1/1" << "2007/十二/31" << Messages{rule("年、月、日必须是整数，请检查！")}
+        << "none" << "none";
+    QTest::newRow("whole range") << "100/1/1" << "9999/12/31" << Messages{}
+                                 << "100/1/1 9999/12/31" << "0100-01-01 9999-12-31";
+}
+
+void TestDates::twoDates()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(Messages, messages);
+    QFETCH(QString, rewritten);
+    QFETCH(QString, accepted);
+    const TwoDateVerdict verdict = checkTwoDates(boxesFrom(first), boxesFrom(second));
+    QCOMPARE(messageList(verdict.messages), messages);
+    QCOMPARE(verdict.rewrittenBoxes ? boxesText((*verdict.rewrittenBoxes)[0]) + " "
+                                          + boxesText((*verdict.rewrittenBoxes)[1])
+                                    : "none",
+             rewritten);
+    QCOMPARE(verdict.dates ? isoText(verdict.dates->first) + " " + isoText(verdict.dates->second)
+                           : "none",
+             accepted);
+}
+
+QTEST_APPLESS_MAIN(TestDates)
+#include "tst_dates.moc"

@@ -1,0 +1,109 @@
+#include "tests/support/windowtest.h"
+
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+MessageRecorder::MessageRecorder()
+{
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, &MessageRecorder::closeShownBox);
+    poll.start();
+}
+
+QStringList MessageRecorder::take()
+{
+    QStringList list;
+    for (const Shown &box : takeShown())
+        list << box.title + QLatin1Char('|') + box.text;
+    return list;
+}
+
+QList<MessageRecorder::Shown> MessageRecorder::takeShown()
+{
+    return std::exchange(shown, {});
+}
+
+void MessageRecorder::closeShownBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    QStringList buttons;
+    for (QAbstractButton *button : box->buttons())
+        buttons << button->text();
+    shown.append({box->windowTitle(), box->text(), box->icon(), buttons});
+    box->button(QMessageBox::Ok)->click();
+}
+
+QString textOf(const QObject &window, const char *name)
+{
+    auto *widget = control(window, name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    qFatal("%s has no text", name);
+}
+
+void setBoxText(const QObject &window, const char *name, const QString &text)
+{
+    control<QLineEdit>(window, name)->setText(text);
+}
+
+void clickOn(const QObject &window, const char *name)
+{
+    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+QString visiblePanel(const MainWindow &window)
+{
+    static const char *const panels[6] = {"FrameT", "FrameB", "FrameM",
+                                          "FrameW", "FrameH", "FrameA"};
+    QStringList shown;
+    for (const char *name : panels) {
+        if (control(window, name)->isVisible())
+            shown << QString::fromLatin1(name);
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+QString pressedSelector(const MainWindow &window)
+{
+    static const char *const selectors[6] = {"opttime",   "someday",     "tosomeday",
+                                             "todaynday", "somedaynday", "about"};
+    QStringList pressed;
+    for (const char *name : selectors) {
+        if (control<QPushButton>(window, name)->isChecked())
+            pressed << QString::fromLatin1(name);
+    }
+    return pressed.join(QLatin1Char(' '));
+}
+
+QStringList defaultButtons(const MainWindow &window)
+{
+    QStringList names;
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->isDefault())
+            names << button->objectName();
+    }
+    return names;
+}
+
+bool holidayMenuEnabled(const MainWindow &window)
+{
+    return control<QMenu>(window, "fastval")->menuAction()->isEnabled();
+}
+
+bool showActive(MainWindow &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Lets every real message box appear, notes what it showed and closes it with its OK button.
+class MessageRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Shown
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    MessageRecorder();
+
+    // "title|text" of each box, in the order shown, and forgets them.
+    QStringList take();
+    QList<Shown> takeShown();
+
+private:
+    void closeShownBox();
+
+    QTimer poll;
+    QList<Shown> shown;
+};
+
+// Finds a control of the window by its name; a missing one ends the test program.
+template<class Control = QWidget>
+Control *control(const QObject &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString textOf(const QObject &window, const char *name);
+void setBoxText(const QObject &window, const char *name, const QString &text);
+// A real mouse click on the control.
+void clickOn(const QObject &window, const char *name);
+
+class MainWindow;
+
+// The state of the window that the tests look at, by name.
+QString visiblePanel(const MainWindow &window);
+QString pressedSelector(const MainWindow &window);
+QStringList defaultButtons(const MainWindow &window);
+bool holidayMenuEnabled(const MainWindow &window);
+// Shows the window and makes it the active one, so that shortcuts and Enter reach it.
+bool showActive(MainWindow &window);
