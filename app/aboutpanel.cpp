@@ -22,7 +22,8 @@ AboutPanel::AboutPanel(QWidget *parent)
 
     addLabel(this, "Label10", QStringLiteral("1.2.1版"), twipRect(1680, 960, 1095, 255),
              Qt::AlignHCenter);
-    addLabel(this, "Label2", QStringLiteral("作者：Orvalen 开发组"), twipRect(240, 1320, 2175, 255));
+    addLabel(this, "Label2", QStringLiteral("作者：Orvalen 开发组"),
+             twipRect(240, 1320, 2175, 255));
     addLabel(this, "Label3", QStringLiteral("2007年6月17日完成编译"),
              twipRect(240, 1680, 2535, 255));
     addLabel(this, "Label4", QStringLiteral("电子邮件：orvalen@example.org"),
@@ -33,9 +34,9 @@ AboutPanel::AboutPanel(QWidget *parent)
     addLabel(this, "Label7", QStringLiteral("软件帮助主题＆官方主页："),
              twipRect(240, 2880, 2415, 255));
 
-    auto *address = addControl<QLineEdit>(this, "Text1",
-                                          QStringLiteral("https://orvalen.example.org/"),
-                                          twipRect(240, 3120, 4215, 270));
+    auto *address
+        = addControl<QLineEdit>(this, "Text1", QStringLiteral("https://orvalen.example.org/"),
+                                twipRect(240, 3120, 4215, 270));
     address->setReadOnly(true);
     address->setFrame(false);
     QPalette addressColours = address->palette();

@@ -30,8 +30,11 @@ const SystemClock &systemClock()
 // The faces the layout was drawn with come first; fontconfig falls back along the list.
 QStringList songFaces()
 {
-    return {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-            QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+    return {QStringLiteral("宋体"),
+            QStringLiteral("SimSun"),
+            QStringLiteral("NSimSun"),
+            QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("Noto Serif CJK SC"),
             QStringLiteral("Noto Sans CJK SC")};
 }
 
@@ -106,7 +109,8 @@ void MainWindow::createUi(const Clock &clock)
 
     auto *group = new QButtonGroup(this);
     const auto addSelector = [&](const char *name, const QString &caption, int top) {
-        auto *selector = addControl<QPushButton>(client, name, caption, twipRect(120, top, 2055, 375));
+        auto *selector
+            = addControl<QPushButton>(client, name, caption, twipRect(120, top, 2055, 375));
         selector->setCheckable(true);
         group->addButton(selector);
         return selector;
@@ -129,8 +133,8 @@ void MainWindow::createUi(const Clock &clock)
     for (const Selection &selection : selections)
         selection.panel->setGeometry(twipRect(2280, 120, 4695, 4575));
 
-    Labeldateform = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495),
-                             Qt::AlignHCenter);
+    Labeldateform
+        = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);
     QFont dateFont = font();
     dateFont.setFamilies(songFaces());
     dateFont.setPointSizeF(15.75);
@@ -144,7 +148,7 @@ void MainWindow::createUi(const Clock &clock)
 
     auto *rule = new QWidget(client);
     rule->setObjectName(QStringLiteral("Line1"));
-    rule->setGeometry(QRect(twipRect(120, 4800, 6840, 0).topLeft(), QSize(twipRect(0, 0, 6840, 0).width(), 1)));
+    rule->setGeometry(twipRect(120, 4800, 6840, 15)); // one pixel high
     rule->setAutoFillBackground(true);
     QPalette ruleColours = rule->palette();
     ruleColours.setColor(QPalette::Window, ruleColours.color(QPalette::Dark));
@@ -189,8 +193,8 @@ void MainWindow::createMenus()
     fastval = menuBar()->addMenu(QStringLiteral("插入节日(&I)"));
     fastval->setObjectName(QStringLiteral("fastval"));
     const ShowMessage show = [this](const Message &message) { showMessageBox(this, message); };
-    holidayMenu = new HolidayMenu({FrameT, FrameB, FrameM, FrameH}, [this] { return panelId; },
-                                  show, this);
+    holidayMenu = new HolidayMenu(
+        {FrameT, FrameB, FrameM, FrameH}, [this] { return panelId; }, show, this);
     holidayMenu->addMonthMenus(fastval);
     fastval->addSeparator()->setObjectName(QStringLiteral("lineline"));
     QAction *disclaimer = fastval->addAction(QStringLiteral("免责声明"));
@@ -223,7 +227,8 @@ void MainWindow::createHints()
 void MainWindow::createConnections()
 {
     for (const Selection &selection : selections)
-        connect(selection.selector, &QPushButton::clicked, this, [this, &selection] { select(selection); });
+        connect(selection.selector, &QPushButton::clicked, this,
+                [this, &selection] { select(selection); });
     connect(exit, &QPushButton::clicked, this, &MainWindow::endProgram);
     connect(FrameT, &ClockPanel::independentDateToggled, this, &MainWindow::independentDateToggled);
     connect(FrameT, &ClockPanel::ticked, this, &MainWindow::showWorkDate);

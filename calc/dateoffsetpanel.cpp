@@ -58,7 +58,8 @@ void DateOffsetPanel::insertMonthDay(int month, int day)
 void DateOffsetPanel::calculate()
 {
     const std::string countText = TextH4->text().toStdString();
-    const std::optional<CalendarDate> start = entry.check(dateWithCountEntry, showMessage, {countText});
+    const std::optional<CalendarDate> start
+        = entry.check(dateWithCountEntry, showMessage, {countText});
     if (!start)
         return;
     const std::optional<double> count = readDecimalNumber(countText);
@@ -80,8 +81,7 @@ void DateOffsetPanel::calculate()
         showMessage(resultOutOfRange);
         return;
     }
-    resultH->setText(QString::fromStdString(dateText(*start) + "  之")
-                     + directionText(direction)
+    resultH->setText(QString::fromStdString(dateText(*start) + "  之") + directionText(direction)
                      + QString::number(static_cast<std::int32_t>(shownCount))
                      + QStringLiteral("天是") + QString::fromLatin1(lineBreak)
                      + QString::fromStdString(dateText(*result) + "  " + weekdayText(*result)));

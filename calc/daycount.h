@@ -20,7 +20,8 @@ inline QString magnitudeText(std::int64_t days)
     return QString::number(std::abs(days));
 }
 
-inline const Message resultOutOfRange{"计算结果超出了100年1月1日至9999年12月31日的范围！", "日期非法"};
+inline const Message resultOutOfRange{"计算结果超出了100年1月1日至9999年12月31日的范围！",
+                                      "日期非法"};
 
 enum class Direction { Before, After };
 

@@ -61,6 +61,5 @@ void DaysToTodayPanel::calculate()
     else if (days == 0)
         LabelB5->setText(dateString + QStringLiteral("就是今天"));
     else
-        LabelB5->setText(
-            QStringLiteral("今天已经超过%1%2天").arg(dateString, magnitudeText(days)));
+        LabelB5->setText(QStringLiteral("今天已经超过%1%2天").arg(dateString, magnitudeText(days)));
 }

@@ -21,8 +21,8 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
     setObjectName(QStringLiteral("FrameW"));
     addLabel(this, "LabelW1", QStringLiteral("请输入一个天数："), twipRect(120, 360, 1575, 255));
     addLabel(this, "LabelW2", QStringLiteral("请不要输入负数！"), twipRect(120, 600, 1575, 255));
-    TextW1 = addControl<QLineEdit>(this, "TextW1", QStringLiteral("1"),
-                                   twipRect(720, 960, 2895, 270));
+    TextW1
+        = addControl<QLineEdit>(this, "TextW1", QStringLiteral("1"), twipRect(720, 960, 2895, 270));
     OptionW1 = addControl<QRadioButton>(this, "OptionW1", QStringLiteral("之前"),
                                         twipRect(720, 1440, 735, 255));
     OptionW2 = addControl<QRadioButton>(this, "OptionW2", QStringLiteral("之后"),

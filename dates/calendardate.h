@@ -30,7 +30,10 @@ public:
     friend auto operator<=>(CalendarDate, CalendarDate) = default;
 
 private:
-    explicit CalendarDate(std::chrono::sys_days day) : dayNumber(day) { }
+    explicit CalendarDate(std::chrono::sys_days day)
+        : dayNumber(day)
+    {
+    }
     std::chrono::year_month_day parts() const { return std::chrono::year_month_day(dayNumber); }
 
     std::chrono::sys_days dayNumber;

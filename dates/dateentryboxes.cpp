@@ -9,9 +9,9 @@ DateEntryBoxes::DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day
 {
 }
 
-std::optional<CalendarDate> DateEntryBoxes::check(const SingleDateVariant &variant,
-                                                  const ShowMessage &show,
-                                                  std::initializer_list<std::string_view> alsoRequired)
+std::optional<CalendarDate>
+DateEntryBoxes::check(const SingleDateVariant &variant, const ShowMessage &show,
+                      std::initializer_list<std::string_view> alsoRequired)
 {
     const SingleDateVerdict verdict = checkSingleDate(texts(), variant, alsoRequired);
     if (verdict.rewrittenBoxes)

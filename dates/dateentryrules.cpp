@@ -67,7 +67,8 @@ SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateVarian
                                   std::initializer_list<std::string_view> alsoRequired)
 {
     SingleDateVerdict verdict;
-    if (anyEmpty(boxes) || std::ranges::any_of(alsoRequired, [](std::string_view box) { return box.empty(); })) {
+    if (anyEmpty(boxes)
+        || std::ranges::any_of(alsoRequired, [](std::string_view box) { return box.empty(); })) {
         verdict.messages.push_back({variant.emptyMessage, variant.title});
         return verdict;
     }

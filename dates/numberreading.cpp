@@ -79,7 +79,8 @@ std::int64_t WholeNumber::saturated() const
 {
     constexpr auto highest = std::numeric_limits<std::int64_t>::max();
     std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const auto [end, error]
+        = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     if (error != std::errc() || magnitude > static_cast<std::uint64_t>(highest))
         return negative ? std::numeric_limits<std::int64_t>::min() : highest;
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -123,8 +124,8 @@ std::optional<double> readDecimalNumber(std::string_view text)
     if (!allDigits(whole) || !allDigits(fraction))
         return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error]
+        = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         // Only digits and one point: too small rounds to zero, too large to infinity.
         value = whole.find_first_not_of('0') == std::string_view::npos

@@ -21,7 +21,7 @@ done
 echo "== fuzzing the date entry rules"
 mkdir -p build/fuzz/corpus
 build/fuzz/tests/fuzz/fuzz_dateentryrules -runs=1000000 -max_len=96 -seed=1 \
-    -print_final_stats=0 build/fuzz/corpus 2>&1 | tail -n 3
+    build/fuzz/corpus 2>&1 | tail -n 1
 
 echo "== tests, time zone America/Sao_Paulo"
 TZ=America/Sao_Paulo ctest --preset dev

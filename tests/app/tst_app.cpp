@@ -81,23 +81,25 @@ private slots:
     void endsTheProgram();
 
 private:
-    FakeClock clock;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<TestWindow> test;
+    MainWindow *window = nullptr;
+    FakeClock *clock = nullptr;
+    MessageRecorder *messages = nullptr;
 };
 
 void TestApp::init()
 {
-    clock = FakeClock();
-    window = std::make_unique<MainWindow>(clock);
-    messages = std::make_unique<MessageRecorder>();
+    test = std::make_unique<TestWindow>();
+    window = &test->window;
+    clock = &test->clock;
+    messages = &test->messages;
     QVERIFY(showActive(*window));
 }
 
 void TestApp::cleanup()
 {
     QCOMPARE(messages->take(), QStringList());
-    window.reset();
+    test.reset();
 }
 
 void TestApp::startUp()
@@ -148,8 +150,9 @@ void TestApp::geometryAndCaptions()
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
         calcItems << item->text() + " " + item->shortcut().toString();
-    QCOMPARE(calcItems, (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
-                                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H"}));
+    QCOMPARE(calcItems,
+             (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                          "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H"}));
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
     QCOMPARE(holidayEntries.size(), 14);
     QCOMPARE(holidayEntries.at(12)->objectName(), "lineline");
@@ -189,8 +192,8 @@ void TestApp::panelStates_data()
         {"Ctrl+W", "FrameW", "todaynday", 0, "CommandW1", false},
         {"Ctrl+H", "FrameH", "somedaynday", 4, "CommandH1", true},
     };
-    const std::pair<const char *, const char *> starts[] = {
-        {"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
+    const std::pair<const char *, const char *> starts[]
+        = {{"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
     for (const auto &[start, defaultBefore] : starts) {
         for (const Outcome &outcome : outcomes) {
             const QString button = QString::fromLatin1(outcome.defaultButton ? outcome.defaultButton
@@ -325,15 +328,15 @@ void TestApp::clockTexts()
     QCOMPARE(textOf(w, "LabelT2"), "2007年6月17日");
     QCOMPARE(textOf(w, "LabelT3"), "09:05:03");
     QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
-    clock.time = "23:59:59";
+    clock->time = "23:59:59";
     QTRY_COMPARE(textOf(w, "LabelT3"), "23:59:59");
 }
 
 void TestApp::midnightMovesClockButNotWorkDate()
 {
     MainWindow &w = *window;
-    clock.day = CalendarDate::fromYmd(2007, 6, 18).value();
-    clock.time = "00:00:00";
+    clock->day = CalendarDate::fromYmd(2007, 6, 18).value();
+    clock->time = "00:00:00";
     QTRY_COMPARE(textOf(w, "LabelT2"), "2007年6月18日");
     QCOMPARE(textOf(w, "LabelT4"), "星期一 ");
     QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
@@ -356,7 +359,7 @@ void TestApp::independentDateMode()
 
     // Clearing drops the independent date for the system date of that moment.
     setBoxText(w, "TextT1", "1999");
-    clock.day = CalendarDate::fromYmd(2008, 1, 5).value();
+    clock->day = CalendarDate::fromYmd(2008, 1, 5).value();
     clickOn(w, "CheckT1");
     QCOMPARE(textOf(w, "TextT1"), "2008");
     QCOMPARE(textOf(w, "TextT2"), "1");
@@ -404,7 +407,8 @@ void TestApp::helpBox()
     const QList<MessageRecorder::Shown> shown = messages->takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "提示");
-    QCOMPARE(shown[0].text, "如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！");
+    QCOMPARE(shown[0].text,
+             "如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！");
     QCOMPARE(shown[0].icon, QMessageBox::Information);
     QCOMPARE(shown[0].buttons, QStringList{"确定"});
 
@@ -423,18 +427,36 @@ void TestApp::hints_data()
     QTest::addColumn<QString>("panel"); // the selector that shows the control
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("opttime") << "opttime" << "opttime" << "显示系统当期日期及时间。";
-    QTest::newRow("someday") << "opttime" << "someday" << "计算某年某月某日距离今天有多少天。";
-    QTest::newRow("tosomeday") << "opttime" << "tosomeday"
+    QTest::newRow("opttime") << "opttime"
+                             << "opttime"
+                             << "显示系统当期日期及时间。";
+    QTest::newRow("someday") << "opttime"
+                             << "someday"
+                             << "计算某年某月某日距离今天有多少天。";
+    QTest::newRow("tosomeday") << "opttime"
+                               << "tosomeday"
                                << "计算某年某月某日距离某年某月某日有多啊少天。";
-    QTest::newRow("todaynday") << "opttime" << "todaynday" << "计算今天之后或之前n天是几月几日。";
-    QTest::newRow("somedaynday") << "opttime" << "somedaynday"
+    QTest::newRow("todaynday") << "opttime"
+                               << "todaynday"
+                               << "计算今天之后或之前n天是几月几日。";
+    QTest::newRow("somedaynday") << "opttime"
+                                 << "somedaynday"
                                  << "计算某年某月某日之后或之前n天是几月几日。";
-    QTest::newRow("about") << "opttime" << "about" << "关于本软件。";
-    QTest::newRow("exit") << "opttime" << "exit" << "退出。";
-    QTest::newRow("CheckT1") << "opttime" << "CheckT1" << "使用独立于系统时间的日期";
-    QTest::newRow("CommandB1") << "someday" << "CommandB1" << "计算。";
-    QTest::newRow("Label9") << "about" << "Label9" << "本软件的版权归 Orvalen 开发组所有。";
+    QTest::newRow("about") << "opttime"
+                           << "about"
+                           << "关于本软件。";
+    QTest::newRow("exit") << "opttime"
+                          << "exit"
+                          << "退出。";
+    QTest::newRow("CheckT1") << "opttime"
+                             << "CheckT1"
+                             << "使用独立于系统时间的日期";
+    QTest::newRow("CommandB1") << "someday"
+                               << "CommandB1"
+                               << "计算。";
+    QTest::newRow("Label9") << "about"
+                            << "Label9"
+                            << "本软件的版权归 Orvalen 开发组所有。";
 }
 
 void TestApp::hints()
@@ -513,8 +535,9 @@ void TestApp::disclaimer()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "免责声明");
     QCOMPARE(shown[0].icon, QMessageBox::Information);
-    QCOMPARE(shown[0].text, "这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责，"
-                            "由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入");
+    QCOMPARE(shown[0].text,
+             "这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责，"
+             "由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入");
     QCOMPARE(textOf(w, "LabelB5"), QString());
 }
 

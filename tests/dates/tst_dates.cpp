@@ -81,7 +81,8 @@ void TestDates::everyDayAgreesWithQDate()
             || current.day() != expected.day() || current.weekday() != expected.dayOfWeek()
             || CalendarDate::daysBetween(firstDate, current) != index
             || CalendarDate::fromYmd(expected.year(), expected.month(), expected.day()) != current
-            || CalendarDate::daysInMonth(expected.year(), expected.month()) != expected.daysInMonth()
+            || CalendarDate::daysInMonth(expected.year(), expected.month())
+                != expected.daysInMonth()
             || CalendarDate::isLeapYear(expected.year()) != QDate::isLeapYear(expected.year()))
             QFAIL(qPrintable(QStringLiteral("disagrees on ") + expected.toString(Qt::ISODate)));
         if (expected == last)
@@ -159,8 +160,8 @@ void TestDates::dateTexts()
 void TestDates::rulesTextNamesEveryLimit()
 {
     const QString rules = QString::fromStdString(rulesText());
-    for (const char *part : {"100", "9999", "1至12", "1、3、5、7、8、10、12月", "31", "4、6、9、11月",
-                             "30", "闰年", "29", "平年", "28"})
+    for (const char *part : {"100", "9999", "1至12", "1、3、5、7、8、10、12月", "31",
+                             "4、6、9、11月", "30", "闰年", "29", "平年", "28"})
         QVERIFY2(rules.contains(QString::fromUtf8(part)), part);
 }
 
@@ -168,27 +169,48 @@ void TestDates::readWholeNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // "none": not a whole number
-    QTest::newRow("plain") << "2007" << "2007";
-    QTest::newRow("leading zeros") << "02007" << "2007";
-    QTest::newRow("zero") << "000" << "0";
-    QTest::newRow("minus zero") << "-0" << "0";
-    QTest::newRow("minus with zeros") << "-05" << "-5";
-    QTest::newRow("plus") << "+7" << "7";
-    QTest::newRow("blanks at the ends") << " \t12\u3000" << "12";
-    QTest::newRow("full-width digits") << "\uFF10\uFF12" << "2";
-    QTest::newRow("full-width minus") << "\uFF0D\uFF13" << "-3";
-    QTest::newRow("full-width plus") << "\uFF0B4" << "4";
-    QTest::newRow("wider than 64 bits") << "0099999999999999999999" << "99999999999999999999";
-    QTest::newRow("empty") << "" << "none";
-    QTest::newRow("blanks only") << "   " << "none";
-    QTest::newRow("blank inside") << "20 07" << "none";
-    QTest::newRow("sign alone") << "-" << "none";
-    QTest::newRow("two signs") << "--1" << "none";
-    QTest::newRow("letters") << "12a" << "none";
-    QTest::newRow("decimal point") << "1.0" << "none";
-    QTest::newRow("exponent") << "1e3" << "none";
-    QTest::newRow("other full-width letter") << "\uFF21" << "none";
-    QTest::newRow("chinese numeral") << "二" << "none";
+    QTest::newRow("plain") << "2007"
+                           << "2007";
+    QTest::newRow("leading zeros") << "02007"
+                                   << "2007";
+    QTest::newRow("zero") << "000"
+                          << "0";
+    QTest::newRow("minus zero") << "-0"
+                                << "0";
+    QTest::newRow("minus with zeros") << "-05"
+                                      << "-5";
+    QTest::newRow("plus") << "+7"
+                          << "7";
+    QTest::newRow("blanks at the ends") << " \t12\u3000"
+                                        << "12";
+    QTest::newRow("full-width digits") << "\uFF10\uFF12"
+                                       << "2";
+    QTest::newRow("full-width minus") << "\uFF0D\uFF13"
+                                      << "-3";
+    QTest::newRow("full-width plus") << "\uFF0B4"
+                                     << "4";
+    QTest::newRow("wider than 64 bits") << "0099999999999999999999"
+                                        << "99999999999999999999";
+    QTest::newRow("empty") << ""
+                           << "none";
+    QTest::newRow("blanks only") << "   "
+                                 << "none";
+    QTest::newRow("blank inside") << "20 07"
+                                  << "none";
+    QTest::newRow("sign alone") << "-"
+                                << "none";
+    QTest::newRow("two signs") << "--1"
+                               << "none";
+    QTest::newRow("letters") << "12a"
+                             << "none";
+    QTest::newRow("decimal point") << "1.0"
+                                   << "none";
+    QTest::newRow("exponent") << "1e3"
+                              << "none";
+    QTest::newRow("other full-width letter") << "\uFF21"
+                                             << "none";
+    QTest::newRow("chinese numeral") << "二"
+                                     << "none";
 }
 
 void TestDates::readWholeNumber()
@@ -249,21 +271,27 @@ void TestDates::singleDate_data()
     const QString empty = "输入非法|年、月、日、有空值，请检查！";
     const QString notWhole = "输入非法|年、月、日必须是整数，请检查！";
 
-    QTest::newRow("rewritten and accepted") << "02007/06/017" << true << Messages{}
-                                            << "2007/6/17" << "2007-06-17";
+    QTest::newRow("rewritten and accepted") << "02007/06/017" << true << Messages{} << "2007/6/17"
+                                            << "2007-06-17";
     QTest::newRow("kept as typed and accepted") << "02007/06/017" << false << Messages{} << "none"
                                                 << "2007-06-17";
-    QTest::newRow("year 99") << "99/1/1" << true << Messages{yearOut} << "99/1/1" << "none";
+    QTest::newRow("year 99") << "99/1/1" << true << Messages{yearOut} << "99/1/1"
+                             << "none";
     QTest::newRow("year 10000") << "10000/1/1" << true << Messages{yearOut} << "10000/1/1"
                                 << "none";
-    QTest::newRow("year 100") << "100/1/1" << true << Messages{} << "100/1/1" << "0100-01-01";
+    QTest::newRow("year 100") << "100/1/1" << true << Messages{} << "100/1/1"
+                              << "0100-01-01";
     QTest::newRow("year 9999 last day") << "9999/12/31" << true << Messages{} << "9999/12/31"
                                         << "9999-12-31";
     QTest::newRow("year wider than 32 bits")
-        << "0099999999999/1/1" << true << Messages{yearOut} << "99999999999/1/1" << "none";
-    QTest::newRow("leap 2000") << "2000/2/29" << true << Messages{} << "2000/2/29" << "2000-02-29";
-    QTest::newRow("leap 2004") << "2004/2/29" << true << Messages{} << "2004/2/29" << "2004-02-29";
-    QTest::newRow("leap 400") << "400/2/29" << true << Messages{} << "400/2/29" << "0400-02-29";
+        << "0099999999999/1/1" << true << Messages{yearOut} << "99999999999/1/1"
+        << "none";
+    QTest::newRow("leap 2000") << "2000/2/29" << true << Messages{} << "2000/2/29"
+                               << "2000-02-29";
+    QTest::newRow("leap 2004") << "2004/2/29" << true << Messages{} << "2004/2/29"
+                               << "2004-02-29";
+    QTest::newRow("leap 400") << "400/2/29" << true << Messages{} << "400/2/29"
+                              << "0400-02-29";
     QTest::newRow("century common 1900") << "1900/2/29" << true << Messages{dayBad} << "1900/2/29"
                                          << "none";
     QTest::newRow("century common 2100") << "2100/2/29" << true << Messages{dayBad} << "2100/2/29"
@@ -272,26 +300,34 @@ void TestDates::singleDate_data()
                                         << "none";
     QTest::newRow("common 2007") << "2007/2/29" << true << Messages{dayBad} << "2007/2/29"
                                  << "none";
-    QTest::newRow("april 31") << "2007/4/31" << true << Messages{dayBad} << "2007/4/31" << "none";
-    QTest::newRow("march 31") << "2007/3/31" << true << Messages{} << "2007/3/31" << "2007-03-31";
+    QTest::newRow("april 31") << "2007/4/31" << true << Messages{dayBad} << "2007/4/31"
+                              << "none";
+    QTest::newRow("march 31") << "2007/3/31" << true << Messages{} << "2007/3/31"
+                              << "2007-03-31";
     QTest::newRow("month 0") << "2007/0/1" << true << Messages{monthBad, dayBad} << "2007/0/1"
                              << "none";
     QTest::newRow("month 13") << "2007/13/15" << true << Messages{monthBad, dayBad} << "2007/13/15"
                               << "none";
     QTest::newRow("month wider than 16 bits")
-        << "2007/99999/1" << true << Messages{monthBad, dayBad} << "2007/99999/1" << "none";
-    QTest::newRow("bad year before bad month") << "50/13/1" << true << Messages{yearOut}
-                                               << "50/13/1" << "none";
-    QTest::newRow("day 0") << "2007/1/0" << true << Messages{dayBad} << "2007/1/0" << "none";
+        << "2007/99999/1" << true << Messages{monthBad, dayBad} << "2007/99999/1"
+        << "none";
+    QTest::newRow("bad year before bad month")
+        << "50/13/1" << true << Messages{yearOut} << "50/13/1"
+        << "none";
+    QTest::newRow("day 0") << "2007/1/0" << true << Messages{dayBad} << "2007/1/0"
+                           << "none";
     QTest::newRow("negative day") << "2007/1/-05" << true << Messages{dayBad} << "2007/1/-5"
                                   << "none";
-    QTest::newRow("full-width digits") << "\uFF12\uFF10\uFF10\uFF17/\uFF10\uFF12/1" << true
-                                       << Messages{} << "2007/2/1" << "2007-02-01";
-    QTest::newRow("empty month") << "2007//1" << true << Messages{empty} << "none" << "none";
+    QTest::newRow("full-width digits")
+        << "\uFF12\uFF10\uFF10\uFF17/\uFF10\uFF12/1" << true << Messages{} << "2007/2/1"
+        << "2007-02-01";
+    QTest::newRow("empty month") << "2007//1" << true << Messages{empty} << "none"
+                                 << "none";
     QTest::newRow("blanks are not empty") << "2007/ /1" << true << Messages{notWhole} << "none"
                                           << "none";
-    QTest::newRow("letters keep every box") << "02007/abc/01" << true << Messages{notWhole}
-                                            << "none" << "none";
+    QTest::newRow("letters keep every box")
+        << "02007/abc/01" << true << Messages{notWhole} << "none"
+        << "none";
     QTest::newRow("fraction is not whole") << "2007/1.5/1" << true << Messages{notWhole} << "none"
                                            << "none";
     QTest::newRow("empty before not whole") << "x//1" << true << Messages{empty} << "none"
@@ -305,8 +341,9 @@ void TestDates::singleDate()
     QFETCH(Messages, messages);
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
-    const SingleDateVariant &variant = rewrites ? rewritingDateEntry : SingleDateVariant{
-        rewritingDateEntry.emptyMessage, rewritingDateEntry.title, false};
+    const SingleDateVariant &variant = rewrites
+        ? rewritingDateEntry
+        : SingleDateVariant{rewritingDateEntry.emptyMessage, rewritingDateEntry.title, false};
     const SingleDateVerdict verdict = checkSingleDate(boxesFrom(boxes), variant);
     QCOMPARE(messageList(verdict.messages), messages);
     QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
@@ -322,52 +359,66 @@ void TestDates::twoDates_data()
     QTest::addColumn<QString>("accepted"); // both dates, "none" when refused
 
     const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
-    QTest::newRow("accepted and rewritten")
-        << "02007/01/09" << "2008/2/29" << Messages{} << "2007/1/9 2008/2/29"
-        << "2007-01-09 2008-02-29";
+    QTest::newRow("accepted and rewritten") << "02007/01/09"
+                                            << "2008/2/29" << Messages{} << "2007/1/9 2008/2/29"
+                                            << "2007-01-09 2008-02-29";
     QTest::newRow("each limit from its own month")
-        << "2007/1/31" << "2007/2/1" << Messages{} << "2007/1/31 2007/2/1"
+        << "2007/1/31"
+        << "2007/2/1" << Messages{} << "2007/1/31 2007/2/1"
         << "2007-01-31 2007-02-01";
     QTest::newRow("second day bad alone")
-        << "2007/1/31" << "2007/2/29" << Messages{rule("第二个日期的日非法!")}
-        << "2007/1/31 2007/2/29" << "none";
+        << "2007/1/31"
+        << "2007/2/29" << Messages{rule("第二个日期的日非法!")} << "2007/1/31 2007/2/29"
+        << "none";
     QTest::newRow("first day bad alone")
-        << "2007/2/29" << "2008/2/29" << Messages{rule("第一个日期的日非法!")}
-        << "2007/2/29 2008/2/29" << "none";
+        << "2007/2/29"
+        << "2008/2/29" << Messages{rule("第一个日期的日非法!")} << "2007/2/29 2008/2/29"
+        << "none";
     QTest::newRow("first month 13")
-        << "2007/13/1" << "2007/12/31"
-        << Messages{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
-        << "2007/13/1 2007/12/31" << "none";
+        << "2007/13/1"
+        << "2007/12/31" << Messages{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
+        << "2007/13/1 2007/12/31"
+        << "none";
     QTest::newRow("first month 13 and second year 50")
-        << "2007/13/1" << "50/1/1"
-        << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
-        << "2007/13/1 50/1/1" << "none";
+        << "2007/13/1"
+        << "50/1/1" << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
+        << "2007/13/1 50/1/1"
+        << "none";
     QTest::newRow("both months 13")
-        << "2007/13/1" << "2007/13/1"
+        << "2007/13/1"
+        << "2007/13/1"
         << Messages{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
                     rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/13/1 2007/13/1" << "none";
-    QTest::newRow("both days bad")
-        << "2007/1/32" << "2007/12/0"
-        << Messages{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/1/32 2007/12/0" << "none";
-    QTest::newRow("first year 99 hides the rest")
-        << "99/1/1" << "2007/13/1" << Messages{rule("第一个日期年份越界!")}
-        << "99/1/1 2007/13/1" << "none";
-    QTest::newRow("first year 50 says nothing of the second")
-        << "50/1/1" << "0/0/0" << Messages{rule("第一个日期年份越界!")} << "50/1/1 0/0/0"
+        << "2007/13/1 2007/13/1"
         << "none";
-    QTest::newRow("second year 10000") << "2007/1/1" << "10000/1/1"
-                                       << Messages{rule("第二个日期年份越界!")}
-                                       << "2007/1/1 10000/1/1" << "none";
+    QTest::newRow("both days bad")
+        << "2007/1/32"
+        << "2007/12/0" << Messages{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
+        << "2007/1/32 2007/12/0"
+        << "none";
+    QTest::newRow("first year 99 hides the rest")
+        << "99/1/1"
+        << "2007/13/1" << Messages{rule("第一个日期年份越界!")} << "99/1/1 2007/13/1"
+        << "none";
+    QTest::newRow("first year 50 says nothing of the second")
+        << "50/1/1"
+        << "0/0/0" << Messages{rule("第一个日期年份越界!")} << "50/1/1 0/0/0"
+        << "none";
+    QTest::newRow("second year 10000")
+        << "2007/1/1"
+        << "10000/1/1" << Messages{rule("第二个日期年份越界!")} << "2007/1/1 10000/1/1"
+        << "none";
     QTest::newRow("an empty box rewrites nothing")
-        << "02007/1/1" << "2007//31" << Messages{rule("年、月、日有空值，请检查！")} << "none"
+        << "02007/1/1"
+        << "2007//31" << Messages{rule("年、月、日有空值，请检查！")} << "none"
         << "none";
     QTest::newRow("not a number rewrites nothing")
-        << "02007/1/1" << "2007/十二/31" << Messages{rule("年、月、日必须是整数，请检查！")}
-        << "none" << "none";
-    QTest::newRow("whole range") << "100/1/1" << "9999/12/31" << Messages{}
-                                 << "100/1/1 9999/12/31" << "0100-01-01 9999-12-31";
+        << "02007/1/1"
+        << "2007/十二/31" << Messages{rule("年、月、日必须是整数，请检查！")} << "none"
+        << "none";
+    QTest::newRow("whole range") << "100/1/1"
+                                 << "9999/12/31" << Messages{} << "100/1/1 9999/12/31"
+                                 << "0100-01-01 9999-12-31";
 }
 
 void TestDates::twoDates()
@@ -380,7 +431,7 @@ void TestDates::twoDates()
     const TwoDateVerdict verdict = checkTwoDates(boxesFrom(first), boxesFrom(second));
     QCOMPARE(messageList(verdict.messages), messages);
     QCOMPARE(verdict.rewrittenBoxes ? boxesText((*verdict.rewrittenBoxes)[0]) + " "
-                                          + boxesText((*verdict.rewrittenBoxes)[1])
+                     + boxesText((*verdict.rewrittenBoxes)[1])
                                     : "none",
              rewritten);
     QCOMPARE(verdict.dates ? isoText(verdict.dates->first) + " " + isoText(verdict.dates->second)

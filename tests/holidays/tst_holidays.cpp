@@ -1,4 +1,190 @@
+#include "holidays/holidaytable.h"
+#include "tests/support/windowtest.h"
+
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
-class TestHolidays : public QObject { Q_OBJECT };
+
+#include <memory>
+
+class TestHolidays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuFollowsTheTable();
+    void everyItemInsertsItsCaptionsDate_data();
+    void everyItemInsertsItsCaptionsDate();
+    void routing_data();
+    void routing();
+    void betweenDatesFollowsItsOption();
+    void clockPanelTakesItOnlyAsIndependentDate();
+
+private:
+    std::unique_ptr<TestWindow> test;
+};
+
+void TestHolidays::init()
+{
+    test = std::make_unique<TestWindow>();
+    QVERIFY(showActive(test->window));
+}
+
+void TestHolidays::cleanup()
+{
+    QCOMPARE(test->messages.take(), QStringList());
+    test.reset();
+}
+
+void TestHolidays::menuFollowsTheTable()
+{
+    const QList<QAction *> months = control<QMenu>(test->window, "fastval")->actions();
+    QStringList seen;
+    int previousMonth = 0;
+    int previousDay = 0;
+    for (int month = 1; month <= 12; ++month) {
+        QMenu *monthMenu = months.at(month - 1)->menu();
+        QVERIFY(monthMenu);
+        QCOMPARE(monthMenu->objectName(), QStringLiteral("monthmenu%1").arg(month));
+        QCOMPARE(monthMenu->title(), QStringLiteral("%1月").arg(month));
+        QVERIFY(!monthMenu->actions().isEmpty());
+        for (QAction *item : monthMenu->actions()) {
+            const int m = item->text().section("月", 0, 0).toInt();
+            const int d = item->text().section("月", 1).section("日", 0, 0).toInt();
+            QCOMPARE(m, month);
+            QVERIFY2(m > previousMonth || d > previousDay, qPrintable(item->text()));
+            previousMonth = m;
+            previousDay = d;
+            seen << item->objectName();
+        }
+    }
+    QCOMPARE(seen.size(), 65);
+    QCOMPARE(seen.front(), "yuandan");
+    QCOMPARE(seen.back(), "shengwuduoyang");
+    QCOMPARE(control<QAction>(test->window, "hushijie")->text(), "5月12日——国际护士节 ");
+    QCOMPARE(control<QAction>(test->window, "zhonggong")->text(),
+             "7月1日——中国共产党诞生日、国际建筑日、香港回归日");
+}
+
+void TestHolidays::everyItemInsertsItsCaptionsDate_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const Holiday &holiday : holidayTable)
+        QTest::newRow(holiday.name) << QString::fromLatin1(holiday.name);
+}
+
+// Whatever was chosen before, an item writes exactly the month and day its caption begins with.
+void TestHolidays::everyItemInsertsItsCaptionsDate()
+{
+    QFETCH(QString, item);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    control<QAction>(w, "shengdan")->trigger();
+    setBoxText(w, "TextB1", "2007");
+    setBoxText(w, "TextB3", "not a day");
+    QAction *action = control<QAction>(w, item.toLatin1().constData());
+    action->trigger();
+
+    static const QRegularExpression start(QStringLiteral("^(\\d+)月(\\d+)日——\\S"));
+    const QRegularExpressionMatch caption = start.match(action->text());
+    QVERIFY2(caption.hasMatch(), qPrintable(action->text()));
+    QCOMPARE(textOf(w, "TextB2"), caption.captured(1));
+    QCOMPARE(textOf(w, "TextB3"), caption.captured(2));
+    QCOMPARE(textOf(w, "TextB1"), "2007");
+    QCOMPARE(textOf(w, "LabelB5"), QString());
+}
+
+void TestHolidays::routing_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QStringList>("boxes"); // year, month, day of the entry that takes it
+    QTest::addColumn<QString>("result"); // the panel's result label, which stays as it is
+    QTest::addColumn<QString>("message"); // a refusal instead
+    QTest::newRow("FrameB") << "someday" << QStringList{"TextB1", "TextB2", "TextB3"} << "LabelB5"
+                            << "";
+    QTest::newRow("FrameM") << "tosomeday" << QStringList{"TextM1", "TextM2", "TextM3"} << "resultM"
+                            << "";
+    QTest::newRow("FrameH") << "somedaynday" << QStringList{"TextH1", "TextH2", "TextH3"}
+                            << "resultH"
+                            << "";
+    QTest::newRow("FrameW") << "todaynday" << QStringList{} << "resultW"
+                            << "错误提示|当前栏目不允许插入日期！";
+    QTest::newRow("FrameA") << "about" << QStringList{} << ""
+                            << "错误提示|当前栏目不允许插入日期！";
+    QTest::newRow("FrameT unticked") << "opttime" << QStringList{} << ""
+                                     << "错误提示|未选择“使用独立的日期”，不能插入日期！";
+}
+
+void TestHolidays::routing()
+{
+    QFETCH(QString, selector);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    const char *const button = selector == "someday" ? "CommandB1"
+        : selector == "tosomeday"                    ? "CommandM1"
+        : selector == "somedaynday"                  ? "CommandH1"
+        : selector == "todaynday"                    ? "CommandW1"
+                                                     : nullptr;
+    if (button)
+        clickOn(w, button);
+    const QString resultBefore = result.isEmpty() ? QString() : textOf(w, result.toLatin1());
+    const QString hintBefore = textOf(w, "tishi");
+    for (QLineEdit *box : w.findChildren<QLineEdit *>()) {
+        if (!box->isReadOnly())
+            box->setText("x" + box->objectName());
+    }
+
+    control<QAction>(w, "laodongjie")->trigger(); // 5月1日
+    QCOMPARE(test->messages.take(), message.isEmpty() ? QStringList() : QStringList{message});
+    for (QLineEdit *box : w.findChildren<QLineEdit *>()) {
+        if (box->isReadOnly())
+            continue;
+        const int at = boxes.indexOf(box->objectName());
+        const QString expected = at == 1 ? "5" : at == 2 ? "1" : "x" + box->objectName();
+        QCOMPARE(box->text(), expected);
+    }
+    if (!result.isEmpty())
+        QCOMPARE(textOf(w, result.toLatin1()), resultBefore);
+    QCOMPARE(textOf(w, "tishi"), hintBefore);
+}
+
+void TestHolidays::betweenDatesFollowsItsOption()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "tosomeday");
+    clickOn(w, "OptionM2");
+    test->messages.take();
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(textOf(w, "Text2M2"), "10");
+    QCOMPARE(textOf(w, "Text2M3"), "1");
+    QCOMPARE(textOf(w, "TextM2"), "1");
+    QCOMPARE(textOf(w, "TextM3"), "1");
+    clickOn(w, "OptionM1");
+    test->messages.take();
+    control<QAction>(w, "qinrenjie")->trigger();
+    QCOMPARE(textOf(w, "TextM2"), "2");
+    QCOMPARE(textOf(w, "TextM3"), "14");
+    QCOMPARE(textOf(w, "Text2M2"), "10");
+}
+
+void TestHolidays::clockPanelTakesItOnlyAsIndependentDate()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "CheckT1");
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(textOf(w, "TextT1"), "2007");
+    QCOMPARE(textOf(w, "TextT2"), "10");
+    QCOMPARE(textOf(w, "TextT3"), "1");
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "6月17日");
+    clickOn(w, "CommandT2");
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "10月1日");
+}
+
 QTEST_MAIN(TestHolidays)
 #include "tst_holidays.moc"

@@ -64,8 +64,8 @@ void clickOn(const QObject &window, const char *name)
 
 QString visiblePanel(const MainWindow &window)
 {
-    static const char *const panels[6] = {"FrameT", "FrameB", "FrameM",
-                                          "FrameW", "FrameH", "FrameA"};
+    static const char *const panels[6]
+        = {"FrameT", "FrameB", "FrameM", "FrameW", "FrameH", "FrameA"};
     QStringList shown;
     for (const char *name : panels) {
         if (control(window, name)->isVisible())
@@ -76,8 +76,8 @@ QString visiblePanel(const MainWindow &window)
 
 QString pressedSelector(const MainWindow &window)
 {
-    static const char *const selectors[6] = {"opttime",   "someday",     "tosomeday",
-                                             "todaynday", "somedaynday", "about"};
+    static const char *const selectors[6]
+        = {"opttime", "someday", "tosomeday", "todaynday", "somedaynday", "about"};
     QStringList pressed;
     for (const char *name : selectors) {
         if (control<QPushButton>(window, name)->isChecked())
@@ -106,4 +106,24 @@ bool showActive(MainWindow &window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+void calculate(const QObject &window, std::initializer_list<std::pair<const char *, QString>> boxes,
+               const char *button)
+{
+    for (const auto &[box, text] : boxes)
+        setBoxText(window, box, text);
+    clickOn(window, button);
+}
+
+void setIndependentDate(MainWindow &window, int year, int month, int day)
+{
+    clickOn(window, "opttime");
+    if (!control<QAbstractButton>(window, "CheckT1")->isChecked())
+        clickOn(window, "CheckT1");
+    calculate(window,
+              {{"TextT1", QString::number(year)},
+               {"TextT2", QString::number(month)},
+               {"TextT3", QString::number(day)}},
+              "CommandT2");
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/mainwindow.h"
+#include "tests/support/fakeclock.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QList>
@@ -7,6 +10,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+
+#include <initializer_list>
+#include <utility>
 
 // Lets every real message box appear, notes what it showed and closes it with its OK button.
 class MessageRecorder : public QObject
@@ -36,8 +42,7 @@ private:
 };
 
 // Finds a control of the window by its name; a missing one ends the test program.
-template<class Control = QWidget>
-Control *control(const QObject &window, const char *name)
+template <class Control = QWidget> Control *control(const QObject &window, const char *name)
 {
     auto *found = window.findChild<Control *>(QString::fromLatin1(name));
     if (!found)
@@ -50,8 +55,6 @@ void setBoxText(const QObject &window, const char *name, const QString &text);
 // A real mouse click on the control.
 void clickOn(const QObject &window, const char *name);
 
-class MainWindow;
-
 // The state of the window that the tests look at, by name.
 QString visiblePanel(const MainWindow &window);
 QString pressedSelector(const MainWindow &window);
@@ -59,3 +62,18 @@ QStringList defaultButtons(const MainWindow &window);
 bool holidayMenuEnabled(const MainWindow &window);
 // Shows the window and makes it the active one, so that shortcuts and Enter reach it.
 bool showActive(MainWindow &window);
+
+// A real window on a clock the test sets, with its message boxes recorded. The clock says
+// 2007-06-17 09:05:03 until told otherwise.
+struct TestWindow
+{
+    FakeClock clock;
+    MainWindow window{clock};
+    MessageRecorder messages;
+};
+
+// Types into several boxes, then clicks the button.
+void calculate(const QObject &window, std::initializer_list<std::pair<const char *, QString>> boxes,
+               const char *button);
+// Makes the date the working date through the clock panel's independent date.
+void setIndependentDate(MainWindow &window, int year, int month, int day);
