@@ -12,8 +12,11 @@ AboutPanel::AboutPanel(QWidget *parent)
     QLabel *title = addLabel(this, "Label1", QStringLiteral("Orvalen"),
                              twipRect(240, 360, 4095, 615), Qt::AlignHCenter);
     QFont titleFont = font();
+    // The title is Latin: where the Chinese faces are missing, a Latin serif whose line fits the
+    // label comes before the CJK faces, whose taller lines would be cut.
     titleFont.setFamilies({QStringLiteral("华文中宋"), QStringLiteral("STZhongsong"),
-                           QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+                           QStringLiteral("Liberation Serif"), QStringLiteral("Noto Serif CJK SC"),
+                           QStringLiteral("AR PL UMing CN")});
     titleFont.setPointSizeF(26.25);
     titleFont.setBold(true);
     titleFont.setItalic(true);

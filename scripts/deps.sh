@@ -19,4 +19,4 @@ orvalen_install_packages() {
 
 # What building and running the program needs.
 ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-noto-cjk
-    fonts-arphic-uming)
+    fonts-arphic-uming fonts-liberation2)

@@ -1,0 +1,83 @@
+// Renders the real window, one picture per panel and one with the holiday menu open, into the
+// folder given on the command line. The clock stands still at 2007-06-17 09:05:03.
+
+#include "app/messagebox.h"
+#include "tests/support/windowtest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+bool save(const QPixmap &picture, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!picture.save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The window with whatever popups stand open over it.
+QPixmap screenAround(const QWidget &window, const QList<QWidget *> &popups)
+{
+    QRect area = window.frameGeometry();
+    for (const QWidget *popup : popups)
+        area |= popup->frameGeometry();
+    return window.screen()->grabWindow(0).copy(area);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installQtTranslation(application);
+    if (argc != 2) {
+        qWarning("usage: %s <folder>", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    TestWindow test;
+    MainWindow &window = test.window;
+    window.move(0, 0);
+    if (!showActive(window))
+        return 1;
+
+    const std::pair<const char *, const char *> panels[] = {
+        {"opttime", "clock"},         {"someday", "days-to-today"},
+        {"tosomeday", "days-between"}, {"todaynday", "today-offset"},
+        {"somedaynday", "date-offset"}, {"about", "about"},
+    };
+    bool saved = true;
+    for (const auto &[selector, name] : panels) {
+        clickOn(window, selector);
+        const char *const button = QString::fromLatin1(selector) == "someday" ? "CommandB1"
+            : QString::fromLatin1(selector) == "tosomeday"                     ? "CommandM1"
+            : QString::fromLatin1(selector) == "todaynday"                     ? "CommandW1"
+            : QString::fromLatin1(selector) == "somedaynday"                   ? "CommandH1"
+                                                                               : nullptr;
+        if (button)
+            clickOn(window, button);
+        QTest::mouseMove(control(window, selector));
+        QTest::qWait(150);
+        saved = save(window.grab(), folder, QString::fromLatin1(name)) && saved;
+    }
+
+    clickOn(window, "someday");
+    auto *holidays = control<QMenu>(window, "fastval");
+    QMenuBar *bar = window.menuBar();
+    holidays->popup(bar->mapToGlobal(bar->actionGeometry(holidays->menuAction()).bottomLeft()));
+    QMenu *may = control<QMenu>(window, "monthmenu5");
+    holidays->setActiveAction(may->menuAction());
+    may->popup(holidays->mapToGlobal(holidays->actionGeometry(may->menuAction()).topRight()));
+    QTest::qWait(150);
+    saved = save(screenAround(window, {holidays, may}), folder, QStringLiteral("holiday-menu")) && saved;
+    return saved ? 0 : 1;
+}
