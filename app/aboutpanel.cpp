@@ -41,6 +41,7 @@ AboutPanel::AboutPanel(QWidget *parent)
         = addControl<QLineEdit>(this, "Text1", QStringLiteral("https://orvalen.example.org/"),
                                 twipRect(240, 3120, 4215, 270));
     address->setReadOnly(true);
+    address->setAccessibleName(QStringLiteral("官方主页"));
     address->setFrame(false);
     QPalette addressColours = address->palette();
     addressColours.setColor(QPalette::Base, addressColours.color(QPalette::Button));

@@ -16,7 +16,8 @@
 DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
     : QGroupBox(QStringLiteral("某日之后（前）n天"), parent)
     , showMessage(std::move(showMessage))
-    , entry(addControl<QLineEdit>(this, "TextH1", QStringLiteral("2007"),
+    , entry(QStringLiteral("日期"),
+            addControl<QLineEdit>(this, "TextH1", QStringLiteral("2007"),
                                   twipRect(240, 1920, 615, 270)),
             addControl<QLineEdit>(this, "TextH2", QStringLiteral("1"),
                                   twipRect(1080, 1920, 375, 270)),
@@ -45,7 +46,11 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
              Qt::AlignHCenter);
     CommandH1 = addControl<QPushButton>(this, "CommandH1", QStringLiteral("计算"),
                                         twipRect(2400, 2760, 1215, 375));
-    resultH = addLabel(this, "resultH", {}, twipRect(240, 3480, 4215, 855), Qt::AlignHCenter);
+    resultH = addResultLabel(this, "resultH", twipRect(240, 3480, 4215, 855), Qt::AlignHCenter);
+
+    TextH4->setAccessibleName(QStringLiteral("天数"));
+    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), TextH4, OptionH1, OptionH2,
+                   CheckH, CommandH1});
 
     connect(CommandH1, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
 }

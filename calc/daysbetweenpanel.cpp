@@ -12,13 +12,15 @@
 DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     : QGroupBox(QStringLiteral("距离某日多少天"), parent)
     , showMessage(std::move(showMessage))
-    , firstDate(addControl<QLineEdit>(this, "TextM1", QStringLiteral("2007"),
+    , firstDate(QStringLiteral("第一个日期"),
+                addControl<QLineEdit>(this, "TextM1", QStringLiteral("2007"),
                                       twipRect(240, 2400, 735, 270)),
                 addControl<QLineEdit>(this, "TextM2", QStringLiteral("1"),
                                       twipRect(1320, 2400, 375, 270)),
                 addControl<QLineEdit>(this, "TextM3", QStringLiteral("1"),
                                       twipRect(2040, 2400, 375, 270)))
-    , secondDate(addControl<QLineEdit>(this, "Text2M1", QStringLiteral("2007"),
+    , secondDate(QStringLiteral("第二个日期"),
+                 addControl<QLineEdit>(this, "Text2M1", QStringLiteral("2007"),
                                        twipRect(240, 3240, 735, 270)),
                  addControl<QLineEdit>(this, "Text2M2", QStringLiteral("12"),
                                        twipRect(1320, 3240, 375, 270)),
@@ -53,7 +55,11 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
                                    twipRect(3240, 2400, 1215, 255));
     CommandM1 = addControl<QPushButton>(this, "CommandM1", QStringLiteral("计算"),
                                         twipRect(3240, 3120, 1095, 375));
-    resultM = addLabel(this, "resultM", {}, twipRect(240, 3720, 4095, 615), Qt::AlignHCenter);
+    resultM = addResultLabel(this, "resultM", twipRect(240, 3720, 4095, 615), Qt::AlignHCenter);
+
+    chainTabOrder({firstDate.yearBox(), firstDate.monthBox(), firstDate.dayBox(),
+                   secondDate.yearBox(), secondDate.monthBox(), secondDate.dayBox(), OptionM1,
+                   OptionM2, CheckM, CommandM1});
 
     connect(CommandM1, &QPushButton::clicked, this, &DaysBetweenPanel::calculate);
     connect(OptionM1, &QRadioButton::toggled, this, [this](bool selected) {

@@ -13,7 +13,8 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     : QGroupBox(QStringLiteral("某日距离今天多少天"), parent)
     , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
-    , entry(addControl<QLineEdit>(this, "TextB1", QStringLiteral("2007"),
+    , entry(QStringLiteral("日期"),
+            addControl<QLineEdit>(this, "TextB1", QStringLiteral("2007"),
                                   twipRect(240, 1080, 735, 270)),
             addControl<QLineEdit>(this, "TextB2", QStringLiteral("1"),
                                   twipRect(1440, 1080, 375, 270)),
@@ -29,8 +30,10 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
                                     twipRect(240, 1560, 1335, 255));
     CommandB1 = addControl<QPushButton>(this, "CommandB1", QStringLiteral("计算"),
                                         twipRect(2040, 1560, 1455, 375));
-    LabelB5 = addLabel(this, "LabelB5", {}, twipRect(240, 2160, 4215, 255));
+    LabelB5 = addResultLabel(this, "LabelB5", twipRect(240, 2160, 4215, 255));
     LabelB6 = addLabel(this, "LabelB6", {}, twipRect(240, 3000, 4215, 1335));
+
+    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), CheckB1, CommandB1});
 
     connect(CommandB1, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
 }

@@ -28,11 +28,12 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
     OptionW2 = addControl<QRadioButton>(this, "OptionW2", QStringLiteral("之后"),
                                         twipRect(1560, 1440, 855, 255));
     OptionW1->setChecked(true);
+    TextW1->setAccessibleName(QStringLiteral("天数"));
     CheckW = addControl<QCheckBox>(this, "CheckW", QStringLiteral("包含今天"),
                                    twipRect(2400, 1440, 1215, 255));
     CommandW1 = addControl<QPushButton>(this, "CommandW1", QStringLiteral("计算"),
                                         twipRect(2400, 1800, 1215, 375));
-    resultW = addLabel(this, "resultW", {}, twipRect(480, 2520, 3615, 735));
+    resultW = addResultLabel(this, "resultW", twipRect(480, 2520, 3615, 735));
 
     connect(CommandW1, &QPushButton::clicked, this, &TodayOffsetPanel::calculate);
 }

@@ -13,7 +13,8 @@ ClockPanel::ClockPanel(const Clock &clock, ShowMessage showMessage, QWidget *par
     , clock(clock)
     , showMessage(std::move(showMessage))
     , currentWorkDate(clock.today())
-    , independentDate(addControl<QLineEdit>(this, "TextT1", {}, twipRect(480, 3240, 735, 270)),
+    , independentDate(QStringLiteral("独立的日期"),
+                      addControl<QLineEdit>(this, "TextT1", {}, twipRect(480, 3240, 735, 270)),
                       addControl<QLineEdit>(this, "TextT2", {}, twipRect(1440, 3240, 375, 270)),
                       addControl<QLineEdit>(this, "TextT3", {}, twipRect(2040, 3240, 375, 270)))
 {
@@ -39,6 +40,8 @@ ClockPanel::ClockPanel(const Clock &clock, ShowMessage showMessage, QWidget *par
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 
+    chainTabOrder({independentDate.yearBox(), independentDate.monthBox(), independentDate.dayBox(),
+                   CheckT1, CommandThelp, CommandT2});
     enterSystemDateMode();
 
     connect(Timer1, &QTimer::timeout, this, &ClockPanel::tick);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 // The layout is given in twips; 15 twips make one device-independent pixel (96 dpi).
 inline QRect twipRect(int left, int top, int width, int height)
 {
@@ -32,4 +34,26 @@ inline QLabel *addLabel(QWidget *parent, const char *name, const QString &text, 
     label->setWordWrap(true);
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
+}
+
+// A label holding a calculated sentence: it can be selected with the mouse and copied with
+// Ctrl+C, and screen readers learn what it is.
+inline QLabel *addResultLabel(QWidget *parent, const char *name, QRect place,
+                              Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto *label = addLabel(parent, name, {}, place, horizontal);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAccessibleDescription(QStringLiteral("计算结果"));
+    return label;
+}
+
+// The order in which Tab moves through a panel's controls.
+inline void chainTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }

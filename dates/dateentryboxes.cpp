@@ -2,11 +2,15 @@
 
 #include <QLineEdit>
 
-DateEntryBoxes::DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day)
+DateEntryBoxes::DateEntryBoxes(const QString &what, QLineEdit *year, QLineEdit *month,
+                               QLineEdit *day)
     : year(year)
     , month(month)
     , day(day)
 {
+    year->setAccessibleName(what + QStringLiteral(" 年"));
+    month->setAccessibleName(what + QStringLiteral(" 月"));
+    day->setAccessibleName(what + QStringLiteral(" 日"));
 }
 
 std::optional<CalendarDate>

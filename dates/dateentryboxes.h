@@ -9,12 +9,14 @@
 #include <string_view>
 
 class QLineEdit;
+class QString;
 
 // The year, month and day boxes of one date entry on a panel.
 class DateEntryBoxes
 {
 public:
-    DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day);
+    // what: the entry's name for screen readers, e.g. 第一个日期.
+    DateEntryBoxes(const QString &what, QLineEdit *year, QLineEdit *month, QLineEdit *day);
 
     // Runs the single-date rules on the boxes: rewrites them where the variant says so, shows
     // the messages one after another and answers with the accepted date.
@@ -27,6 +29,9 @@ public:
     // A holiday fills month and day, in that order, and leaves the year alone.
     void insertMonthDay(int month, int day);
     void setEnabled(bool enabled);
+    QLineEdit *yearBox() const { return year; }
+    QLineEdit *monthBox() const { return month; }
+    QLineEdit *dayBox() const { return day; }
 
 private:
     QLineEdit *year;

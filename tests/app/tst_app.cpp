@@ -3,7 +3,9 @@
 #include "tests/support/fakeclock.h"
 #include "tests/support/windowtest.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +84,11 @@ private slots:
     void aboutPanel();
     void disclaimer();
     void captionsAreNotClipped();
+    void tabOrder_data();
+    void tabOrder();
+    void accessibleNames();
+    void resultsCanBeCopied();
+    void menusByKeyboard();
     void endsTheProgram_data();
     void endsTheProgram();
 
@@ -638,6 +645,105 @@ void TestApp::captionsAreNotClipped()
     clickOn(w, "someday"); // fills the tip label
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void TestApp::tabOrder_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QStringList>("order"); // from the first box on
+    QTest::newRow("FrameT") << "opttime"
+                            << QStringList{"TextT1", "TextT2", "TextT3", "CheckT1", "CommandThelp",
+                                           "CommandT2"};
+    QTest::newRow("FrameB") << "someday"
+                            << QStringList{"TextB1", "TextB2", "TextB3", "CheckB1", "CommandB1"};
+    QTest::newRow("FrameM") << "tosomeday"
+                            << QStringList{"TextM1", "TextM2", "TextM3", "Text2M1", "Text2M2",
+                                           "Text2M3", "OptionM1", "CheckM", "CommandM1"};
+    QTest::newRow("FrameW") << "todaynday" << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
+    QTest::newRow("FrameH") << "somedaynday"
+                            << QStringList{"TextH1", "TextH2", "TextH3", "TextH4", "OptionH1",
+                                           "CheckH", "CommandH1"};
+}
+
+// Tab runs through a panel's entry in reading order; of a group of option buttons only the
+// selected one takes the focus, as usual.
+void TestApp::tabOrder()
+{
+    QFETCH(QString, selector);
+    QFETCH(QStringList, order);
+    MainWindow &w = *window;
+    clickOn(w, selector.toLatin1().constData());
+    if (selector == "opttime")
+        clickOn(w, "CheckT1");
+    QWidget *first = control(w, order.front().toLatin1().constData());
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestApp::accessibleNames()
+{
+    MainWindow &w = *window;
+    const std::pair<const char *, const char *> names[] = {
+        {"TextT1", "独立的日期 年"}, {"TextT3", "独立的日期 日"}, {"TextB1", "日期 年"},
+        {"TextB2", "日期 月"},      {"TextM1", "第一个日期 年"}, {"Text2M3", "第二个日期 日"},
+        {"TextW1", "天数"},         {"TextH3", "日期 日"},       {"TextH4", "天数"},
+        {"Text1", "官方主页"},
+    };
+    for (const auto &[box, name] : names) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, box));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+    }
+    clickOn(w, "somedaynday");
+    clickOn(w, "CommandH1");
+    QAccessibleInterface *result = QAccessible::queryAccessibleInterface(control(w, "resultH"));
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    QCOMPARE(result->text(QAccessible::Name), textOf(w, "resultH"));
+    QCOMPARE(result->text(QAccessible::Description), "计算结果");
+}
+
+void TestApp::resultsCanBeCopied()
+{
+    MainWindow &w = *window;
+    clickOn(w, "todaynday");
+    clickOn(w, "CommandW1");
+    auto *result = control<QLabel>(w, "resultW");
+    const QString sentence = result->text();
+    QVERIFY(!sentence.isEmpty());
+    // Drag across the whole sentence, then Ctrl+C.
+    QGuiApplication::clipboard()->clear();
+    QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, 2));
+    QTest::mouseMove(result, QPoint(result->width() - 1, result->height() - 1));
+    QTest::mouseRelease(result, Qt::LeftButton, {},
+                        QPoint(result->width() - 1, result->height() - 1));
+    QCOMPARE(result->selectedText(), sentence);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
+    QCOMPARE(result->text(), sentence);
+}
+
+void TestApp::menusByKeyboard()
+{
+    MainWindow &w = *window;
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == control(w, "calc"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return); // the second item
+    QTRY_COMPARE(visiblePanel(w), "FrameM");
+
+    setBoxText(w, "TextM2", "x");
+    QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == control(w, "fastval"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right); // into 1月
+    QTRY_VERIFY(QApplication::activePopupWidget() == control(w, "monthmenu1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_COMPARE(textOf(w, "TextM2"), "1");
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void TestApp::endsTheProgram_data()
