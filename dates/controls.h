@@ -15,7 +15,7 @@ inline QRect twipRect(int left, int top, int width, int height)
 }
 
 // Creates a named control with its caption or text at its place in the parent.
-template <class Control>
+template<class Control>
 Control *addControl(QWidget *parent, const char *name, const QString &text, QRect place)
 {
     auto *control = new Control(text, parent);

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-orvalen_install_packages "${ORVALEN_PACKAGES[@]}" clang libclang-rt-14-dev clang-format
+orvalen_install_packages "${ORVALEN_PACKAGES[@]}" clang libclang-rt-14-dev clang-format \
+    desktop-file-utils appstream
 
 export QT_QPA_PLATFORM=offscreen
 

@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -73,6 +73,7 @@ private slots:
     void enterClicksTheDefaultButton();
     void focusedButtonAnswersEnter();
     void clockTexts();
+    void unchangedTickPaintsNothing();
     void midnightMovesClockButNotWorkDate();
     void independentDateMode();
     void independentDateRefused();
@@ -342,6 +343,48 @@ void TestApp::clockTexts()
     QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
     clock->time = "23:59:59";
     QTRY_COMPARE(textOf(w, "LabelT3"), "23:59:59");
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One tick of the clock's timer, at once.
+void tick(const MainWindow &window)
+{
+    auto *timer = control<QTimer>(window, "Timer1");
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestApp::unchangedTickPaintsNothing()
+{
+    MainWindow &w = *window;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    for (int i = 0; i < 5; ++i)
+        tick(w);
+    QCOMPARE(counter.paints, 0);
+    clock->time = "09:05:04";
+    tick(w);
+    QVERIFY(counter.paints > 0);
+    QCOMPARE(textOf(w, "LabelT3"), "09:05:04");
 }
 
 void TestApp::midnightMovesClockButNotWorkDate()
@@ -651,18 +694,18 @@ void TestApp::tabOrder_data()
 {
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QStringList>("order"); // from the first box on
-    QTest::newRow("FrameT") << "opttime"
-                            << QStringList{"TextT1", "TextT2", "TextT3", "CheckT1", "CommandThelp",
-                                           "CommandT2"};
+    QTest::newRow("FrameT") << "opttime" << QStringList{"TextT1",  "TextT2",       "TextT3",
+                                                        "CheckT1", "CommandThelp", "CommandT2"};
     QTest::newRow("FrameB") << "someday"
                             << QStringList{"TextB1", "TextB2", "TextB3", "CheckB1", "CommandB1"};
     QTest::newRow("FrameM") << "tosomeday"
-                            << QStringList{"TextM1", "TextM2", "TextM3", "Text2M1", "Text2M2",
+                            << QStringList{"TextM1",  "TextM2",   "TextM3", "Text2M1",  "Text2M2",
                                            "Text2M3", "OptionM1", "CheckM", "CommandM1"};
-    QTest::newRow("FrameW") << "todaynday" << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
+    QTest::newRow("FrameW") << "todaynday"
+                            << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
     QTest::newRow("FrameH") << "somedaynday"
-                            << QStringList{"TextH1", "TextH2", "TextH3", "TextH4", "OptionH1",
-                                           "CheckH", "CommandH1"};
+                            << QStringList{"TextH1",   "TextH2", "TextH3",   "TextH4",
+                                           "OptionH1", "CheckH", "CommandH1"};
 }
 
 // Tab runs through a panel's entry in reading order; of a group of option buttons only the
@@ -690,8 +733,8 @@ void TestApp::accessibleNames()
     MainWindow &w = *window;
     const std::pair<const char *, const char *> names[] = {
         {"TextT1", "独立的日期 年"}, {"TextT3", "独立的日期 日"}, {"TextB1", "日期 年"},
-        {"TextB2", "日期 月"},      {"TextM1", "第一个日期 年"}, {"Text2M3", "第二个日期 日"},
-        {"TextW1", "天数"},         {"TextH3", "日期 日"},       {"TextH4", "天数"},
+        {"TextB2", "日期 月"},       {"TextM1", "第一个日期 年"}, {"Text2M3", "第二个日期 日"},
+        {"TextW1", "天数"},          {"TextH3", "日期 日"},       {"TextH4", "天数"},
         {"Text1", "官方主页"},
     };
     for (const auto &[box, name] : names) {

@@ -51,18 +51,18 @@ int main(int argc, char *argv[])
         return 1;
 
     const std::pair<const char *, const char *> panels[] = {
-        {"opttime", "clock"},         {"someday", "days-to-today"},
-        {"tosomeday", "days-between"}, {"todaynday", "today-offset"},
+        {"opttime", "clock"},           {"someday", "days-to-today"},
+        {"tosomeday", "days-between"},  {"todaynday", "today-offset"},
         {"somedaynday", "date-offset"}, {"about", "about"},
     };
     bool saved = true;
     for (const auto &[selector, name] : panels) {
         clickOn(window, selector);
         const char *const button = QString::fromLatin1(selector) == "someday" ? "CommandB1"
-            : QString::fromLatin1(selector) == "tosomeday"                     ? "CommandM1"
-            : QString::fromLatin1(selector) == "todaynday"                     ? "CommandW1"
-            : QString::fromLatin1(selector) == "somedaynday"                   ? "CommandH1"
-                                                                               : nullptr;
+            : QString::fromLatin1(selector) == "tosomeday"                    ? "CommandM1"
+            : QString::fromLatin1(selector) == "todaynday"                    ? "CommandW1"
+            : QString::fromLatin1(selector) == "somedaynday"                  ? "CommandH1"
+                                                                              : nullptr;
         if (button)
             clickOn(window, button);
         QTest::mouseMove(control(window, selector));
@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
     holidays->setActiveAction(may->menuAction());
     may->popup(holidays->mapToGlobal(holidays->actionGeometry(may->menuAction()).topRight()));
     QTest::qWait(150);
-    saved = save(screenAround(window, {holidays, may}), folder, QStringLiteral("holiday-menu")) && saved;
+    saved = save(screenAround(window, {holidays, may}), folder, QStringLiteral("holiday-menu"))
+        && saved;
     return saved ? 0 : 1;
 }

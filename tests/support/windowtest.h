@@ -42,7 +42,8 @@ private:
 };
 
 // Finds a control of the window by its name; a missing one ends the test program.
-template <class Control = QWidget> Control *control(const QObject &window, const char *name)
+template<class Control = QWidget>
+Control *control(const QObject &window, const char *name)
 {
     auto *found = window.findChild<Control *>(QString::fromLatin1(name));
     if (!found)

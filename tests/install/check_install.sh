@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that the program lands where desktops look
+# for it, that its desktop entry and AppStream data validate, and that the .deb says what it
+# needs. Arguments: the build folder.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+id=org.example.Orvalen
+for file in bin/orvalen share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/128x128/apps/$id.png; do
+    [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml"
+
+(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+package=$(ls "$scratch"/package/*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 qt6-translations-l10n fonts-noto-cjk; do
+    case ", $depends," in
+        *", $needed"[\ ,]*) ;;
+        *) echo "the package does not depend on $needed: $depends"; exit 1 ;;
+    esac
+done
+dpkg-deb -c "$package" >"$scratch/contents"
+grep -q '\./usr/bin/orvalen$' "$scratch/contents" || { echo "no program in the package"; exit 1; }
+echo "installed, validated and packaged: $(basename "$package")"
