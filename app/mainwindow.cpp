@@ -87,8 +87,13 @@ MainWindow::MainWindow(const Clock &clock)
         selection.panel->setVisible(selection.panel == FrameT);
     tishi->setText(QStringLiteral("欢迎使用本软件，如果发现问题、bug请告诉我们！"));
     fastval->menuAction()->setEnabled(false);
-    panelId = PanelId::Clock;
     FrameT->startClock();
+}
+
+// Every message of the window and its panels is a modal box over the window.
+ShowMessage MainWindow::messageShower()
+{
+    return [this](const Message &message) { showMessageBox(this, message); };
 }
 
 void MainWindow::createUi(const Clock &clock)
@@ -98,7 +103,7 @@ void MainWindow::createUi(const Clock &clock)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const ShowMessage show = [this](const Message &message) { showMessageBox(this, message); };
+    const ShowMessage show = messageShower();
     const WorkDateSource workDate = [this] { return FrameT->workDate(); };
     FrameT = new ClockPanel(clock, show, client);
     FrameB = new DaysToTodayPanel(workDate, show, client);
@@ -181,18 +186,16 @@ void MainWindow::createMenus()
     }};
     // The calculator panels follow the clock panel among the selections.
     for (std::size_t i = 0; i < calcItems.size(); ++i) {
-        const Selection &selection = selections.at(i + 1);
         QAction *item = calc->addAction(QString::fromUtf8(calcItems[i].caption));
         item->setObjectName(QString::fromLatin1(calcItems[i].name));
         item->setShortcut(QKeySequence(Qt::CTRL | calcItems[i].key));
         // The item ends in the state its selector button's click produces.
-        QPushButton *selector = selection.selector;
-        connect(item, &QAction::triggered, selector, &QPushButton::click);
+        connect(item, &QAction::triggered, selections.at(i + 1).selector, &QPushButton::click);
     }
 
     fastval = menuBar()->addMenu(QStringLiteral("插入节日(&I)"));
     fastval->setObjectName(QStringLiteral("fastval"));
-    const ShowMessage show = [this](const Message &message) { showMessageBox(this, message); };
+    const ShowMessage show = messageShower();
     holidayMenu = new HolidayMenu(
         {FrameT, FrameB, FrameM, FrameH}, [this] { return panelId; }, show, this);
     holidayMenu->addMonthMenus(fastval);
@@ -212,16 +215,16 @@ void MainWindow::createMenus()
 
 void MainWindow::createHints()
 {
+    const auto watch = [this](QWidget *control) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    };
     for (const Hint &hint : hintTable) {
         auto *control = findChild<QWidget *>(QString::fromLatin1(hint.control));
         hints.insert(control, QString::fromUtf8(hint.text));
+        watch(control);
     }
-    hints.insert(Labeldateform, {}); // follows the working date
-    for (auto it = hints.cbegin(); it != hints.cend(); ++it) {
-        auto *control = static_cast<QWidget *>(it.key());
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
-    }
+    watch(Labeldateform); // its hint follows the working date
 }
 
 void MainWindow::createConnections()
@@ -293,6 +296,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         defaultButton->click();
 }
 
+// The hint bar says what the control under the mouse does, and keeps saying it until another
+// control with a hint is reached.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove)

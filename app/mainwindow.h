@@ -49,6 +49,7 @@ private:
         QPushButton *calculateButton; // none on the clock and about panels
     };
 
+    ShowMessage messageShower();
     void createUi(const Clock &clock);
     void createMenus();
     void createHints();
@@ -62,7 +63,7 @@ private:
     void showHint(QObject *control);
     void endProgram();
 
-    PanelId panelId = PanelId::Clock;
+    PanelId panelId = PanelId::Clock; // the clock panel is shown at start-up
     QPushButton *defaultButton = nullptr;
     QHash<QObject *, QString> hints;
 

@@ -16,6 +16,29 @@ void setTicked(const QObject &window, const char *name, bool ticked)
         clickOn(window, name);
 }
 
+// The working date of a row, yyyy-M-d; the clock's own date needs nothing done.
+void useWorkDate(MainWindow &window, const QString &today)
+{
+    const QStringList day = today.split('-');
+    if (today != "2007-6-17")
+        setIndependentDate(window, day[0].toInt(), day[1].toInt(), day[2].toInt());
+}
+
+// Types a date given as year/month/day into three boxes.
+void typeDate(const QObject &window, const QString &date, const char *year, const char *month,
+              const char *day)
+{
+    const QStringList parts = date.split('/');
+    setBoxText(window, year, parts.value(0));
+    setBoxText(window, month, parts.value(1));
+    setBoxText(window, day, parts.value(2));
+}
+
+QString dateBoxes(const QObject &window, const char *year, const char *month, const char *day)
+{
+    return textOf(window, year) + "/" + textOf(window, month) + "/" + textOf(window, day);
+}
+
 } // namespace
 
 class TestCalc : public QObject
@@ -142,15 +165,13 @@ void TestCalc::daysToToday()
     QFETCH(QString, sentence);
     QFETCH(QString, boxes);
     MainWindow &w = test->window;
-    const QStringList day = today.split('-');
-    if (today != "2007-6-17")
-        setIndependentDate(w, day[0].toInt(), day[1].toInt(), day[2].toInt());
+    useWorkDate(w, today);
     clickOn(w, "someday");
     setTicked(w, "CheckB1", ticked);
-    const QStringList typed = entry.split('/');
-    calculate(w, {{"TextB1", typed[0]}, {"TextB2", typed[1]}, {"TextB3", typed[2]}}, "CommandB1");
+    typeDate(w, entry, "TextB1", "TextB2", "TextB3");
+    clickOn(w, "CommandB1");
     QCOMPARE(textOf(w, "LabelB5"), sentence);
-    QCOMPARE(textOf(w, "TextB1") + "/" + textOf(w, "TextB2") + "/" + textOf(w, "TextB3"), boxes);
+    QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
 }
 
 void TestCalc::daysToTodayRefusals_data()
@@ -186,11 +207,11 @@ void TestCalc::daysToTodayRefusals()
     const QString before = textOf(w, "LabelB5");
     QCOMPARE(before, "今天已经超过2007年1月1日167天");
 
-    const QStringList typed = entry.split('/');
-    calculate(w, {{"TextB1", typed[0]}, {"TextB2", typed[1]}, {"TextB3", typed[2]}}, "CommandB1");
+    typeDate(w, entry, "TextB1", "TextB2", "TextB3");
+    clickOn(w, "CommandB1");
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "LabelB5"), before);
-    QCOMPARE(textOf(w, "TextB1") + "/" + textOf(w, "TextB2") + "/" + textOf(w, "TextB3"), boxes);
+    QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
 }
 
 void TestCalc::daysToTodayFollowsWorkDate()
@@ -259,16 +280,9 @@ void TestCalc::daysBetween()
     MainWindow &w = test->window;
     clickOn(w, "tosomeday");
     setTicked(w, "CheckM", ticked);
-    const QStringList one = first.split('/');
-    const QStringList two = second.split('/');
-    calculate(w,
-              {{"TextM1", one[0]},
-               {"TextM2", one[1]},
-               {"TextM3", one[2]},
-               {"Text2M1", two[0]},
-               {"Text2M2", two[1]},
-               {"Text2M3", two[2]}},
-              "CommandM1");
+    typeDate(w, first, "TextM1", "TextM2", "TextM3");
+    typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
+    clickOn(w, "CommandM1");
     QCOMPARE(textOf(w, "resultM"), sentence);
 }
 
@@ -328,22 +342,14 @@ void TestCalc::daysBetweenRefusals()
     const QString before = textOf(w, "resultM");
     QCOMPARE(before, "2007年1月1日在2007年12月31日之前364天");
 
-    const QStringList one = first.split('/');
-    const QStringList two = second.split('/');
-    calculate(w,
-              {{"TextM1", one[0]},
-               {"TextM2", one[1]},
-               {"TextM3", one[2]},
-               {"Text2M1", two[0]},
-               {"Text2M2", two[1]},
-               {"Text2M3", two[2]}},
-              "CommandM1");
+    typeDate(w, first, "TextM1", "TextM2", "TextM3");
+    typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
+    clickOn(w, "CommandM1");
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "resultM"), before);
-    const QString shown = textOf(w, "TextM1") + "/" + textOf(w, "TextM2") + "/"
-        + textOf(w, "TextM3") + " " + textOf(w, "Text2M1") + "/" + textOf(w, "Text2M2") + "/"
-        + textOf(w, "Text2M3");
-    QCOMPARE(shown, boxes);
+    QCOMPARE(dateBoxes(w, "TextM1", "TextM2", "TextM3") + " "
+                 + dateBoxes(w, "Text2M1", "Text2M2", "Text2M3"),
+             boxes);
 }
 
 void TestCalc::daysBetweenOptions()
@@ -413,9 +419,7 @@ void TestCalc::todayOffset()
     QFETCH(bool, ticked);
     QFETCH(QString, sentence);
     MainWindow &w = test->window;
-    const QStringList day = today.split('-');
-    if (today != "2007-6-17")
-        setIndependentDate(w, day[0].toInt(), day[1].toInt(), day[2].toInt());
+    useWorkDate(w, today);
     clickOn(w, "todaynday");
     clickOn(w, after ? "OptionW2" : "OptionW1");
     setTicked(w, "CheckW", ticked);
@@ -462,9 +466,7 @@ void TestCalc::todayOffsetRefusals()
     QFETCH(bool, after);
     QFETCH(QString, message);
     MainWindow &w = test->window;
-    const QStringList day = today.split('-');
-    if (today != "2007-6-17")
-        setIndependentDate(w, day[0].toInt(), day[1].toInt(), day[2].toInt());
+    useWorkDate(w, today);
     clickOn(w, "todaynday");
     clickOn(w, after ? "OptionW2" : "OptionW1");
     calculate(w, {{"TextW1", "0"}}, "CommandW1");
@@ -548,13 +550,11 @@ void TestCalc::dateOffset()
     clickOn(w, "somedaynday");
     clickOn(w, after ? "OptionH2" : "OptionH1");
     setTicked(w, "CheckH", ticked);
-    const QStringList typed = entry.split('/');
-    calculate(w,
-              {{"TextH1", typed[0]}, {"TextH2", typed[1]}, {"TextH3", typed[2]}, {"TextH4", count}},
-              "CommandH1");
+    typeDate(w, entry, "TextH1", "TextH2", "TextH3");
+    calculate(w, {{"TextH4", count}}, "CommandH1");
     QCOMPARE(textOf(w, "resultH"), result);
     // The boxes are never rewritten.
-    QCOMPARE(textOf(w, "TextH2"), typed[1]);
+    QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
     QCOMPARE(textOf(w, "TextH4"), count);
 }
 
@@ -613,13 +613,11 @@ void TestCalc::dateOffsetRefusals()
     const QString before = textOf(w, "resultH");
     QVERIFY(before.startsWith("2007年1月1日  之"));
 
-    const QStringList typed = entry.split('/');
-    calculate(w,
-              {{"TextH1", typed[0]}, {"TextH2", typed[1]}, {"TextH3", typed[2]}, {"TextH4", count}},
-              "CommandH1");
+    typeDate(w, entry, "TextH1", "TextH2", "TextH3");
+    calculate(w, {{"TextH4", count}}, "CommandH1");
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "resultH"), before);
-    QCOMPARE(textOf(w, "TextH1") + "/" + textOf(w, "TextH2") + "/" + textOf(w, "TextH3"), entry);
+    QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
 }
 
 QTEST_MAIN(TestCalc)
