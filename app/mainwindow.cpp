@@ -1,14 +1,12 @@
 #include "app/mainwindow.h"
 
-#include "app/aboutpanel.h"
 #include "app/messagebox.h"
-#include "calc/dateoffsetpanel.h"
-#include "calc/daysbetweenpanel.h"
-#include "calc/daystotodaypanel.h"
-#include "calc/todayoffsetpanel.h"
-#include "dates/clockpanel.h"
-#include "dates/controls.h"
-#include "dates/datetexts.h"
+#include "app/paneltable.h"
+#include "holidays/holidaymenu.h"
+#include "panels/clockpanel.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+#include "widgets/faces.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -27,17 +25,7 @@ const SystemClock &systemClock()
     return clock;
 }
 
-// The faces the layout was drawn with come first; fontconfig falls back along the list.
-QStringList songFaces()
-{
-    return {QStringLiteral("宋体"),
-            QStringLiteral("SimSun"),
-            QStringLiteral("NSimSun"),
-            QStringLiteral("AR PL UMing CN"),
-            QStringLiteral("Noto Serif CJK SC"),
-            QStringLiteral("Noto Sans CJK SC")};
-}
-
+// Hints of the controls on the panels and below the selectors; each selector's is in its row.
 struct Hint
 {
     const char *control;
@@ -45,17 +33,11 @@ struct Hint
 };
 
 const Hint hintTable[] = {
-    {"opttime", "显示系统当期日期及时间。"},
-    {"someday", "计算某年某月某日距离今天有多少天。"},
-    {"tosomeday", "计算某年某月某日距离某年某月某日有多啊少天。"},
-    {"todaynday", "计算今天之后或之前n天是几月几日。"},
-    {"somedaynday", "计算某年某月某日之后或之前n天是几月几日。"},
-    {"about", "关于本软件。"},
-    {"exit", "退出。"},
-    {"CheckT1", "使用独立于系统时间的日期"},
-    {"CommandT2", "这是什么？"},
-    {"CommandB1", "计算。"},
-    {"Label9", "本软件的版权归 Orvalen 开发组所有。"},
+    {"exit", QT_TRANSLATE_NOOP("MainWindow", "退出。")},
+    {"CheckT1", QT_TRANSLATE_NOOP("MainWindow", "使用独立于系统时间的日期")},
+    {"CommandT2", QT_TRANSLATE_NOOP("MainWindow", "这是什么？")},
+    {"CommandB1", QT_TRANSLATE_NOOP("MainWindow", "计算。")},
+    {"Label9", QT_TRANSLATE_NOOP("MainWindow", "本软件的版权归 Orvalen 开发组所有。")},
 };
 
 } // namespace
@@ -68,7 +50,7 @@ MainWindow::MainWindow()
 MainWindow::MainWindow(const Clock &clock)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvalen  V1.2.1"));
+    setWindowTitle(tr("Orvalen  V%1").arg(QStringLiteral(ORVALEN_VERSION)));
     setWindowIcon(QIcon(QStringLiteral(":/orvalen/orvalen.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -83,11 +65,12 @@ MainWindow::MainWindow(const Clock &clock)
     createConnections();
 
     // Start-up: the clock panel alone, in its system-date mode (which the panel sets up itself).
+    current = &selections.front();
     for (const Selection &selection : selections)
-        selection.panel->setVisible(selection.panel == FrameT);
-    tishi->setText(QStringLiteral("欢迎使用本软件，如果发现问题、bug请告诉我们！"));
-    fastval->menuAction()->setEnabled(false);
-    FrameT->startClock();
+        selection.panel->setVisible(&selection == current);
+    hintBar->setText(tr("欢迎使用本软件，如果发现问题、bug请告诉我们！"));
+    holidayMenu->menuAction()->setEnabled(false);
+    clockPanel->startClock();
 }
 
 // Every message of the window and its panels is a modal box over the window.
@@ -103,53 +86,34 @@ void MainWindow::createUi(const Clock &clock)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const ShowMessage show = messageShower();
-    const WorkDateSource workDate = [this] { return FrameT->workDate(); };
-    FrameT = new ClockPanel(clock, show, client);
-    FrameB = new DaysToTodayPanel(workDate, show, client);
-    FrameM = new DaysBetweenPanel(show, client);
-    FrameW = new TodayOffsetPanel(workDate, show, client);
-    FrameH = new DateOffsetPanel(show, client);
-    FrameA = new AboutPanel(client);
-
+    const PanelServices services{clock, [this] { return clockPanel->workDate(); }, messageShower(),
+                                 client};
     auto *group = new QButtonGroup(this);
-    const auto addSelector = [&](const char *name, const QString &caption, int top) {
-        auto *selector
-            = addControl<QPushButton>(client, name, caption, twipRect(120, top, 2055, 375));
+    for (const PanelRow &row : panelTable()) {
+        auto *selector = addControl<QPushButton>(
+            client, row.selector, QCoreApplication::translate("PanelTable", row.caption),
+            twipRect(120, row.selectorTop, 2055, 375));
         selector->setCheckable(true);
         group->addButton(selector);
-        return selector;
-    };
-    selections = {{
-        {addSelector("opttime", QStringLiteral("系统当前时间      (&T)"), 120), FrameT,
-         PanelId::Clock, nullptr},
-        {addSelector("someday", QStringLiteral("某日距离今天多少天(&B)"), 480), FrameB,
-         PanelId::DaysToToday, FrameB->calculateButton()},
-        {addSelector("tosomeday", QStringLiteral("某日距离某日多少天(&M)"), 840), FrameM,
-         PanelId::DaysBetween, FrameM->calculateButton()},
-        {addSelector("todaynday", QStringLiteral("今天之后（前）n天 (&W)"), 1200), FrameW,
-         PanelId::NoDateEntry, FrameW->calculateButton()},
-        {addSelector("somedaynday", QStringLiteral("某日之后（前）n天 (&H)"), 1560), FrameH,
-         PanelId::DateOffset, FrameH->calculateButton()},
-        {addSelector("about", QStringLiteral("关于(&A)"), 3960), FrameA, PanelId::NoDateEntry,
-         nullptr},
-    }};
+        Panel *panel = row.make(services);
+        panel->setGeometry(twipRect(2280, 120, 4695, 4575));
+        selections.push_back({&row, selector, panel});
+    }
     selections.front().selector->setChecked(true);
-    for (const Selection &selection : selections)
-        selection.panel->setGeometry(twipRect(2280, 120, 4695, 4575));
+    clockPanel = findChild<ClockPanel *>();
 
-    Labeldateform
+    workDateLabel
         = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);
     QFont dateFont = font();
     dateFont.setFamilies(songFaces());
     dateFont.setPointSizeF(15.75);
     dateFont.setBold(true);
-    Labeldateform->setFont(dateFont);
+    workDateLabel->setFont(dateFont);
 
-    exit = addControl<QPushButton>(client, "exit", QStringLiteral("退出(&Q)"),
-                                   twipRect(120, 4320, 2055, 375));
+    exitButton
+        = addControl<QPushButton>(client, "exit", tr("退出(&Q)"), twipRect(120, 4320, 2055, 375));
     // Alt+Q belongs to the menu command alone: two owners would make the key ambiguous.
-    exit->setShortcut(QKeySequence());
+    exitButton->setShortcut(QKeySequence());
 
     auto *rule = new QWidget(client);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -165,88 +129,97 @@ void MainWindow::createUi(const Clock &clock)
     badge->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(31, 31));
     badge->setScaledContents(true);
 
-    tishi = addLabel(client, "tishi", {}, twipRect(480, 4920, 6495, 255));
+    hintBar = addLabel(client, "tishi", {}, twipRect(480, 4920, 6495, 255));
+    hintBar->setFont(withLatinFace(font()));
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *calc = menuBar()->addMenu(QStringLiteral("计算(&C)"));
+    QMenu *calc = menuBar()->addMenu(tr("计算(&C)"));
     calc->setObjectName(QStringLiteral("calc"));
-    struct CalcItem
-    {
-        const char *name;
-        const char *caption;
-        Qt::Key key;
-    };
-    const std::array<CalcItem, 4> calcItems = {{
-        {"menucalc1", "某日距离今天多少天", Qt::Key_B},
-        {"menucalc2", "某日距离某日多少天", Qt::Key_M},
-        {"menucalc3", "今天之后（前）n天", Qt::Key_W},
-        {"menucalc4", "某日之后（前）n天", Qt::Key_H},
-    }};
-    // The calculator panels follow the clock panel among the selections.
-    for (std::size_t i = 0; i < calcItems.size(); ++i) {
-        QAction *item = calc->addAction(QString::fromUtf8(calcItems[i].caption));
-        item->setObjectName(QString::fromLatin1(calcItems[i].name));
-        item->setShortcut(QKeySequence(Qt::CTRL | calcItems[i].key));
+    for (const Selection &selection : selections) {
+        if (!selection.row->menuItem)
+            continue;
+        QAction *item = calc->addAction(menuCaption(selection.selector->text()));
+        item->setObjectName(QString::fromLatin1(selection.row->menuItem));
+        item->setShortcut(QKeySequence(Qt::CTRL | selection.row->menuKey));
         // The item ends in the state its selector button's click produces.
-        connect(item, &QAction::triggered, selections.at(i + 1).selector, &QPushButton::click);
+        connect(item, &QAction::triggered, selection.selector, &QPushButton::click);
     }
 
-    fastval = menuBar()->addMenu(QStringLiteral("插入节日(&I)"));
-    fastval->setObjectName(QStringLiteral("fastval"));
-    const ShowMessage show = messageShower();
-    holidayMenu = new HolidayMenu(
-        {FrameT, FrameB, FrameM, FrameH}, [this] { return panelId; }, show, this);
-    holidayMenu->addMonthMenus(fastval);
-    fastval->addSeparator()->setObjectName(QStringLiteral("lineline"));
-    QAction *disclaimer = fastval->addAction(QStringLiteral("免责声明"));
+    holidayMenu = menuBar()->addMenu(tr("插入节日(&I)"));
+    holidayMenu->setObjectName(QStringLiteral("fastval"));
+    holidayItems = new HolidayMenu(this);
+    holidayItems->addMonthMenus(holidayMenu);
+    holidayMenu->addSeparator()->setObjectName(QStringLiteral("lineline"));
+    QAction *disclaimer = holidayMenu->addAction(tr("免责声明"));
     disclaimer->setObjectName(QStringLiteral("mianze"));
-    connect(disclaimer, &QAction::triggered, this, [show] {
-        show({"这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责，"
-              "由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入",
-              "免责声明", true});
+    connect(disclaimer, &QAction::triggered, this, [this] {
+        showMessageBox(
+            this,
+            {tr("这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责"
+                "，"
+                "由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入"),
+             tr("免责声明"), true});
     });
 
-    QAction *menuquit = menuBar()->addAction(QStringLiteral("退出(&Q)"));
+    QAction *menuquit = menuBar()->addAction(tr("退出(&Q)"));
     menuquit->setObjectName(QStringLiteral("menuquit"));
     connect(menuquit, &QAction::triggered, this, &MainWindow::endProgram);
+
+    // Popup menus are windows of their own, which take no font from the window by themselves.
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setFont(font());
 }
 
 void MainWindow::createHints()
 {
-    const auto watch = [this](QWidget *control) {
+    const auto watch = [this](QWidget *control, const QString &hint) {
+        hints.insert(control, hint);
         control->setMouseTracking(true);
         control->installEventFilter(this);
     };
-    for (const Hint &hint : hintTable) {
-        auto *control = findChild<QWidget *>(QString::fromLatin1(hint.control));
-        hints.insert(control, QString::fromUtf8(hint.text));
-        watch(control);
-    }
-    watch(Labeldateform); // its hint follows the working date
+    for (const Selection &selection : selections)
+        watch(selection.selector, QCoreApplication::translate("PanelTable", selection.row->hint));
+    for (const Hint &hint : hintTable)
+        watch(findChild<QWidget *>(QString::fromLatin1(hint.control)),
+              QCoreApplication::translate("MainWindow", hint.text));
+    watch(workDateLabel, {}); // its hint follows the working date
 }
 
 void MainWindow::createConnections()
 {
-    for (const Selection &selection : selections)
+    for (const Selection &selection : selections) {
         connect(selection.selector, &QPushButton::clicked, this,
                 [this, &selection] { select(selection); });
-    connect(exit, &QPushButton::clicked, this, &MainWindow::endProgram);
-    connect(FrameT, &ClockPanel::independentDateToggled, this, &MainWindow::independentDateToggled);
-    connect(FrameT, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
+        connect(selection.panel, &Panel::stateChanged, this,
+                [this, &selection] { panelStateChanged(selection); });
+    }
+    connect(exitButton, &QPushButton::clicked, this, &MainWindow::endProgram);
+    connect(holidayItems, &HolidayMenu::holidayChosen, this, &MainWindow::insertHoliday);
+    connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
 }
 
 void MainWindow::select(const Selection &selection)
 {
     for (const Selection &other : selections)
-        other.panel->setVisible(other.panel == selection.panel);
-    panelId = selection.panelId;
-    if (selection.panel == FrameB)
-        FrameB->showRules();
-    // The clock panel leaves the default button where it was; the about panel has none.
-    if (selection.panel != FrameT)
-        setDefaultButton(selection.calculateButton);
+        other.panel->setVisible(&other == &selection);
+    current = &selection;
+    selection.panel->showing();
+    if (!selection.row->keepsDefaultButton)
+        setDefaultButton(selection.panel->defaultButton());
+    updateHolidayMenu();
+}
+
+// A panel in view that claims Enter for a button gets it; one that gives it up loses it.
+void MainWindow::panelStateChanged(const Selection &selection)
+{
+    if (&selection != current)
+        return;
+    if (QPushButton *button = selection.panel->defaultButton())
+        setDefaultButton(button);
+    else if (defaultButton && selection.panel->isAncestorOf(defaultButton))
+        setDefaultButton(nullptr);
     updateHolidayMenu();
 }
 
@@ -262,23 +235,22 @@ void MainWindow::setDefaultButton(QPushButton *button)
 // Holidays can go wherever a date entry can take them.
 void MainWindow::updateHolidayMenu()
 {
-    const bool canInsert = panelId == PanelId::Clock ? FrameT->usesIndependentDate()
-                                                     : panelId != PanelId::NoDateEntry;
-    fastval->menuAction()->setEnabled(canInsert);
+    holidayMenu->menuAction()->setEnabled(current->row->takesHoliday
+                                          && current->panel->acceptsHoliday());
 }
 
-void MainWindow::independentDateToggled(bool inUse)
+void MainWindow::insertHoliday(int month, int day)
 {
-    if (inUse)
-        setDefaultButton(FrameT->confirmButton());
-    else if (defaultButton == FrameT->confirmButton())
-        setDefaultButton(nullptr);
-    updateHolidayMenu();
+    if (!current->row->takesHoliday) {
+        showMessageBox(this, {tr("当前栏目不允许插入日期！"), tr("错误提示")});
+        return;
+    }
+    current->panel->insertHoliday(month, day);
 }
 
 void MainWindow::showWorkDate()
 {
-    Labeldateform->setText(QString::fromStdString(monthDayText(FrameT->workDate())));
+    workDateLabel->setText(monthDayText(clockPanel->workDate()));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -307,11 +279,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showHint(QObject *control)
 {
-    if (control == Labeldateform)
-        tishi->setText(QStringLiteral("本软件使用的时间是")
-                       + QString::fromStdString(dateText(FrameT->workDate())));
+    if (control == workDateLabel)
+        hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(clockPanel->workDate())));
     else
-        tishi->setText(hints.value(control));
+        hintBar->setText(hints.value(control));
 }
 
 void MainWindow::endProgram()

@@ -1,31 +1,28 @@
 #pragma once
 
-// The one window of the program. Six selector buttons on the left (and the calc menu) choose
-// which of six panels is shown; each calculator panel reads its own boxes when its button is
-// clicked, asks the rules in dates/ for a verdict, shows the verdict's messages through the one
-// message-box function and writes its result label. The window keeps what the panels share:
-// which panel is current (for the insert-holiday menu), the default button that Enter clicks,
-// and the hint bar along the bottom. The working date lives in the clock panel.
+// The one window of the program. It is built from the panel table: each row gives a selector
+// button on the left (and maybe a calc menu item) that shows its panel on the right. A panel
+// reads its own boxes when its button is clicked, asks the pure code in calc/ and dates/ for a
+// verdict, shows the refusals through the one message-box function and writes its result label.
+// The window keeps what the panels share: which panel is current, the default button that Enter
+// clicks, the insert-holiday menu, whose choices it hands to the current panel, and the hint bar
+// along the bottom. The working date lives in the clock panel.
 
 #include "dates/clock.h"
-#include "holidays/holidaymenu.h"
+#include "widgets/message.h"
 
 #include <QHash>
 #include <QMainWindow>
 
-#include <array>
+#include <vector>
 
-class AboutPanel;
 class ClockPanel;
-class DateOffsetPanel;
-class DaysBetweenPanel;
-class DaysToTodayPanel;
 class HolidayMenu;
-class QGroupBox;
+class Panel;
 class QLabel;
 class QMenu;
 class QPushButton;
-class TodayOffsetPanel;
+struct PanelRow;
 
 class MainWindow : public QMainWindow
 {
@@ -40,13 +37,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One selector button, the panel it shows and what selecting it sets.
+    // One row of the panel table, made.
     struct Selection
     {
+        const PanelRow *row;
         QPushButton *selector;
-        QGroupBox *panel;
-        PanelId panelId;
-        QPushButton *calculateButton; // none on the clock and about panels
+        Panel *panel;
     };
 
     ShowMessage messageShower();
@@ -56,27 +52,23 @@ private:
     void createConnections();
 
     void select(const Selection &selection);
+    void panelStateChanged(const Selection &selection);
     void setDefaultButton(QPushButton *button);
     void updateHolidayMenu();
-    void independentDateToggled(bool inUse);
+    void insertHoliday(int month, int day);
     void showWorkDate();
     void showHint(QObject *control);
     void endProgram();
 
-    PanelId panelId = PanelId::Clock; // the clock panel is shown at start-up
+    std::vector<Selection> selections;
+    const Selection *current = nullptr;
     QPushButton *defaultButton = nullptr;
     QHash<QObject *, QString> hints;
 
-    ClockPanel *FrameT;
-    DaysToTodayPanel *FrameB;
-    DaysBetweenPanel *FrameM;
-    TodayOffsetPanel *FrameW;
-    DateOffsetPanel *FrameH;
-    AboutPanel *FrameA;
-    std::array<Selection, 6> selections;
-    QPushButton *exit;
-    QLabel *Labeldateform;
-    QLabel *tishi;
-    QMenu *fastval;
-    HolidayMenu *holidayMenu;
+    ClockPanel *clockPanel = nullptr;
+    QPushButton *exitButton = nullptr;
+    QLabel *workDateLabel = nullptr;
+    QLabel *hintBar = nullptr;
+    QMenu *holidayMenu = nullptr;
+    HolidayMenu *holidayItems = nullptr;
 };

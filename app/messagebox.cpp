@@ -1,15 +1,29 @@
 #include "app/messagebox.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTranslator>
+
+namespace {
+
+// A box as narrow as a short refusal leaves the window manager no room for its title.
+constexpr int narrowestBox = 260;
+
+} // namespace
 
 void showMessageBox(QWidget *parent, const Message &message)
 {
     QMessageBox box(message.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
-                    QString::fromStdString(message.title), QString::fromStdString(message.text),
-                    QMessageBox::Ok, parent);
+                    message.title, message.text, QMessageBox::Ok, parent);
+    if (parent)
+        box.setFont(parent->font());
+    // QMessageBox sizes itself to its text; a spacer across the bottom of its grid widens it.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(narrowestBox, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "dates/message.h"
-
 #include <cstdint>
-#include <cstdlib>
 
-#include <QString>
-
-// What the calculator panels share.
+// What the calculators share.
 
 // Counting the end day as well moves a count one further from zero; zero stays zero.
 inline std::int32_t withEndDay(std::int32_t days)
 {
     return days > 0 ? days + 1 : days < 0 ? days - 1 : 0;
 }
-
-inline QString magnitudeText(std::int64_t days)
-{
-    return QString::number(std::abs(days));
-}
-
-inline const Message resultOutOfRange{"计算结果超出了100年1月1日至9999年12月31日的范围！",
-                                      "日期非法"};
 
 enum class Direction { Before, After };
 
@@ -33,9 +20,4 @@ inline double dayOffset(double count, Direction direction, bool countsStartDay)
     if (!countsStartDay)
         return offset;
     return direction == Direction::Before ? offset + 1 : offset - 1;
-}
-
-inline QString directionText(Direction direction)
-{
-    return direction == Direction::Before ? QStringLiteral("前") : QStringLiteral("后");
 }

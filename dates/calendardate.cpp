@@ -17,7 +17,8 @@ bool inRange(sys_days day)
 
 std::optional<CalendarDate> CalendarDate::fromYmd(int y, int m, int d)
 {
-    if (m < 1 || m > 12 || d < 1 || d > 31)
+    // std::chrono::year holds 16 bits: a wider year would wrap into the range.
+    if (y < firstYear || y > lastYear || m < 1 || m > 12 || d < 1 || d > 31)
         return std::nullopt;
     const chrono::year_month_day ymd(chrono::year(y), chrono::month(static_cast<unsigned>(m)),
                                      chrono::day(static_cast<unsigned>(d)));
@@ -26,16 +27,18 @@ std::optional<CalendarDate> CalendarDate::fromYmd(int y, int m, int d)
     return CalendarDate(sys_days(ymd));
 }
 
+// Worked out on the int itself: std::chrono::year would wrap a year beyond 16 bits.
 bool CalendarDate::isLeapYear(int y)
 {
-    return chrono::year(y).is_leap();
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
 int CalendarDate::daysInMonth(int y, int m)
 {
-    const chrono::year_month_day_last last(
-        chrono::year(y), chrono::month_day_last(chrono::month(static_cast<unsigned>(m))));
-    return static_cast<int>(static_cast<unsigned>(last.day()));
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12)
+        return 0;
+    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
 }
 
 std::int32_t CalendarDate::daysBetween(CalendarDate first, CalendarDate second)

@@ -14,6 +14,7 @@ public:
     static constexpr int lastYear = 9999;
 
     static std::optional<CalendarDate> fromYmd(int year, int month, int day);
+    // Both hold for any year, inside the range or not; a month outside 1..12 has no days.
     static bool isLeapYear(int year);
     static int daysInMonth(int year, int month);
     // The second date minus the first, in whole days.

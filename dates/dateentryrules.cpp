@@ -4,13 +4,7 @@
 
 #include <algorithm>
 
-const SingleDateVariant rewritingDateEntry{"年、月、日、有空值，请检查！", "输入非法", true};
-const SingleDateVariant dateWithCountEntry{"年、月、日或天数为空，请检查！", "输入非法", false};
-
 namespace {
-
-const std::string dateRuleTitle = "日期非法";
-const std::string notWholeMessage = "年、月、日必须是整数，请检查！";
 
 struct NumberTriple
 {
@@ -56,37 +50,32 @@ std::optional<NumberTriple> readTriple(const DateBoxes &boxes)
     return NumberTriple{*year, *month, *day};
 }
 
-Message dateRule(const char *text)
-{
-    return {text, dateRuleTitle};
-}
-
 } // namespace
 
-SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateVariant &variant,
+SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateForm &form,
                                   std::initializer_list<std::string_view> alsoRequired)
 {
     SingleDateVerdict verdict;
     if (anyEmpty(boxes)
         || std::ranges::any_of(alsoRequired, [](std::string_view box) { return box.empty(); })) {
-        verdict.messages.push_back({variant.emptyMessage, variant.title});
+        verdict.refusals.push_back(form.whenEmpty);
         return verdict;
     }
     const std::optional<NumberTriple> numbers = readTriple(boxes);
     if (!numbers) {
-        verdict.messages.push_back({notWholeMessage, variant.title});
+        verdict.refusals.push_back(Refusal::DateNotWhole);
         return verdict;
     }
-    if (variant.rewritesBoxes)
+    if (form.rewritesBoxes)
         verdict.rewrittenBoxes = numbers->texts();
     if (!numbers->yearInRange()) {
-        verdict.messages.push_back(dateRule("年份越界!"));
+        verdict.refusals.push_back(Refusal::YearOutOfRange);
         return verdict;
     }
     if (!numbers->monthInRange())
-        verdict.messages.push_back(dateRule("月份非法!"));
+        verdict.refusals.push_back(Refusal::MonthInvalid);
     if (!numbers->dayInRange()) {
-        verdict.messages.push_back(dateRule("日期非法!"));
+        verdict.refusals.push_back(Refusal::DayInvalid);
         return verdict;
     }
     verdict.date = numbers->date();
@@ -97,34 +86,34 @@ TwoDateVerdict checkTwoDates(const DateBoxes &first, const DateBoxes &second)
 {
     TwoDateVerdict verdict;
     if (anyEmpty(first) || anyEmpty(second)) {
-        verdict.messages.push_back(dateRule("年、月、日有空值，请检查！"));
+        verdict.refusals.push_back(Refusal::EmptyDates);
         return verdict;
     }
     const std::optional<NumberTriple> one = readTriple(first);
     const std::optional<NumberTriple> two = readTriple(second);
     if (!one || !two) {
-        verdict.messages.push_back({notWholeMessage, dateRuleTitle});
+        verdict.refusals.push_back(Refusal::DatesNotWhole);
         return verdict;
     }
     verdict.rewrittenBoxes = {one->texts(), two->texts()};
     if (!one->yearInRange()) {
-        verdict.messages.push_back(dateRule("第一个日期年份越界!"));
+        verdict.refusals.push_back(Refusal::FirstYearOutOfRange);
         return verdict;
     }
     if (!one->monthInRange())
-        verdict.messages.push_back(dateRule("第一个日期月份非法!"));
+        verdict.refusals.push_back(Refusal::FirstMonthInvalid);
     if (!two->yearInRange()) {
-        verdict.messages.push_back(dateRule("第二个日期年份越界!"));
+        verdict.refusals.push_back(Refusal::SecondYearOutOfRange);
         return verdict;
     }
     if (!two->monthInRange())
-        verdict.messages.push_back(dateRule("第二个日期月份非法!"));
+        verdict.refusals.push_back(Refusal::SecondMonthInvalid);
     const bool firstDayBad = !one->dayInRange();
     const bool secondDayBad = !two->dayInRange();
     if (firstDayBad)
-        verdict.messages.push_back(dateRule("第一个日期的日非法!"));
+        verdict.refusals.push_back(Refusal::FirstDayInvalid);
     if (secondDayBad)
-        verdict.messages.push_back(dateRule("第二个日期的日非法!"));
+        verdict.refusals.push_back(Refusal::SecondDayInvalid);
     if (firstDayBad || secondDayBad)
         return verdict;
     verdict.dates = {one->date(), two->date()};

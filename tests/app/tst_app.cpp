@@ -341,7 +341,7 @@ void TestApp::clockTexts()
     QCOMPARE(textOf(w, "LabelT2"), "2007年6月17日");
     QCOMPARE(textOf(w, "LabelT3"), "09:05:03");
     QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
-    clock->time = "23:59:59";
+    clock->setTime(23, 59, 59);
     QTRY_COMPARE(textOf(w, "LabelT3"), "23:59:59");
 }
 
@@ -381,7 +381,7 @@ void TestApp::unchangedTickPaintsNothing()
     for (int i = 0; i < 5; ++i)
         tick(w);
     QCOMPARE(counter.paints, 0);
-    clock->time = "09:05:04";
+    clock->setTime(9, 5, 4);
     tick(w);
     QVERIFY(counter.paints > 0);
     QCOMPARE(textOf(w, "LabelT3"), "09:05:04");
@@ -390,8 +390,8 @@ void TestApp::unchangedTickPaintsNothing()
 void TestApp::midnightMovesClockButNotWorkDate()
 {
     MainWindow &w = *window;
-    clock->day = CalendarDate::fromYmd(2007, 6, 18).value();
-    clock->time = "00:00:00";
+    clock->setDate(CalendarDate::fromYmd(2007, 6, 18).value());
+    clock->setTime(0, 0, 0);
     QTRY_COMPARE(textOf(w, "LabelT2"), "2007年6月18日");
     QCOMPARE(textOf(w, "LabelT4"), "星期一 ");
     QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
@@ -414,7 +414,7 @@ void TestApp::independentDateMode()
 
     // Clearing drops the independent date for the system date of that moment.
     setBoxText(w, "TextT1", "1999");
-    clock->day = CalendarDate::fromYmd(2008, 1, 5).value();
+    clock->setDate(CalendarDate::fromYmd(2008, 1, 5).value());
     clickOn(w, "CheckT1");
     QCOMPARE(textOf(w, "TextT1"), "2008");
     QCOMPARE(textOf(w, "TextT2"), "1");
@@ -693,23 +693,23 @@ void TestApp::captionsAreNotClipped()
 void TestApp::tabOrder_data()
 {
     QTest::addColumn<QString>("selector");
-    QTest::addColumn<QStringList>("order"); // from the first box on
-    QTest::newRow("FrameT") << "opttime" << QStringList{"TextT1",  "TextT2",       "TextT3",
-                                                        "CheckT1", "CommandThelp", "CommandT2"};
+    QTest::addColumn<QStringList>("order"); // reading order: row by row, left to right
+    QTest::newRow("FrameT") << "opttime" << QStringList{"CheckT1", "CommandThelp", "TextT1",
+                                                        "TextT2",  "TextT3",       "CommandT2"};
     QTest::newRow("FrameB") << "someday"
                             << QStringList{"TextB1", "TextB2", "TextB3", "CheckB1", "CommandB1"};
     QTest::newRow("FrameM") << "tosomeday"
-                            << QStringList{"TextM1",  "TextM2",   "TextM3", "Text2M1",  "Text2M2",
-                                           "Text2M3", "OptionM1", "CheckM", "CommandM1"};
+                            << QStringList{"OptionM1", "TextM1",  "TextM2",  "TextM3",   "CheckM",
+                                           "Text2M1",  "Text2M2", "Text2M3", "CommandM1"};
     QTest::newRow("FrameW") << "todaynday"
                             << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
     QTest::newRow("FrameH") << "somedaynday"
-                            << QStringList{"TextH1",   "TextH2", "TextH3",   "TextH4",
-                                           "OptionH1", "CheckH", "CommandH1"};
+                            << QStringList{"TextH1",   "TextH2", "TextH3",   "CheckH",
+                                           "OptionH1", "TextH4", "CommandH1"};
 }
 
-// Tab runs through a panel's entry in reading order; of a group of option buttons only the
-// selected one takes the focus, as usual.
+// Tab runs through a panel in reading order; of a group of option buttons only the selected one
+// takes the focus, as usual.
 void TestApp::tabOrder()
 {
     QFETCH(QString, selector);

@@ -1,43 +1,49 @@
-#include "app/messagebox.h"
-#include "tests/support/windowtest.h"
+#include "calc/dateoffset.h"
+#include "calc/daysbetween.h"
+#include "calc/daystotoday.h"
+#include "calc/todayoffset.h"
+#include "widgets/message.h"
 
-#include <QApplication>
-#include <QRadioButton>
+#include <QDate>
 #include <QTest>
 
-#include <memory>
+using Messages = QStringList; // "title|text", in the order shown
 
 namespace {
 
-void setTicked(const QObject &window, const char *name, bool ticked)
+Messages messageList(const std::vector<Refusal> &refusals)
 {
-    auto *box = control<QAbstractButton>(window, name);
-    if (box->isChecked() != ticked)
-        clickOn(window, name);
+    Messages list;
+    for (const Refusal refusal : refusals) {
+        const Message message = refusalMessage(refusal);
+        list << message.title + "|" + message.text;
+    }
+    return list;
 }
 
-// The working date of a row, yyyy-M-d; the clock's own date needs nothing done.
-void useWorkDate(MainWindow &window, const QString &today)
+CalendarDate date(const QDate &day)
 {
-    const QStringList day = today.split('-');
-    if (today != "2007-6-17")
-        setIndependentDate(window, day[0].toInt(), day[1].toInt(), day[2].toInt());
+    return CalendarDate::fromYmd(day.year(), day.month(), day.day()).value();
 }
 
-// Types a date given as year/month/day into three boxes.
-void typeDate(const QObject &window, const QString &date, const char *year, const char *month,
-              const char *day)
+QString isoText(CalendarDate date)
 {
-    const QStringList parts = date.split('/');
-    setBoxText(window, year, parts.value(0));
-    setBoxText(window, month, parts.value(1));
-    setBoxText(window, day, parts.value(2));
+    return QDate(date.year(), date.month(), date.day()).toString(Qt::ISODate);
 }
 
-QString dateBoxes(const QObject &window, const char *year, const char *month, const char *day)
+DateBoxes boxesFrom(const QString &text)
 {
-    return textOf(window, year) + "/" + textOf(window, month) + "/" + textOf(window, day);
+    const QStringList parts = text.split(QLatin1Char('/'));
+    return {parts.value(0).toStdString(), parts.value(1).toStdString(),
+            parts.value(2).toStdString()};
 }
+
+QString boxesText(const DateBoxes &boxes)
+{
+    return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
+}
+
+const QString rangeMessage = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
 
 } // namespace
 
@@ -46,229 +52,108 @@ class TestCalc : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void daysToToday_data();
     void daysToToday();
-    void daysToTodayRefusals_data();
-    void daysToTodayRefusals();
-    void daysToTodayFollowsWorkDate();
-
     void daysBetween_data();
     void daysBetween();
-    void daysBetweenRefusals_data();
-    void daysBetweenRefusals();
-    void daysBetweenOptions();
-
     void todayOffset_data();
     void todayOffset();
-    void todayOffsetRefusals_data();
-    void todayOffsetRefusals();
-
     void dateOffset_data();
     void dateOffset();
-    void dateOffsetRefusals_data();
-    void dateOffsetRefusals();
-
-private:
-    std::unique_ptr<TestWindow> test;
 };
-
-void TestCalc::initTestCase()
-{
-    installQtTranslation(*QCoreApplication::instance());
-}
-
-void TestCalc::init()
-{
-    test = std::make_unique<TestWindow>();
-    QVERIFY(showActive(test->window));
-}
-
-void TestCalc::cleanup()
-{
-    QCOMPARE(test->messages.take(), QStringList());
-    test.reset();
-}
-
-// ---- days from a date to today
 
 void TestCalc::daysToToday_data()
 {
-    QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("entry"); // year/month/day as typed
     QTest::addColumn<bool>("ticked");
-    QTest::addColumn<QString>("sentence");
-    QTest::addColumn<QString>("boxes"); // afterwards
+    QTest::addColumn<QString>("answer"); // "date days", or "none" when refused
+    QTest::addColumn<QString>("rewritten"); // the boxes afterwards, "none": as typed
+    QTest::addColumn<Messages>("messages");
 
-    QTest::newRow("ahead") << "2007-6-17"
-                           << "2008/1/1" << false << "今天距离2008年1月1日还有198天"
-                           << "2008/1/1";
-    QTest::newRow("ahead, ticked") << "2007-6-17"
-                                   << "2008/1/1" << true << "今天距离2008年1月1日还有199天"
-                                   << "2008/1/1";
-    QTest::newRow("today") << "2007-6-17"
-                           << "2007/6/17" << false << "2007年6月17日就是今天"
-                           << "2007/6/17";
-    QTest::newRow("today, ticked") << "2007-6-17"
-                                   << "2007/6/17" << true << "2007年6月17日就是今天"
-                                   << "2007/6/17";
-    QTest::newRow("past") << "2007-6-17"
-                          << "2007/1/1" << false << "今天已经超过2007年1月1日167天"
-                          << "2007/1/1";
-    QTest::newRow("past, ticked") << "2007-6-17"
-                                  << "2007/1/1" << true << "今天已经超过2007年1月1日168天"
-                                  << "2007/1/1";
-    QTest::newRow("tomorrow") << "2007-6-17"
-                              << "2007/6/18" << false << "今天距离2007年6月18日还有1天"
-                              << "2007/6/18";
-    QTest::newRow("tomorrow, ticked") << "2007-6-17"
-                                      << "2007/6/18" << true << "今天距离2007年6月18日还有2天"
-                                      << "2007/6/18";
-    QTest::newRow("yesterday") << "2007-6-17"
-                               << "2007/6/16" << false << "今天已经超过2007年6月16日1天"
-                               << "2007/6/16";
-    QTest::newRow("yesterday, ticked") << "2007-6-17"
-                                       << "2007/6/16" << true << "今天已经超过2007年6月16日2天"
-                                       << "2007/6/16";
-    QTest::newRow("leading zeros") << "2007-6-17"
-                                   << "02008/01/01" << false << "今天距离2008年1月1日还有198天"
-                                   << "2008/1/1";
-    QTest::newRow("full-width digits")
-        << "2007-6-17"
-        << "\uFF12\uFF10\uFF10\uFF18/1/1" << false << "今天距离2008年1月1日还有198天"
-        << "2008/1/1";
-    QTest::newRow("whole range back") << "9999-12-31"
-                                      << "100/1/1" << false << "今天已经超过100年1月1日3615899天"
-                                      << "100/1/1";
-    QTest::newRow("whole range back, ticked")
-        << "9999-12-31"
-        << "100/1/1" << true << "今天已经超过100年1月1日3615900天"
-        << "100/1/1";
-    QTest::newRow("whole range ahead")
-        << "100-1-1"
-        << "9999/12/31" << false << "今天距离9999年12月31日还有3615899天"
-        << "9999/12/31";
+    const QDate sunday(2007, 6, 17);
+    QTest::newRow("ahead") << sunday << "2008/1/1" << false << "2008-01-01 198"
+                           << "2008/1/1" << Messages{};
+    QTest::newRow("ahead, ticked") << sunday << "2008/1/1" << true << "2008-01-01 199"
+                                   << "2008/1/1" << Messages{};
+    QTest::newRow("today") << sunday << "2007/6/17" << false << "2007-06-17 0"
+                           << "2007/6/17" << Messages{};
+    QTest::newRow("today, ticked") << sunday << "2007/6/17" << true << "2007-06-17 0"
+                                   << "2007/6/17" << Messages{};
+    QTest::newRow("past") << sunday << "2007/1/1" << false << "2007-01-01 -167"
+                          << "2007/1/1" << Messages{};
+    QTest::newRow("past, ticked") << sunday << "2007/1/1" << true << "2007-01-01 -168"
+                                  << "2007/1/1" << Messages{};
+    QTest::newRow("tomorrow, ticked") << sunday << "2007/6/18" << true << "2007-06-18 2"
+                                      << "2007/6/18" << Messages{};
+    QTest::newRow("yesterday, ticked") << sunday << "2007/6/16" << true << "2007-06-16 -2"
+                                       << "2007/6/16" << Messages{};
+    QTest::newRow("leading zeros") << sunday << "02008/01/01" << false << "2008-01-01 198"
+                                   << "2008/1/1" << Messages{};
+    QTest::newRow("whole range back")
+        << QDate(9999, 12, 31) << "100/1/1" << false << "0100-01-01 -3615899"
+        << "100/1/1" << Messages{};
     QTest::newRow("whole range ahead, ticked")
-        << "100-1-1"
-        << "9999/12/31" << true << "今天距离9999年12月31日还有3615900天"
-        << "9999/12/31";
+        << QDate(100, 1, 1) << "9999/12/31" << true << "9999-12-31 3615900"
+        << "9999/12/31" << Messages{};
+    QTest::newRow("month empty") << sunday << "02008//01" << false << "none"
+                                 << "none" << Messages{"输入非法|年、月、日、有空值，请检查！"};
+    QTest::newRow("year 99 rewritten") << sunday << "0099/01/09" << false << "none"
+                                       << "99/1/9" << Messages{"日期非法|年份越界!"};
+    QTest::newRow("month 13") << sunday << "02007/013/09" << false << "none"
+                              << "2007/13/9"
+                              << Messages{"日期非法|月份非法!", "日期非法|日期非法!"};
 }
 
 void TestCalc::daysToToday()
 {
-    QFETCH(QString, today);
+    QFETCH(QDate, today);
     QFETCH(QString, entry);
     QFETCH(bool, ticked);
-    QFETCH(QString, sentence);
-    QFETCH(QString, boxes);
-    MainWindow &w = test->window;
-    useWorkDate(w, today);
-    clickOn(w, "someday");
-    setTicked(w, "CheckB1", ticked);
-    typeDate(w, entry, "TextB1", "TextB2", "TextB3");
-    clickOn(w, "CommandB1");
-    QCOMPARE(textOf(w, "LabelB5"), sentence);
-    QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
+    QFETCH(QString, answer);
+    QFETCH(QString, rewritten);
+    QFETCH(Messages, messages);
+    const DaysToTodayVerdict verdict = countDaysToToday(boxesFrom(entry), date(today), ticked);
+    QCOMPARE(verdict.answer
+                 ? isoText(verdict.answer->date) + " " + QString::number(verdict.answer->days)
+                 : "none",
+             answer);
+    QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
+    QCOMPARE(messageList(verdict.refusals), messages);
 }
-
-void TestCalc::daysToTodayRefusals_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("boxes"); // afterwards
-    QTest::newRow("month empty") << "02008//01"
-                                 << QStringList{"输入非法|年、月、日、有空值，请检查！"}
-                                 << "02008//01";
-    QTest::newRow("letters") << "02008/一/01"
-                             << QStringList{"输入非法|年、月、日必须是整数，请检查！"}
-                             << "02008/一/01";
-    QTest::newRow("year 99") << "0099/01/09" << QStringList{"日期非法|年份越界!"} << "99/1/9";
-    QTest::newRow("month 13") << "02007/013/09"
-                              << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
-                              << "2007/13/9";
-    QTest::newRow("february 29 of a common year")
-        << "02007/02/029" << QStringList{"日期非法|日期非法!"} << "2007/2/29";
-    QTest::newRow("year too wide")
-        << "99999999999/1/1" << QStringList{"日期非法|年份越界!"} << "99999999999/1/1";
-}
-
-// A refused click changes no sentence and no kept date; only the rewritten boxes remain.
-void TestCalc::daysToTodayRefusals()
-{
-    QFETCH(QString, entry);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, boxes);
-    MainWindow &w = test->window;
-    clickOn(w, "someday");
-    clickOn(w, "CommandB1");
-    const QString before = textOf(w, "LabelB5");
-    QCOMPARE(before, "今天已经超过2007年1月1日167天");
-
-    typeDate(w, entry, "TextB1", "TextB2", "TextB3");
-    clickOn(w, "CommandB1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "LabelB5"), before);
-    QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
-}
-
-void TestCalc::daysToTodayFollowsWorkDate()
-{
-    MainWindow &w = test->window;
-    clickOn(w, "someday");
-    calculate(w, {{"TextB1", "2008"}, {"TextB2", "1"}, {"TextB3", "1"}}, "CommandB1");
-    QCOMPARE(textOf(w, "LabelB5"), "今天距离2008年1月1日还有198天");
-
-    setIndependentDate(w, 2007, 12, 31);
-    clickOn(w, "someday");
-    QCOMPARE(textOf(w, "LabelB5"), "今天距离2008年1月1日还有198天"); // not recomputed
-    clickOn(w, "CommandB1");
-    QCOMPARE(textOf(w, "LabelB5"), "今天距离2008年1月1日还有1天");
-
-    // Back to the system date, which has moved on meanwhile.
-    test->clock.day = CalendarDate::fromYmd(2008, 1, 1).value();
-    clickOn(w, "opttime");
-    clickOn(w, "CheckT1");
-    clickOn(w, "someday");
-    clickOn(w, "CommandB1");
-    QCOMPARE(textOf(w, "LabelB5"), "2008年1月1日就是今天");
-}
-
-// ---- days between two dates
 
 void TestCalc::daysBetween_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("ticked");
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("span"); // from the second to the first, "none" when refused
+    QTest::addColumn<Messages>("messages");
 
-    QTest::newRow("first earlier")
-        << "2007/1/1"
-        << "2007/12/31" << false << "2007年1月1日在2007年12月31日之前364天";
-    QTest::newRow("first earlier, ticked")
-        << "2007/1/1"
-        << "2007/12/31" << true << "2007年1月1日在2007年12月31日之前365天";
+    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
+    QTest::newRow("first earlier") << "2007/1/1"
+                                   << "2007/12/31" << false << "-364" << Messages{};
+    QTest::newRow("first earlier, ticked") << "2007/1/1"
+                                           << "2007/12/31" << true << "-365" << Messages{};
     QTest::newRow("first later") << "2007/12/31"
-                                 << "2007/1/1" << false << "2007年12月31日在2007年1月1日之后364天";
-    QTest::newRow("first later, ticked")
-        << "2007/12/31"
-        << "2007/1/1" << true << "2007年12月31日在2007年1月1日之后365天";
-    QTest::newRow("same day") << "2008/2/29"
-                              << "2008/2/29" << false << "您输入的两个日期是同一天！";
+                                 << "2007/1/1" << false << "364" << Messages{};
+    QTest::newRow("first later, ticked") << "2007/12/31"
+                                         << "2007/1/1" << true << "365" << Messages{};
     QTest::newRow("same day, ticked") << "2008/2/29"
-                                      << "2008/2/29" << true << "您输入的两个日期是同一天！";
-    QTest::newRow("own month limits")
-        << "2007/1/31"
-        << "2007/2/1" << false << "2007年1月31日在2007年2月1日之前1天";
+                                      << "2008/2/29" << true << "0" << Messages{};
+    QTest::newRow("own month limits") << "2007/1/31"
+                                      << "2007/2/1" << false << "-1" << Messages{};
     QTest::newRow("whole range") << "100/1/1"
-                                 << "9999/12/31" << false
-                                 << "100年1月1日在9999年12月31日之前3615899天";
-    QTest::newRow("whole range, ticked")
-        << "9999/12/31"
-        << "100/1/1" << true << "9999年12月31日在100年1月1日之后3615900天";
+                                 << "9999/12/31" << false << "-3615899" << Messages{};
+    QTest::newRow("whole range, ticked") << "9999/12/31"
+                                         << "100/1/1" << true << "3615900" << Messages{};
+    QTest::newRow("first month 13, second year 50")
+        << "2007/13/1"
+        << "50/12/31" << false << "none"
+        << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")};
+    QTest::newRow("second february 29 of a common year")
+        << "2007/1/1"
+        << "2007/2/29" << false << "none" << Messages{rule("第二个日期的日非法!")};
 }
 
 void TestCalc::daysBetween()
@@ -276,210 +161,83 @@ void TestCalc::daysBetween()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, ticked);
-    QFETCH(QString, sentence);
-    MainWindow &w = test->window;
-    clickOn(w, "tosomeday");
-    setTicked(w, "CheckM", ticked);
-    typeDate(w, first, "TextM1", "TextM2", "TextM3");
-    typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
-    clickOn(w, "CommandM1");
-    QCOMPARE(textOf(w, "resultM"), sentence);
+    QFETCH(QString, span);
+    QFETCH(Messages, messages);
+    const DaysBetweenVerdict verdict
+        = countDaysBetween(boxesFrom(first), boxesFrom(second), ticked);
+    QCOMPARE(verdict.answer ? QString::number(verdict.answer->span) : "none", span);
+    QCOMPARE(messageList(verdict.refusals), messages);
+    if (verdict.answer)
+        QCOMPARE(boxesText(verdict.rewrittenBoxes->at(0)), first);
 }
-
-void TestCalc::daysBetweenRefusals_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("boxes"); // all six afterwards
-
-    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
-    QTest::newRow("first month 13")
-        << "2007/13/1"
-        << "2007/12/31" << QStringList{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
-        << "2007/13/1 2007/12/31";
-    QTest::newRow("first month 13, second year 50")
-        << "2007/13/1"
-        << "50/12/31" << QStringList{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
-        << "2007/13/1 50/12/31";
-    QTest::newRow("both months 13")
-        << "2007/13/1"
-        << "2008/13/1"
-        << QStringList{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
-                       rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/13/1 2008/13/1";
-    QTest::newRow("both days bad")
-        << "2007/1/32"
-        << "2007/12/0" << QStringList{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/1/32 2007/12/0";
-    QTest::newRow("first year 99, second month 13")
-        << "99/1/1"
-        << "2007/13/1" << QStringList{rule("第一个日期年份越界!")} << "99/1/1 2007/13/1";
-    QTest::newRow("second february 29 of a common year")
-        << "2007/1/1"
-        << "2007/2/29" << QStringList{rule("第二个日期的日非法!")} << "2007/1/1 2007/2/29";
-    QTest::newRow("rewritten although refused")
-        << "02007/01/09"
-        << "10000/01/01" << QStringList{rule("第二个日期年份越界!")} << "2007/1/9 10000/1/1";
-    QTest::newRow("an empty box") << "02007/01/09"
-                                  << "2007//31" << QStringList{rule("年、月、日有空值，请检查！")}
-                                  << "02007/01/09 2007//31";
-    QTest::newRow("not a number") << "02007/01/09"
-                                  << "2007/12/3l"
-                                  << QStringList{rule("年、月、日必须是整数，请检查！")}
-                                  << "02007/01/09 2007/12/3l";
-}
-
-void TestCalc::daysBetweenRefusals()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, boxes);
-    MainWindow &w = test->window;
-    clickOn(w, "tosomeday");
-    clickOn(w, "CommandM1");
-    const QString before = textOf(w, "resultM");
-    QCOMPARE(before, "2007年1月1日在2007年12月31日之前364天");
-
-    typeDate(w, first, "TextM1", "TextM2", "TextM3");
-    typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
-    clickOn(w, "CommandM1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "resultM"), before);
-    QCOMPARE(dateBoxes(w, "TextM1", "TextM2", "TextM3") + " "
-                 + dateBoxes(w, "Text2M1", "Text2M2", "Text2M3"),
-             boxes);
-}
-
-void TestCalc::daysBetweenOptions()
-{
-    MainWindow &w = test->window;
-    clickOn(w, "tosomeday");
-    QVERIFY(control<QRadioButton>(w, "OptionM1")->isChecked());
-    clickOn(w, "OptionM1"); // already selected: nothing to say
-    QCOMPARE(test->messages.take(), QStringList());
-    clickOn(w, "OptionM2");
-    QCOMPARE(test->messages.take(), QStringList{"提示|节日日期将只允许插入到第二个日期中。"});
-    clickOn(w, "OptionM1");
-    QCOMPARE(test->messages.take(), QStringList{"提示|节日日期将只允许插入到第一个日期中。"});
-    QCOMPARE(textOf(w, "resultM"), QString());
-}
-
-// ---- today plus or minus n days
 
 void TestCalc::todayOffset_data()
 {
-    QTest::addColumn<QString>("today");
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
     QTest::addColumn<bool>("ticked");
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("answer"); // "count date", or "none"
+    QTest::addColumn<Messages>("messages");
 
-    QTest::newRow("initial entries")
-        << "2007-6-17"
-        << "1" << false << false << "今天之前1天是2007年6月16日  星期六";
-    QTest::newRow("0 before") << "2007-6-17"
-                              << "0" << false << false << "今天之前0天是2007年6月17日  星期日";
-    QTest::newRow("0 after") << "2007-6-17"
-                             << "0" << true << false << "今天之后0天是2007年6月17日  星期日";
+    const QDate sunday(2007, 6, 17);
+    QTest::newRow("1 before") << sunday << "1" << false << false << "1 2007-06-16" << Messages{};
+    QTest::newRow("0 before") << sunday << "0" << false << false << "0 2007-06-17" << Messages{};
+    QTest::newRow("0 after") << sunday << "0" << true << false << "0 2007-06-17" << Messages{};
     QTest::newRow("1 before, ticked")
-        << "2007-6-17"
-        << "1" << false << true << "今天之前1天是2007年6月17日  星期日";
-    QTest::newRow("1 after, ticked") << "2007-6-17"
-                                     << "1" << true << true << "今天之后1天是2007年6月17日  星期日";
+        << sunday << "1" << false << true << "1 2007-06-17" << Messages{};
+    QTest::newRow("1 after, ticked")
+        << sunday << "1" << true << true << "1 2007-06-17" << Messages{};
     QTest::newRow("0 before, ticked")
-        << "2007-6-17"
-        << "0" << false << true << "今天之前0天是2007年6月18日  星期一";
-    QTest::newRow("0 after, ticked") << "2007-6-17"
-                                     << "0" << true << true << "今天之后0天是2007年6月16日  星期六";
-    QTest::newRow("new year's eve")
-        << "2007-1-1"
-        << "1" << false << false << "今天之前1天是2006年12月31日  星期日";
-    QTest::newRow("leap day 2008") << "2008-3-1"
-                                   << "1" << false << false << "今天之前1天是2008年2月29日  星期五";
-    QTest::newRow("common 2100") << "2100-3-1"
-                                 << "1" << false << false << "今天之前1天是2100年2月28日  星期日";
+        << sunday << "0" << false << true << "0 2007-06-18" << Messages{};
+    QTest::newRow("0 after, ticked")
+        << sunday << "0" << true << true << "0 2007-06-16" << Messages{};
+    QTest::newRow("leap day 2008")
+        << QDate(2008, 3, 1) << "1" << false << false << "1 2008-02-29" << Messages{};
+    QTest::newRow("common 2100") << QDate(2100, 3, 1) << "1" << false << false << "1 2100-02-28"
+                                 << Messages{};
     QTest::newRow("leading zeros")
-        << "2007-6-17"
-        << "007" << true << false << "今天之后7天是2007年6月24日  星期日";
+        << sunday << "007" << true << false << "7 2007-06-24" << Messages{};
     QTest::newRow("blanks and full-width")
-        << "2007-6-17"
-        << " \uFF13\uFF11 " << true << false << "今天之后31天是2007年7月18日  星期三";
+        << sunday << " \uFF13\uFF11 " << true << false << "31 2007-07-18" << Messages{};
     QTest::newRow("to the last day")
-        << "100-1-1"
-        << "3615899" << true << false << "今天之后3615899天是9999年12月31日  星期五";
+        << QDate(100, 1, 1) << "3615899" << true << false << "3615899 9999-12-31" << Messages{};
+    QTest::newRow("empty") << sunday << "" << false << false << "none"
+                           << Messages{"输入非法|输入的天数为空，请输入一个天数！"};
+    QTest::newRow("negative") << sunday << "-1" << false << false << "none"
+                              << Messages{"输入非法|输入的天数为负，请检查！"};
+    QTest::newRow("negative beyond 32 bits") << sunday << "-99999999999" << true << false << "none"
+                                             << Messages{"输入非法|输入的天数为负，请检查！"};
+    QTest::newRow("letters") << sunday << "abc" << false << false << "none"
+                             << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+    QTest::newRow("blanks only") << sunday << "  " << false << false << "none"
+                                 << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+    QTest::newRow("fraction") << sunday << "1.5" << false << false << "none"
+                              << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+    QTest::newRow("after the last day")
+        << QDate(9999, 12, 31) << "1" << true << false << "none" << Messages{rangeMessage};
+    QTest::newRow("before the first day")
+        << QDate(100, 1, 1) << "1" << false << false << "none" << Messages{rangeMessage};
+    QTest::newRow("beyond 32 bits")
+        << sunday << "99999999999" << false << false << "none" << Messages{rangeMessage};
 }
 
 void TestCalc::todayOffset()
 {
-    QFETCH(QString, today);
+    QFETCH(QDate, today);
     QFETCH(QString, count);
     QFETCH(bool, after);
     QFETCH(bool, ticked);
-    QFETCH(QString, sentence);
-    MainWindow &w = test->window;
-    useWorkDate(w, today);
-    clickOn(w, "todaynday");
-    clickOn(w, after ? "OptionW2" : "OptionW1");
-    setTicked(w, "CheckW", ticked);
-    calculate(w, {{"TextW1", count}}, "CommandW1");
-    QCOMPARE(textOf(w, "resultW"), sentence);
-    QCOMPARE(textOf(w, "TextW1"), count);
+    QFETCH(QString, answer);
+    QFETCH(Messages, messages);
+    const TodayOffsetVerdict verdict = offsetToday(
+        count.toStdString(), date(today), after ? Direction::After : Direction::Before, ticked);
+    QCOMPARE(verdict.answer ? QString::fromStdString(verdict.answer->count) + " "
+                     + isoText(verdict.answer->result)
+                            : "none",
+             answer);
+    QCOMPARE(messageList(verdict.refusals), messages);
 }
-
-void TestCalc::todayOffsetRefusals_data()
-{
-    QTest::addColumn<QString>("today");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("after");
-    QTest::addColumn<QString>("message");
-
-    const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
-    QTest::newRow("empty") << "2007-6-17"
-                           << "" << false << "输入非法|输入的天数为空，请输入一个天数！";
-    QTest::newRow("negative") << "2007-6-17"
-                              << "-1" << false << "输入非法|输入的天数为负，请检查！";
-    QTest::newRow("negative beyond 32 bits")
-        << "2007-6-17"
-        << "-99999999999" << true << "输入非法|输入的天数为负，请检查！";
-    QTest::newRow("letters") << "2007-6-17"
-                             << "abc" << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("blanks only") << "2007-6-17"
-                                 << "  " << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("fraction") << "2007-6-17"
-                              << "1.5" << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("after the last day") << "9999-12-31"
-                                        << "1" << true << range;
-    QTest::newRow("before the first day") << "100-1-1"
-                                          << "1" << false << range;
-    QTest::newRow("several million days") << "2007-6-17"
-                                          << "5000000" << true << range;
-    QTest::newRow("beyond 32 bits") << "2007-6-17"
-                                    << "99999999999" << false << range;
-}
-
-void TestCalc::todayOffsetRefusals()
-{
-    QFETCH(QString, today);
-    QFETCH(QString, count);
-    QFETCH(bool, after);
-    QFETCH(QString, message);
-    MainWindow &w = test->window;
-    useWorkDate(w, today);
-    clickOn(w, "todaynday");
-    clickOn(w, after ? "OptionW2" : "OptionW1");
-    calculate(w, {{"TextW1", "0"}}, "CommandW1");
-    const QString before = textOf(w, "resultW");
-    QVERIFY(!before.isEmpty());
-
-    calculate(w, {{"TextW1", count}}, "CommandW1");
-    QCOMPARE(test->messages.take(), QStringList{message});
-    QCOMPARE(textOf(w, "resultW"), before);
-    QCOMPARE(textOf(w, "TextW1"), count);
-}
-
-// ---- a date plus or minus n days
 
 void TestCalc::dateOffset_data()
 {
@@ -487,56 +245,71 @@ void TestCalc::dateOffset_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
     QTest::addColumn<bool>("ticked");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("answer"); // "start shown-count result", or "none"
+    QTest::addColumn<Messages>("messages");
 
-    QTest::newRow("initial entries")
-        << "2007/1/1"
-        << "1" << false << false << "2007年1月1日  之前1天是\n2006年12月31日  星期日";
-    QTest::newRow("0 before") << "2007/1/1"
-                              << "0" << false << false
-                              << "2007年1月1日  之前0天是\n2007年1月1日  星期一";
+    const QString empty = "输入非法|年、月、日或天数为空，请检查！";
+    const QString notNumber = "输入非法|输入的天数必须是数字，请检查！";
+    QTest::newRow("1 before") << "2007/1/1"
+                              << "1" << false << false << "2007-01-01 1 2006-12-31" << Messages{};
     QTest::newRow("0 after") << "2007/1/1"
-                             << "0" << true << false
-                             << "2007年1月1日  之后0天是\n2007年1月1日  星期一";
+                             << "0" << true << false << "2007-01-01 0 2007-01-01" << Messages{};
     QTest::newRow("1 before, ticked")
         << "2007/1/1"
-        << "1" << false << true << "2007年1月1日  之前1天是\n2007年1月1日  星期一";
-    QTest::newRow("1 after, ticked")
-        << "2007/1/1"
-        << "1" << true << true << "2007年1月1日  之后1天是\n2007年1月1日  星期一";
+        << "1" << false << true << "2007-01-01 1 2007-01-01" << Messages{};
     QTest::newRow("0 before, ticked")
         << "2007/1/1"
-        << "0" << false << true << "2007年1月1日  之前0天是\n2007年1月2日  星期二";
+        << "0" << false << true << "2007-01-01 0 2007-01-02" << Messages{};
     QTest::newRow("0 after, ticked")
         << "2007/1/1"
-        << "0" << true << true << "2007年1月1日  之后0天是\n2006年12月31日  星期日";
+        << "0" << true << true << "2007-01-01 0 2006-12-31" << Messages{};
     QTest::newRow("negative before")
         << "2007/1/1"
-        << "-3" << false << false << "2007年1月1日  之前-3天是\n2007年1月4日  星期四";
+        << "-3" << false << false << "2007-01-01 -3 2007-01-04" << Messages{};
     QTest::newRow("fraction after")
         << "2007/1/1"
-        << "2.6" << true << false << "2007年1月1日  之后3天是\n2007年1月4日  星期四";
+        << "2.6" << true << false << "2007-01-01 3 2007-01-04" << Messages{};
     QTest::newRow("fraction after, ticked")
         << "2007/1/1"
-        << "2.6" << true << true << "2007年1月1日  之后3天是\n2007年1月3日  星期三";
+        << "2.6" << true << true << "2007-01-01 3 2007-01-03" << Messages{};
     QTest::newRow("half to even") << "2007/1/1"
-                                  << "2.5" << true << false
-                                  << "2007年1月1日  之后2天是\n2007年1月3日  星期三";
+                                  << "2.5" << true << false << "2007-01-01 2 2007-01-03"
+                                  << Messages{};
     QTest::newRow("half to even, ticked")
         << "2007/1/1"
-        << "2.5" << true << true << "2007年1月1日  之后2天是\n2007年1月3日  星期三";
+        << "2.5" << true << true << "2007-01-01 2 2007-01-03" << Messages{};
     QTest::newRow("leap day") << "2008/2/28"
-                              << "1" << true << false
-                              << "2008年2月28日  之后1天是\n2008年2月29日  星期五";
+                              << "1" << true << false << "2008-02-28 1 2008-02-29" << Messages{};
     QTest::newRow("common year") << "2007/2/28"
-                                 << "1" << true << false
-                                 << "2007年2月28日  之后1天是\n2007年3月1日  星期四";
+                                 << "1" << true << false << "2007-02-28 1 2007-03-01" << Messages{};
     QTest::newRow("typed zeros") << "2007/01/1"
-                                 << "0031" << true << false
-                                 << "2007年1月1日  之后31天是\n2007年2月1日  星期四";
+                                 << "0031" << true << false << "2007-01-01 31 2007-02-01"
+                                 << Messages{};
     QTest::newRow("to the first day")
         << "9999/12/31"
-        << "3615899" << false << false << "9999年12月31日  之前3615899天是\n100年1月1日  星期五";
+        << "3615899" << false << false << "9999-12-31 3615899 0100-01-01" << Messages{};
+    QTest::newRow("count empty") << "2007/1/1"
+                                 << "" << false << false << "none" << Messages{empty};
+    QTest::newRow("count empty, year bad") << "99/1/1"
+                                           << "" << false << false << "none" << Messages{empty};
+    QTest::newRow("year bad, count bad")
+        << "10000/1/1"
+        << "x" << false << false << "none" << Messages{"日期非法|年份越界!"};
+    QTest::newRow("count letters") << "2007/1/1"
+                                   << "abc" << false << false << "none" << Messages{notNumber};
+    QTest::newRow("count exponent") << "2007/1/1"
+                                    << "1e3" << false << false << "none" << Messages{notNumber};
+    QTest::newRow("after the last day") << "9999/12/31"
+                                        << "1" << true << false << "none" << Messages{rangeMessage};
+    QTest::newRow("before the first day")
+        << "100/1/1"
+        << "1" << false << false << "none" << Messages{rangeMessage};
+    QTest::newRow("several million days")
+        << "2007/1/1"
+        << "-5000000" << false << false << "none" << Messages{rangeMessage};
+    QTest::newRow("beyond 32 bits")
+        << "2007/1/1"
+        << "99999999999.5" << true << false << "none" << Messages{rangeMessage};
 }
 
 void TestCalc::dateOffset()
@@ -545,80 +318,18 @@ void TestCalc::dateOffset()
     QFETCH(QString, count);
     QFETCH(bool, after);
     QFETCH(bool, ticked);
-    QFETCH(QString, result);
-    MainWindow &w = test->window;
-    clickOn(w, "somedaynday");
-    clickOn(w, after ? "OptionH2" : "OptionH1");
-    setTicked(w, "CheckH", ticked);
-    typeDate(w, entry, "TextH1", "TextH2", "TextH3");
-    calculate(w, {{"TextH4", count}}, "CommandH1");
-    QCOMPARE(textOf(w, "resultH"), result);
-    // The boxes are never rewritten.
-    QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
-    QCOMPARE(textOf(w, "TextH4"), count);
+    QFETCH(QString, answer);
+    QFETCH(Messages, messages);
+    const DateOffsetVerdict verdict
+        = offsetDate(boxesFrom(entry), count.toStdString(),
+                     after ? Direction::After : Direction::Before, ticked);
+    QCOMPARE(verdict.answer ? isoText(verdict.answer->start) + " "
+                     + QString::number(verdict.answer->shownCount) + " "
+                     + isoText(verdict.answer->result)
+                            : "none",
+             answer);
+    QCOMPARE(messageList(verdict.refusals), messages);
 }
 
-void TestCalc::dateOffsetRefusals_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("after");
-    QTest::addColumn<QStringList>("messages");
-
-    const QString empty = "输入非法|年、月、日或天数为空，请检查！";
-    const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
-    const QString notNumber = "输入非法|输入的天数必须是数字，请检查！";
-    QTest::newRow("count empty") << "2007/1/1"
-                                 << "" << false << QStringList{empty};
-    QTest::newRow("count empty, year bad") << "99/1/1"
-                                           << "" << false << QStringList{empty};
-    QTest::newRow("year empty, count bad") << "/1/1"
-                                           << "x" << false << QStringList{empty};
-    QTest::newRow("year bad, count bad") << "10000/1/1"
-                                         << "x" << false << QStringList{"日期非法|年份越界!"};
-    QTest::newRow("month 13") << "02007/013/01"
-                              << "1" << false
-                              << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"};
-    QTest::newRow("day bad") << "2007/4/31"
-                             << "1" << false << QStringList{"日期非法|日期非法!"};
-    QTest::newRow("date not a number")
-        << "2007/1/一"
-        << "1" << false << QStringList{"输入非法|年、月、日必须是整数，请检查！"};
-    QTest::newRow("count letters") << "2007/1/1"
-                                   << "abc" << false << QStringList{notNumber};
-    QTest::newRow("count exponent") << "2007/1/1"
-                                    << "1e3" << false << QStringList{notNumber};
-    QTest::newRow("count blanks only") << "2007/1/1"
-                                       << "  " << false << QStringList{notNumber};
-    QTest::newRow("after the last day") << "9999/12/31"
-                                        << "1" << true << QStringList{range};
-    QTest::newRow("before the first day") << "100/1/1"
-                                          << "1" << false << QStringList{range};
-    QTest::newRow("several million days") << "2007/1/1"
-                                          << "-5000000" << false << QStringList{range};
-    QTest::newRow("beyond 32 bits") << "2007/1/1"
-                                    << "99999999999.5" << true << QStringList{range};
-}
-
-void TestCalc::dateOffsetRefusals()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, count);
-    QFETCH(bool, after);
-    QFETCH(QStringList, messages);
-    MainWindow &w = test->window;
-    clickOn(w, "somedaynday");
-    clickOn(w, after ? "OptionH2" : "OptionH1");
-    clickOn(w, "CommandH1");
-    const QString before = textOf(w, "resultH");
-    QVERIFY(before.startsWith("2007年1月1日  之"));
-
-    typeDate(w, entry, "TextH1", "TextH2", "TextH3");
-    calculate(w, {{"TextH4", count}}, "CommandH1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "resultH"), before);
-    QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
-}
-
-QTEST_MAIN(TestCalc)
+QTEST_APPLESS_MAIN(TestCalc)
 #include "tst_calc.moc"

@@ -1,7 +1,8 @@
 #include "dates/calendardate.h"
+#include "dates/clock.h"
 #include "dates/dateentryrules.h"
-#include "dates/datetexts.h"
 #include "dates/numberreading.h"
+#include "widgets/message.h"
 
 #include <QDate>
 #include <QTest>
@@ -12,11 +13,13 @@ using Messages = QStringList; // "title|text", in the order shown
 
 namespace {
 
-Messages messageList(const std::vector<Message> &messages)
+Messages messageList(const std::vector<Refusal> &refusals)
 {
     Messages list;
-    for (const Message &message : messages)
-        list << QString::fromStdString(message.title + "|" + message.text);
+    for (const Refusal refusal : refusals) {
+        const Message message = refusalMessage(refusal);
+        list << message.title + "|" + message.text;
+    }
     return list;
 }
 
@@ -56,8 +59,10 @@ private slots:
     void fromYmdRefusesNonDates();
     void addDaysStaysInRange_data();
     void addDaysStaysInRange();
-    void dateTexts();
-    void rulesTextNamesEveryLimit();
+    void leapYearsBeyondSixteenBits_data();
+    void leapYearsBeyondSixteenBits();
+    void systemClockReadsLocalDate_data();
+    void systemClockReadsLocalDate();
     void readWholeNumber_data();
     void readWholeNumber();
     void readDecimalNumber_data();
@@ -109,6 +114,9 @@ void TestDates::fromYmdRefusesNonDates_data()
     QTest::newRow("month 0") << 2007 << 0 << 1;
     QTest::newRow("month 13") << 2007 << 13 << 1;
     QTest::newRow("day 0") << 2007 << 1 << 0;
+    QTest::newRow("year 67543 is not 2007") << 67543 << 6 << 17;
+    QTest::newRow("year 65636 is not 100") << 65636 << 1 << 1;
+    QTest::newRow("year -63529 is not 2007") << -63529 << 6 << 17;
 }
 
 void TestDates::fromYmdRefusesNonDates()
@@ -144,25 +152,90 @@ void TestDates::addDaysStaysInRange()
     QCOMPARE(isoText(result), expected.isValid() ? expected.toString(Qt::ISODate) : "none");
 }
 
-void TestDates::dateTexts()
+// A year wider than std::chrono::year must not wrap into the range: 67436 would be 1900,
+// 67543 would be 2007.
+void TestDates::leapYearsBeyondSixteenBits_data()
 {
-    const CalendarDate sunday = date(2007, 6, 17);
-    QCOMPARE(dateText(sunday), "2007年6月17日");
-    QCOMPARE(monthDayText(sunday), "6月17日");
-    QCOMPARE(weekdayText(sunday), "星期日");
-    QCOMPARE(clockWeekdayText(sunday), "星期日 ");
-    QCOMPARE(dateText(date(100, 1, 1)), "100年1月1日");
-    const char *names[] = {"一", "二", "三", "四", "五", "六", "日"};
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        QCOMPARE(weekdayName(weekday), names[weekday - 1]);
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("february");
+    QTest::newRow("67436, leap, wraps to common 1900") << 67436 << true << 29;
+    QTest::newRow("67543, common, wraps to 2007") << 67543 << false << 28;
+    QTest::newRow("-1900, common") << -1900 << false << 28;
+    QTest::newRow("-4, leap") << -4 << true << 29;
+    QTest::newRow("2147483600, leap") << 2147483600 << true << 29;
 }
 
-void TestDates::rulesTextNamesEveryLimit()
+void TestDates::leapYearsBeyondSixteenBits()
 {
-    const QString rules = QString::fromStdString(rulesText());
-    for (const char *part : {"100", "9999", "1至12", "1、3、5、7、8、10、12月", "31",
-                             "4、6、9、11月", "30", "闰年", "29", "平年", "28"})
-        QVERIFY2(rules.contains(QString::fromUtf8(part)), part);
+    QFETCH(int, year);
+    QFETCH(bool, leap);
+    QFETCH(int, february);
+    QCOMPARE(CalendarDate::isLeapYear(year), leap);
+    QCOMPARE(CalendarDate::daysInMonth(year, 2), february);
+    QCOMPARE(CalendarDate::daysInMonth(year, 4), 30);
+    QVERIFY(!CalendarDate::fromYmd(year, 6, 17));
+}
+
+void TestDates::systemClockReadsLocalDate_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // POSIX TZ rules: no zone files needed
+    QTest::addColumn<qint64>("seconds"); // since the epoch
+    QTest::addColumn<QString>("local"); // yyyy-MM-dd weekday hh:mm:ss
+    QTest::addColumn<QString>("date"); // what the calendar makes of it
+    // 2007-06-16 20:00:00 UTC
+    QTest::newRow("east of UTC, next day")
+        << QByteArray("CST-8") << qint64(1182024000) << "2007-06-17 7 04:00:00"
+        << "2007-06-17";
+    QTest::newRow("west of UTC, same day")
+        << QByteArray("BRT3") << qint64(1182024000) << "2007-06-16 6 17:00:00"
+        << "2007-06-16";
+    // 2007-03-11 06:59:59 and 07:00:00 UTC: New York springs from 01:59:59 to 03:00:00.
+    const QByteArray newYork("EST5EDT,M3.2.0,M11.1.0");
+    QTest::newRow("before daylight saving")
+        << newYork << qint64(1173596399) << "2007-03-11 7 01:59:59"
+        << "2007-03-11";
+    QTest::newRow("after daylight saving")
+        << newYork << qint64(1173596400) << "2007-03-11 7 03:00:00"
+        << "2007-03-11";
+    // Autumn: 2007-11-04 04:59:59 UTC is 00:59:59 EDT; the hour after it comes twice.
+    QTest::newRow("autumn, an hour repeats")
+        << newYork << qint64(1194152399) << "2007-11-04 7 00:59:59"
+        << "2007-11-04";
+    QTest::newRow("autumn, local midnight before")
+        << newYork << qint64(1194148799) << "2007-11-03 6 23:59:59"
+        << "2007-11-03";
+    // 10000-01-02 00:00:00 UTC: the machine's clock is far off.
+    QTest::newRow("beyond the range")
+        << QByteArray("UTC0") << qint64(253402387200) << "10000-01-02 7 00:00:00"
+        << "9999-12-31";
+}
+
+// The local date comes from the local time of one reading, in whatever zone the system is set to.
+void TestDates::systemClockReadsLocalDate()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, local);
+    QFETCH(QString, date);
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const SystemClock clock([seconds] { return static_cast<std::time_t>(seconds); });
+    const LocalTime reading = clock.now();
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+    QCOMPARE(QStringLiteral("%1-%2-%3 %4 ")
+                     .arg(reading.year, 4, 10, QLatin1Char('0'))
+                     .arg(reading.month, 2, 10, QLatin1Char('0'))
+                     .arg(reading.day, 2, 10, QLatin1Char('0'))
+                     .arg(reading.weekday)
+                 + QString::fromStdString(reading.timeText()),
+             local);
+    QCOMPARE(isoText(reading.dateWithinRange()), date);
 }
 
 void TestDates::readWholeNumber_data()
@@ -341,11 +414,9 @@ void TestDates::singleDate()
     QFETCH(Messages, messages);
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
-    const SingleDateVariant &variant = rewrites
-        ? rewritingDateEntry
-        : SingleDateVariant{rewritingDateEntry.emptyMessage, rewritingDateEntry.title, false};
-    const SingleDateVerdict verdict = checkSingleDate(boxesFrom(boxes), variant);
-    QCOMPARE(messageList(verdict.messages), messages);
+    const SingleDateForm form{Refusal::EmptyDate, rewrites};
+    const SingleDateVerdict verdict = checkSingleDate(boxesFrom(boxes), form);
+    QCOMPARE(messageList(verdict.refusals), messages);
     QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
     QCOMPARE(isoText(verdict.date), accepted);
 }
@@ -429,7 +500,7 @@ void TestDates::twoDates()
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
     const TwoDateVerdict verdict = checkTwoDates(boxesFrom(first), boxesFrom(second));
-    QCOMPARE(messageList(verdict.messages), messages);
+    QCOMPARE(messageList(verdict.refusals), messages);
     QCOMPARE(verdict.rewrittenBoxes ? boxesText((*verdict.rewrittenBoxes)[0]) + " "
                      + boxesText((*verdict.rewrittenBoxes)[1])
                                     : "none",

@@ -44,10 +44,10 @@ void requireMatches(CalendarDate date, const DateBoxes &boxes)
 void checkVerdict(const SingleDateVerdict &verdict, const DateBoxes &boxes)
 {
     if (verdict.date) {
-        require(verdict.messages.empty());
+        require(verdict.refusals.empty());
         requireMatches(*verdict.date, boxes);
     } else {
-        require(!verdict.messages.empty());
+        require(!verdict.refusals.empty());
     }
 }
 
@@ -64,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const TwoDateVerdict two = checkTwoDates(first, second);
     if (two.dates) {
-        require(two.messages.empty());
+        require(two.refusals.empty());
         requireMatches(two.dates->first, first);
         requireMatches(two.dates->second, second);
     } else {
-        require(!two.messages.empty());
+        require(!two.refusals.empty());
     }
     if (two.rewrittenBoxes) {
         // Rewriting is idempotent: a rewritten box reads back as the same text.

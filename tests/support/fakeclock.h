@@ -2,13 +2,24 @@
 
 #include "dates/clock.h"
 
-// A clock that says what the test tells it.
+// A clock that says what the test tells it: 2007-06-17, a Sunday, 09:05:03 until told otherwise.
 class FakeClock final : public Clock
 {
 public:
-    CalendarDate day = CalendarDate::fromYmd(2007, 6, 17).value();
-    std::string time = "09:05:03";
+    LocalTime reading{2007, 6, 17, 7, 9, 5, 3};
 
-    CalendarDate today() const override { return day; }
-    std::string timeText() const override { return time; }
+    LocalTime now() const override { return reading; }
+    void setDate(CalendarDate date)
+    {
+        reading.year = date.year();
+        reading.month = date.month();
+        reading.day = date.day();
+        reading.weekday = date.weekday();
+    }
+    void setTime(int hour, int minute, int second)
+    {
+        reading.hour = hour;
+        reading.minute = minute;
+        reading.second = second;
+    }
 };

@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
 #include "app/mainwindow.h"
+#include "app/paneltable.h"
+#include "panels/panel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,24 +66,20 @@ void clickOn(const QObject &window, const char *name)
 
 QString visiblePanel(const MainWindow &window)
 {
-    static const char *const panels[6]
-        = {"FrameT", "FrameB", "FrameM", "FrameW", "FrameH", "FrameA"};
     QStringList shown;
-    for (const char *name : panels) {
-        if (control(window, name)->isVisible())
-            shown << QString::fromLatin1(name);
+    for (const Panel *panel : window.findChildren<Panel *>()) {
+        if (panel->isVisible())
+            shown << panel->objectName();
     }
     return shown.join(QLatin1Char(' '));
 }
 
 QString pressedSelector(const MainWindow &window)
 {
-    static const char *const selectors[6]
-        = {"opttime", "someday", "tosomeday", "todaynday", "somedaynday", "about"};
     QStringList pressed;
-    for (const char *name : selectors) {
-        if (control<QPushButton>(window, name)->isChecked())
-            pressed << QString::fromLatin1(name);
+    for (const PanelRow &row : panelTable()) {
+        if (control<QPushButton>(window, row.selector)->isChecked())
+            pressed << QString::fromLatin1(row.selector);
     }
     return pressed.join(QLatin1Char(' '));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -43,7 +44,7 @@ inline QLabel *addResultLabel(QWidget *parent, const char *name, QRect place,
 {
     auto *label = addLabel(parent, name, {}, place, horizontal);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(QStringLiteral("计算结果"));
+    label->setAccessibleDescription(QCoreApplication::translate("Controls", "计算结果"));
     return label;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dates/calendardate.h"
-#include "dates/dateentryboxes.h"
-#include "dates/message.h"
-
-#include <QGroupBox>
+#include "panels/panel.h"
+#include "widgets/dateentry.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,16 +13,16 @@ class QPushButton;
 class QRadioButton;
 
 // How many days lie between two typed dates, and which comes first.
-class DaysBetweenPanel : public QGroupBox
+class DaysBetweenPanel : public Panel
 {
     Q_OBJECT
 
 public:
     explicit DaysBetweenPanel(ShowMessage showMessage, QWidget *parent = nullptr);
 
-    QPushButton *calculateButton() const { return CommandM1; }
+    QPushButton *defaultButton() const override { return calculateButton; }
     // Fills the date whose option button is selected.
-    void insertMonthDay(int month, int day);
+    void insertHoliday(int month, int day) override;
 
 private:
     void calculate();
@@ -34,11 +32,11 @@ private:
     std::optional<CalendarDate> dateM2;
     std::int32_t spanM = 0; // from the second date to the first
 
-    DateEntryBoxes firstDate;
-    DateEntryBoxes secondDate;
-    QRadioButton *OptionM1;
-    QRadioButton *OptionM2;
-    QCheckBox *CheckM;
-    QPushButton *CommandM1;
-    QLabel *resultM;
+    DateEntry firstDate;
+    DateEntry secondDate;
+    QRadioButton *firstTakesHolidays;
+    QRadioButton *secondTakesHolidays;
+    QCheckBox *includeCheck;
+    QPushButton *calculateButton;
+    QLabel *resultLabel;
 };

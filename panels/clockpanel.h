@@ -2,10 +2,8 @@
 
 #include "dates/calendardate.h"
 #include "dates/clock.h"
-#include "dates/dateentryboxes.h"
-#include "dates/message.h"
-
-#include <QGroupBox>
+#include "panels/panel.h"
+#include "widgets/dateentry.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,7 +13,7 @@ class QTimer;
 // The clock panel: the system's date, time and weekday, refreshed every 100 ms, and the
 // independent date that stands for today on a machine whose clock is wrong. It keeps the
 // working date that the whole program counts from.
-class ClockPanel : public QGroupBox
+class ClockPanel : public Panel
 {
     Q_OBJECT
 
@@ -24,13 +22,13 @@ public:
 
     CalendarDate workDate() const { return currentWorkDate; }
     bool usesIndependentDate() const;
-    QPushButton *confirmButton() const { return CommandT2; }
-    void insertMonthDay(int month, int day);
+    QPushButton *defaultButton() const override;
+    bool acceptsHoliday() const override;
+    void insertHoliday(int month, int day) override;
     // Shows the clock at once and then every 100 ms.
     void startClock();
 
 signals:
-    void independentDateToggled(bool inUse);
     void ticked();
 
 private:
@@ -39,17 +37,19 @@ private:
     void confirmIndependentDate();
     void showHelp();
     void enterSystemDateMode();
+    void reportDateOutOfRange(const LocalTime &reading);
 
     const Clock &clock;
     const ShowMessage showMessage;
     CalendarDate currentWorkDate;
+    bool outOfRangeReported = false;
 
-    QLabel *LabelT2;
-    QLabel *LabelT3;
-    QLabel *LabelT4;
-    QCheckBox *CheckT1;
-    QPushButton *CommandThelp;
-    QPushButton *CommandT2;
-    DateEntryBoxes independentDate;
-    QTimer *Timer1;
+    QLabel *dateLabel;
+    QLabel *timeLabel;
+    QLabel *weekdayLabel;
+    QCheckBox *independentCheck;
+    QPushButton *helpButton;
+    DateEntry independentDate;
+    QPushButton *confirmButton;
+    QTimer *timer;
 };

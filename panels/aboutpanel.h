@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QGroupBox>
+#include "panels/panel.h"
 
 // Who made the program and where to find help. Nothing on it changes or reacts to a click.
-class AboutPanel : public QGroupBox
+class AboutPanel : public Panel
 {
     Q_OBJECT
 

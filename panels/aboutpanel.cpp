@@ -1,13 +1,16 @@
-#include "app/aboutpanel.h"
+#include "panels/aboutpanel.h"
 
-#include "dates/controls.h"
+#include "widgets/controls.h"
+#include "widgets/faces.h"
 
 #include <QLineEdit>
 
 AboutPanel::AboutPanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("关于"), parent)
+    : Panel(tr("关于"), parent)
 {
     setObjectName(QStringLiteral("FrameA"));
+    // Its lines are names, numbers and addresses.
+    setFont(withLatinFace(font()));
 
     QLabel *title = addLabel(this, "Label1", QStringLiteral("Orvalen"),
                              twipRect(240, 360, 4095, 615), Qt::AlignHCenter);
@@ -23,33 +26,28 @@ AboutPanel::AboutPanel(QWidget *parent)
     titleFont.setUnderline(true);
     title->setFont(titleFont);
 
-    addLabel(this, "Label10", QStringLiteral("1.2.1版"), twipRect(1680, 960, 1095, 255),
-             Qt::AlignHCenter);
-    addLabel(this, "Label2", QStringLiteral("作者：Orvalen 开发组"),
-             twipRect(240, 1320, 2175, 255));
-    addLabel(this, "Label3", QStringLiteral("2007年6月17日完成编译"),
-             twipRect(240, 1680, 2535, 255));
-    addLabel(this, "Label4", QStringLiteral("电子邮件：orvalen@example.org"),
-             twipRect(240, 2040, 3255, 255));
-    addLabel(this, "Label5", QStringLiteral("即时通讯：000000"), twipRect(240, 2280, 3255, 255));
-    addLabel(this, "Label6", QStringLiteral("有任何问题请与作者联系！"),
-             twipRect(240, 2640, 4215, 255));
-    addLabel(this, "Label7", QStringLiteral("软件帮助主题＆官方主页："),
-             twipRect(240, 2880, 2415, 255));
+    addLabel(this, "Label10", tr("%1版").arg(QStringLiteral(ORVALEN_VERSION)),
+             twipRect(1680, 960, 1095, 255), Qt::AlignHCenter);
+    addLabel(this, "Label2", tr("作者：Orvalen 开发组"), twipRect(240, 1320, 2175, 255));
+    addLabel(this, "Label3", tr("2007年6月17日完成编译"), twipRect(240, 1680, 2535, 255));
+    addLabel(this, "Label4", tr("电子邮件：orvalen@example.org"), twipRect(240, 2040, 3255, 255));
+    addLabel(this, "Label5", tr("即时通讯：000000"), twipRect(240, 2280, 3255, 255));
+    addLabel(this, "Label6", tr("有任何问题请与作者联系！"), twipRect(240, 2640, 4215, 255));
+    addLabel(this, "Label7", tr("软件帮助主题＆官方主页："), twipRect(240, 2880, 2415, 255));
 
     auto *address
         = addControl<QLineEdit>(this, "Text1", QStringLiteral("https://orvalen.example.org/"),
                                 twipRect(240, 3120, 4215, 270));
     address->setReadOnly(true);
-    address->setAccessibleName(QStringLiteral("官方主页"));
+    address->setAccessibleName(tr("官方主页"));
     address->setFrame(false);
     QPalette addressColours = address->palette();
     addressColours.setColor(QPalette::Base, addressColours.color(QPalette::Button));
     addressColours.setColor(QPalette::Text, addressColours.color(QPalette::Highlight));
     address->setPalette(addressColours);
 
-    addLabel(this, "Label8", QStringLiteral("本软件为免费软件，可自由使用和传播。"),
+    addLabel(this, "Label8", tr("本软件为免费软件，可自由使用和传播。"),
              twipRect(240, 3600, 4335, 255));
-    addLabel(this, "Label9", QStringLiteral("版权所有 (C) 2007 Orvalen 开发组"),
+    addLabel(this, "Label9", tr("版权所有 (C) 2007 Orvalen 开发组"),
              twipRect(240, 3960, 3135, 255));
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "dates/clock.h"
-#include "dates/message.h"
-
-#include <QGroupBox>
+#include "panels/panel.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,14 +10,14 @@ class QPushButton;
 class QRadioButton;
 
 // Which date and weekday lie n days before or after the working date.
-class TodayOffsetPanel : public QGroupBox
+class TodayOffsetPanel : public Panel
 {
     Q_OBJECT
 
 public:
     TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
 
-    QPushButton *calculateButton() const { return CommandW1; }
+    QPushButton *defaultButton() const override { return calculateButton; }
 
 private:
     void calculate();
@@ -27,10 +25,10 @@ private:
     const WorkDateSource workDate;
     const ShowMessage showMessage;
 
-    QLineEdit *TextW1;
-    QRadioButton *OptionW1;
-    QRadioButton *OptionW2;
-    QCheckBox *CheckW;
-    QPushButton *CommandW1;
-    QLabel *resultW;
+    QLineEdit *countBox;
+    QRadioButton *beforeOption;
+    QRadioButton *afterOption;
+    QCheckBox *includeCheck;
+    QPushButton *calculateButton;
+    QLabel *resultLabel;
 };

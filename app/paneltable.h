@@ -1,0 +1,29 @@
+#pragma once
+
+#include "panels/panel.h"
+
+#include <QString>
+
+#include <span>
+
+// One row per panel: everything the window builds around it. A new panel is a new row here and
+// a class of its own.
+struct PanelRow
+{
+    const char *selector; // the selector button's object name
+    const char *caption; // the selector's caption with its access key, in the context "PanelTable"
+    int selectorTop; // the selector's place in the left column, in twips
+    const char *menuItem; // the calc menu item's object name; none when the menu has no item
+    Qt::Key menuKey; // the item's shortcut is Ctrl and this key
+    const char *hint; // what the hint bar says over the selector
+    bool keepsDefaultButton; // selecting the panel leaves Enter's button where it was
+    bool takesHoliday; // the insert-holiday menu can fill the panel's date entry
+    Panel *(*make)(const PanelServices &services);
+};
+
+// In the order the selectors are made and the calc menu lists its items.
+std::span<const PanelRow> panelTable();
+
+// The calc menu item says what the selector says, without the access key and the blanks that
+// line the selectors' keys up.
+QString menuCaption(const QString &selectorCaption);

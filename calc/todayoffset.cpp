@@ -1,0 +1,27 @@
+#include "calc/todayoffset.h"
+
+#include "dates/numberreading.h"
+
+#include <cstdint>
+#include <limits>
+
+TodayOffsetVerdict offsetToday(std::string_view countText, CalendarDate today, Direction direction,
+                               bool countsToday)
+{
+    if (countText.empty())
+        return {{Refusal::CountEmpty}, {}};
+    const std::optional<WholeNumber> count = readWholeNumber(countText);
+    if (!count)
+        return {{Refusal::CountNotWhole}, {}};
+    if (count->negative)
+        return {{Refusal::CountNegative}, {}};
+    // A count beyond 32 bits could not be shown, and it lies far outside the calendar anyway.
+    if (!count->isWithin(0, std::numeric_limits<std::int32_t>::max()))
+        return {{Refusal::ResultOutOfRange}, {}};
+    const double offset
+        = dayOffset(static_cast<double>(count->saturated()), direction, countsToday);
+    const std::optional<CalendarDate> result = today.addDays(static_cast<std::int64_t>(offset));
+    if (!result)
+        return {{Refusal::ResultOutOfRange}, {}};
+    return {{}, TodayOffset{count->text(), *result}};
+}

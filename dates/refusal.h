@@ -1,0 +1,29 @@
+#pragma once
+
+// Every reason the program gives for refusing what was typed. The core only names the reason;
+// the window words it.
+enum class Refusal {
+    // One date, typed into three boxes.
+    EmptyDate,
+    EmptyDateOrCount, // the panel's day count takes part in the empty test
+    DateNotWhole,
+    YearOutOfRange,
+    MonthInvalid,
+    DayInvalid,
+    // Two dates, on one panel.
+    EmptyDates,
+    DatesNotWhole,
+    FirstYearOutOfRange,
+    FirstMonthInvalid,
+    SecondYearOutOfRange,
+    SecondMonthInvalid,
+    FirstDayInvalid,
+    SecondDayInvalid,
+    // A day count.
+    CountEmpty,
+    CountNotWhole,
+    CountNegative,
+    CountNotNumber,
+    // An answer that would leave 100-01-01 ... 9999-12-31.
+    ResultOutOfRange,
+};

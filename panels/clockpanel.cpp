@@ -1,0 +1,144 @@
+#include "panels/clockpanel.h"
+
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const DateEntryLayout independentDateLayout{
+    3240,
+    {{{"TextT1", 480, 735, "LabelTyear", 1200, 255, true},
+      {"TextT2", 1440, 375, "LabelTmonth", 1800, 255, true},
+      {"TextT3", 2040, 375, "LabelTday", 2400, 255, true}}}};
+
+} // namespace
+
+ClockPanel::ClockPanel(const Clock &clock, ShowMessage showMessage, QWidget *parent)
+    : Panel(tr("系统当前时间"), parent)
+    , clock(clock)
+    , showMessage(std::move(showMessage))
+    , currentWorkDate(clock.now().dateWithinRange())
+    , independentDate(this, tr("独立的日期"), independentDateLayout)
+{
+    setObjectName(QStringLiteral("FrameT"));
+    addLabel(this, "LabelT1", tr("现在是："), twipRect(480, 600, 975, 255));
+    dateLabel = addLabel(this, "LabelT2", {}, twipRect(480, 960, 3615, 255), Qt::AlignHCenter);
+    timeLabel = addLabel(this, "LabelT3", {}, twipRect(480, 1320, 3615, 255), Qt::AlignHCenter);
+    weekdayLabel = addLabel(this, "LabelT4", {}, twipRect(720, 1680, 3135, 255), Qt::AlignHCenter);
+    independentCheck = addControl<QCheckBox>(this, "CheckT1", tr("使用独立的日期"),
+                                             twipRect(480, 2520, 1815, 255));
+    helpButton = addControl<QPushButton>(this, "CommandThelp", QStringLiteral("?"),
+                                         twipRect(2280, 2520, 375, 255));
+    confirmButton
+        = addControl<QPushButton>(this, "CommandT2", tr("确定"), twipRect(2880, 3240, 735, 255));
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(100);
+
+    chainTabOrder({independentCheck, helpButton, independentDate.yearBox(),
+                   independentDate.monthBox(), independentDate.dayBox(), confirmButton});
+    enterSystemDateMode();
+
+    connect(timer, &QTimer::timeout, this, &ClockPanel::tick);
+    connect(independentCheck, &QCheckBox::clicked, this, &ClockPanel::toggleIndependentDate);
+    connect(confirmButton, &QPushButton::clicked, this, &ClockPanel::confirmIndependentDate);
+    connect(helpButton, &QPushButton::clicked, this, &ClockPanel::showHelp);
+}
+
+bool ClockPanel::usesIndependentDate() const
+{
+    return independentCheck->isChecked();
+}
+
+// Enter confirms the independent date while one is being typed.
+QPushButton *ClockPanel::defaultButton() const
+{
+    return usesIndependentDate() ? confirmButton : nullptr;
+}
+
+bool ClockPanel::acceptsHoliday() const
+{
+    return usesIndependentDate();
+}
+
+void ClockPanel::insertHoliday(int month, int day)
+{
+    if (!usesIndependentDate()) {
+        showMessage({tr("未选择“使用独立的日期”，不能插入日期！"), tr("错误提示")});
+        return;
+    }
+    independentDate.insertMonthDay(month, day);
+}
+
+void ClockPanel::startClock()
+{
+    tick();
+    timer->start();
+}
+
+void ClockPanel::tick()
+{
+    const LocalTime reading = clock.now();
+    dateLabel->setText(dateText(reading.year, reading.month, reading.day));
+    timeLabel->setText(QString::fromStdString(reading.timeText()));
+    weekdayLabel->setText(clockWeekdayText(reading.weekday));
+    if (!reading.date() && !outOfRangeReported)
+        reportDateOutOfRange(reading);
+    emit ticked();
+}
+
+// Said once a run, after the tick that noticed it: the window may not even be shown yet.
+void ClockPanel::reportDateOutOfRange(const LocalTime &reading)
+{
+    outOfRangeReported = true;
+    const Message message{
+        tr("系统日期%1超出了100年1月1日至9999年12月31日的范围，本软件暂以%2为今天。"
+           "请勾选“使用独立的日期”，输入正确的日期！")
+            .arg(dateText(reading.year, reading.month, reading.day),
+                 dateText(reading.dateWithinRange())),
+        tr("提示"), true};
+    QTimer::singleShot(0, this, [this, message] { showMessage(message); });
+}
+
+void ClockPanel::toggleIndependentDate(bool inUse)
+{
+    if (inUse) {
+        independentDate.setEnabled(true);
+        confirmButton->setEnabled(true);
+    } else {
+        enterSystemDateMode();
+    }
+    emit stateChanged();
+}
+
+// Back to the system's date: whatever independent date was typed is dropped.
+void ClockPanel::enterSystemDateMode()
+{
+    independentCheck->setChecked(false);
+    independentDate.setEnabled(false);
+    confirmButton->setEnabled(false);
+    currentWorkDate = clock.now().dateWithinRange();
+    independentDate.showDate(currentWorkDate);
+}
+
+void ClockPanel::confirmIndependentDate()
+{
+    const SingleDateVerdict verdict = checkSingleDate(independentDate.texts(), rewritingDateEntry);
+    if (verdict.rewrittenBoxes)
+        independentDate.setTexts(*verdict.rewrittenBoxes);
+    showRefusals(showMessage, verdict.refusals);
+    if (verdict.date)
+        currentWorkDate = *verdict.date;
+}
+
+void ClockPanel::showHelp()
+{
+    showMessage(
+        {tr("如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！"),
+         tr("提示"), true});
+}

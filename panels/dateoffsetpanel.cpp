@@ -1,0 +1,73 @@
+#include "panels/dateoffsetpanel.h"
+
+#include "calc/dateoffset.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const DateEntryLayout entryLayout{1920,
+                                  {{{"TextH1", 240, 615, "LabelHyear", 840, 255, true},
+                                    {"TextH2", 1080, 375, "LabelHmonth", 1440, 255, true},
+                                    {"TextH3", 1680, 375, "LabelHday", 2040, 255, false}}}};
+
+} // namespace
+
+DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
+    : Panel(tr("某日之后（前）n天"), parent)
+    , showMessage(std::move(showMessage))
+    , entry(this, tr("日期"), entryLayout, {"2007", "1", "1"})
+{
+    setObjectName(QStringLiteral("FrameH"));
+    addLabel(this, "LabelH3", tr("提示："), twipRect(240, 360, 735, 255));
+    addLabel(this, "LabelH2", rulesText(), twipRect(240, 600, 4215, 855));
+    addLabel(this, "LabelH1", tr("请输入一个日期："), twipRect(240, 1560, 1935, 255));
+    includeCheck
+        = addControl<QCheckBox>(this, "CheckH", tr("包含这天"), twipRect(2400, 1920, 1095, 255));
+    beforeOption
+        = addControl<QRadioButton>(this, "OptionH1", tr("之前"), twipRect(240, 2400, 855, 255));
+    afterOption
+        = addControl<QRadioButton>(this, "OptionH2", tr("之后"), twipRect(1320, 2400, 855, 255));
+    beforeOption->setChecked(true);
+    countBox = addControl<QLineEdit>(this, "TextH4", QStringLiteral("1"),
+                                     twipRect(240, 2880, 1095, 270));
+    countBox->setAccessibleName(tr("天数"));
+    addLabel(this, "LabelHz", tr("天"), twipRect(1320, 2880, 255, 255), Qt::AlignHCenter);
+    calculateButton
+        = addControl<QPushButton>(this, "CommandH1", tr("计算"), twipRect(2400, 2760, 1215, 375));
+    resultLabel = addResultLabel(this, "resultH", twipRect(240, 3480, 4215, 855), Qt::AlignHCenter);
+
+    // Reading order: the date's row with its tick box, the direction, then the count and the
+    // button beside it.
+    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), includeCheck, beforeOption,
+                   countBox, calculateButton});
+
+    connect(calculateButton, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
+}
+
+void DateOffsetPanel::insertHoliday(int month, int day)
+{
+    entry.insertMonthDay(month, day);
+}
+
+void DateOffsetPanel::calculate()
+{
+    const Direction direction = beforeOption->isChecked() ? Direction::Before : Direction::After;
+    const DateOffsetVerdict verdict = offsetDate(entry.texts(), countBox->text().toStdString(),
+                                                 direction, includeCheck->isChecked());
+    showRefusals(showMessage, verdict.refusals);
+    if (!verdict.answer)
+        return;
+    const QString start = dateText(verdict.answer->start);
+    const QString count = QString::number(verdict.answer->shownCount);
+    const QString result = dateText(verdict.answer->result);
+    const QString weekday = weekdayText(verdict.answer->result.weekday());
+    resultLabel->setText(direction == Direction::Before
+                             ? tr("%1  之前%2天是\n%3  %4").arg(start, count, result, weekday)
+                             : tr("%1  之后%2天是\n%3  %4").arg(start, count, result, weekday));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "panels/panel.h"
+#include "widgets/dateentry.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Which date and weekday lie a number of days before or after a typed date.
+class DateOffsetPanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    explicit DateOffsetPanel(ShowMessage showMessage, QWidget *parent = nullptr);
+
+    QPushButton *defaultButton() const override { return calculateButton; }
+    void insertHoliday(int month, int day) override;
+
+private:
+    void calculate();
+
+    const ShowMessage showMessage;
+
+    DateEntry entry;
+    QCheckBox *includeCheck;
+    QRadioButton *beforeOption;
+    QRadioButton *afterOption;
+    QLineEdit *countBox;
+    QPushButton *calculateButton;
+    QLabel *resultLabel;
+};

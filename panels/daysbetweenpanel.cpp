@@ -1,0 +1,94 @@
+#include "panels/daysbetweenpanel.h"
+
+#include "calc/daysbetween.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+
+namespace {
+
+const DateEntryLayout firstDateLayout{2400,
+                                      {{{"TextM1", 240, 735, "labelyear1", 960, 375, true},
+                                        {"TextM2", 1320, 375, "Labelmonth1", 1680, 375, true},
+                                        {"TextM3", 2040, 375, "Labelday1", 2400, 255, true}}}};
+const DateEntryLayout secondDateLayout{3240,
+                                       {{{"Text2M1", 240, 735, "Labelyear2", 960, 375, true},
+                                         {"Text2M2", 1320, 375, "Labelmonth2", 1680, 375, true},
+                                         {"Text2M3", 2040, 375, "Labelday2", 2400, 255, true}}}};
+
+} // namespace
+
+DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
+    : Panel(tr("距离某日多少天"), parent)
+    , showMessage(std::move(showMessage))
+    , firstDate(this, tr("第一个日期"), firstDateLayout, {"2007", "1", "1"})
+    , secondDate(this, tr("第二个日期"), secondDateLayout, {"2007", "12", "31"})
+{
+    setObjectName(QStringLiteral("FrameM"));
+    addLabel(this, "LabelM1", tr("请输入两个日期，来计算这两个日期之间间隔天数"),
+             twipRect(240, 360, 4095, 255));
+    addLabel(this, "LabelM2", tr("提示："), twipRect(240, 720, 4095, 255));
+    addLabel(this, "LabelM3", rulesText(), twipRect(240, 960, 4095, 735));
+    addLabel(this, "LabelM4", tr("第一个日期："), twipRect(240, 1920, 1095, 255));
+    addLabel(this, "LabelM5", tr("第二个日期："), twipRect(240, 2880, 1215, 255));
+    firstTakesHolidays = addControl<QRadioButton>(this, "OptionM1", tr("允许插入节日"),
+                                                  twipRect(1560, 1920, 1455, 255));
+    secondTakesHolidays = addControl<QRadioButton>(this, "OptionM2", tr("允许插入节日"),
+                                                   twipRect(1560, 2880, 1455, 255));
+    firstTakesHolidays->setChecked(true);
+    includeCheck
+        = addControl<QCheckBox>(this, "CheckM", tr("包含这一天"), twipRect(3240, 2400, 1215, 255));
+    calculateButton
+        = addControl<QPushButton>(this, "CommandM1", tr("计算"), twipRect(3240, 3120, 1095, 375));
+    resultLabel = addResultLabel(this, "resultM", twipRect(240, 3720, 4095, 615), Qt::AlignHCenter);
+
+    chainTabOrder({firstTakesHolidays, firstDate.yearBox(), firstDate.monthBox(),
+                   firstDate.dayBox(), includeCheck, secondTakesHolidays, secondDate.yearBox(),
+                   secondDate.monthBox(), secondDate.dayBox(), calculateButton});
+
+    connect(calculateButton, &QPushButton::clicked, this, &DaysBetweenPanel::calculate);
+    connect(firstTakesHolidays, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            this->showMessage({tr("节日日期将只允许插入到第一个日期中。"), tr("提示")});
+    });
+    connect(secondTakesHolidays, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            this->showMessage({tr("节日日期将只允许插入到第二个日期中。"), tr("提示")});
+    });
+}
+
+void DaysBetweenPanel::insertHoliday(int month, int day)
+{
+    (firstTakesHolidays->isChecked() ? firstDate : secondDate).insertMonthDay(month, day);
+}
+
+void DaysBetweenPanel::calculate()
+{
+    const DaysBetweenVerdict verdict
+        = countDaysBetween(firstDate.texts(), secondDate.texts(), includeCheck->isChecked());
+    if (verdict.rewrittenBoxes) {
+        firstDate.setTexts((*verdict.rewrittenBoxes)[0]);
+        secondDate.setTexts((*verdict.rewrittenBoxes)[1]);
+    }
+    showRefusals(showMessage, verdict.refusals);
+    if (!verdict.answer)
+        return;
+    dateM1 = verdict.answer->first;
+    dateM2 = verdict.answer->second;
+    spanM = verdict.answer->span;
+    const QString first = dateText(*dateM1);
+    const QString second = dateText(*dateM2);
+    const QString days = QString::number(std::abs(spanM));
+    if (spanM > 0)
+        resultLabel->setText(tr("%1在%2之后%3天").arg(first, second, days));
+    else if (spanM == 0)
+        resultLabel->setText(tr("您输入的两个日期是同一天！"));
+    else
+        resultLabel->setText(tr("%1在%2之前%3天").arg(first, second, days));
+}

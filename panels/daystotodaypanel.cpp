@@ -1,0 +1,72 @@
+#include "panels/daystotodaypanel.h"
+
+#include "calc/daystotoday.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+const DateEntryLayout entryLayout{1080,
+                                  {{{"TextB1", 240, 735, "LabelB2", 1080, 255, false},
+                                    {"TextB2", 1440, 375, "LabelB3", 1920, 255, false},
+                                    {"TextB3", 2280, 375, "LabelB4", 2760, 255, false}}}};
+
+} // namespace
+
+DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage,
+                                   QWidget *parent)
+    : Panel(tr("某日距离今天多少天"), parent)
+    , workDate(std::move(workDate))
+    , showMessage(std::move(showMessage))
+    , entry(this, tr("日期"), entryLayout, {"2007", "1", "1"})
+{
+    setObjectName(QStringLiteral("FrameB"));
+    addLabel(this, "LabelB1", tr("请输入一个日期"), twipRect(240, 600, 1935, 255));
+    includeCheck
+        = addControl<QCheckBox>(this, "CheckB1", tr("包含这一天"), twipRect(240, 1560, 1335, 255));
+    calculateButton
+        = addControl<QPushButton>(this, "CommandB1", tr("计算"), twipRect(2040, 1560, 1455, 375));
+    resultLabel = addResultLabel(this, "LabelB5", twipRect(240, 2160, 4215, 255));
+    rulesLabel = addLabel(this, "LabelB6", {}, twipRect(240, 3000, 4215, 1335));
+
+    chainTabOrder(
+        {entry.yearBox(), entry.monthBox(), entry.dayBox(), includeCheck, calculateButton});
+
+    connect(calculateButton, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
+}
+
+void DaysToTodayPanel::insertHoliday(int month, int day)
+{
+    entry.insertMonthDay(month, day);
+}
+
+void DaysToTodayPanel::showing()
+{
+    rulesLabel->setText(tr("提示：\n%1").arg(rulesText()));
+}
+
+void DaysToTodayPanel::calculate()
+{
+    const DaysToTodayVerdict verdict
+        = countDaysToToday(entry.texts(), workDate(), includeCheck->isChecked());
+    if (verdict.rewrittenBoxes)
+        entry.setTexts(*verdict.rewrittenBoxes);
+    showRefusals(showMessage, verdict.refusals);
+    if (!verdict.answer)
+        return;
+    dateB = verdict.answer->date;
+    const std::int32_t days = verdict.answer->days;
+    const QString date = dateText(*dateB);
+    if (days > 0)
+        resultLabel->setText(tr("今天距离%1还有%2天").arg(date).arg(days));
+    else if (days == 0)
+        resultLabel->setText(tr("%1就是今天").arg(date));
+    else
+        resultLabel->setText(tr("今天已经超过%1%2天").arg(date).arg(std::abs(days)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dates/calendardate.h"
+#include "dates/clock.h"
+#include "panels/panel.h"
+#include "widgets/dateentry.h"
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// How many days lie between a typed date and the working date.
+class DaysToTodayPanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
+
+    QPushButton *defaultButton() const override { return calculateButton; }
+    void insertHoliday(int month, int day) override;
+    // The tip label explains the entry rules, written anew each time the panel is shown.
+    void showing() override;
+
+private:
+    void calculate();
+
+    const WorkDateSource workDate;
+    const ShowMessage showMessage;
+    std::optional<CalendarDate> dateB;
+
+    DateEntry entry;
+    QCheckBox *includeCheck;
+    QPushButton *calculateButton;
+    QLabel *resultLabel;
+    QLabel *rulesLabel;
+};

@@ -1,0 +1,64 @@
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QTest>
+
+class TestWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dateTexts();
+    void rulesText();
+    void twips_data();
+    void twips();
+};
+
+void TestWidgets::dateTexts()
+{
+    const CalendarDate sunday = CalendarDate::fromYmd(2007, 6, 17).value();
+    QCOMPARE(dateText(sunday), "2007年6月17日");
+    QCOMPARE(monthDayText(sunday), "6月17日");
+    QCOMPARE(weekdayText(sunday.weekday()), "星期日");
+    QCOMPARE(clockWeekdayText(sunday.weekday()), "星期日 ");
+    QCOMPARE(dateText(CalendarDate::fromYmd(100, 1, 1).value()), "100年1月1日");
+    QCOMPARE(dateText(10000, 1, 2), "10000年1月2日"); // a system date beyond the range
+    const char *names[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        QCOMPARE(weekdayText(weekday), QString::fromUtf8(names[weekday - 1]));
+}
+
+// Every limit stands beside its own months: a swapped pair is a wrong rule.
+void TestWidgets::rulesText()
+{
+    QCOMPARE(::rulesText(),
+             "年份须在100至9999之间，月份须在1至12之间；日在1、3、5、7、8、10、12月不超过31，"
+             "在4、6、9、11月不超过30，在2月闰年不超过29、平年不超过28。");
+}
+
+void TestWidgets::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("just under half a pixel") << 7 << 0;
+    QTest::newRow("just over half a pixel") << 8 << 1;
+    QTest::newRow("one pixel") << 15 << 1;
+    QTest::newRow("under one and a half") << 22 << 1;
+    QTest::newRow("over one and a half") << 23 << 2;
+    QTest::newRow("a text box's height") << 270 << 18;
+    QTest::newRow("a label's height") << 255 << 17;
+    QTest::newRow("a selector's width") << 2055 << 137;
+    QTest::newRow("a panel's width") << 4695 << 313;
+}
+
+// 15 twips to the pixel, to the nearest pixel, on every side of the box alike.
+void TestWidgets::twips()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(twipRect(twips, twips, twips, twips), QRect(pixels, pixels, pixels, pixels));
+}
+
+QTEST_APPLESS_MAIN(TestWidgets)
+#include "tst_widgets.moc"
