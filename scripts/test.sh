@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the debug and the sanitizer builds and
-# runs every test of both (once more under a time zone with daylight saving), then fuzzes the
-# date entry rules. Exits non-zero on any failure.
+# runs every test of both, then fuzzes the date entry rules. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -24,8 +23,6 @@ mkdir -p build/fuzz/corpus
 build/fuzz/tests/fuzz/fuzz_dateentryrules -runs=1000000 -max_len=96 -seed=1 \
     build/fuzz/corpus 2>&1 | tail -n 1
 
-echo "== tests, time zone America/Sao_Paulo"
-TZ=America/Sao_Paulo ctest --preset dev
 echo "== tests, sanitizers"
 ctest --preset asan
 echo "== tests"

@@ -72,15 +72,21 @@ private slots:
     void enterClicksTheDefaultButton_data();
     void enterClicksTheDefaultButton();
     void focusedButtonAnswersEnter();
+    void focusedSelectorPassesEnterOn();
     void clockTexts();
     void unchangedTickPaintsNothing();
     void midnightMovesClockButNotWorkDate();
+    void oneReadingPerTick();
+    void systemDateBeyondTheRange();
+    void systemDateLeavesTheRangeAtMidnight();
     void independentDateMode();
     void independentDateRefused();
     void helpBox();
+    void messageBoxesLeaveRoomForTheTitle();
     void hints_data();
     void hints();
     void hintlessControlsKeepTheHint();
+    void disabledControlShowsItsHint();
     void workDateHint();
     void aboutPanel();
     void disclaimer();
@@ -334,6 +340,17 @@ void TestApp::focusedButtonAnswersEnter()
     QVERIFY(shown.front().startsWith("提示|"));
 }
 
+// A selector is an option button: Enter on it goes to the panel's default button.
+void TestApp::focusedSelectorPassesEnterOn()
+{
+    MainWindow &w = *window;
+    clickOn(w, "someday");
+    control(w, "someday")->setFocus();
+    QTest::keyClick(control(w, "someday"), Qt::Key_Return);
+    QCOMPARE(textOf(w, "LabelB5"), "今天已经超过2007年1月1日167天");
+    QCOMPARE(visiblePanel(w), "FrameB");
+}
+
 void TestApp::clockTexts()
 {
     MainWindow &w = *window;
@@ -395,6 +412,91 @@ void TestApp::midnightMovesClockButNotWorkDate()
     QTRY_COMPARE(textOf(w, "LabelT2"), "2007年6月18日");
     QCOMPARE(textOf(w, "LabelT4"), "星期一 ");
     QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
+}
+
+namespace {
+
+// A clock that moves on with every reading: any two readings in one tick would disagree.
+class SteppingClock final : public Clock
+{
+public:
+    mutable std::vector<LocalTime> readings;
+    LocalTime now() const override
+    {
+        const LocalTime reading = readings.front();
+        if (readings.size() > 1)
+            readings.erase(readings.begin());
+        return reading;
+    }
+};
+
+} // namespace
+
+void TestApp::oneReadingPerTick()
+{
+    SteppingClock clock;
+    clock.readings = {{2007, 6, 17, 7, 23, 59, 58}};
+    MainWindow w(clock);
+    clock.readings = {{2007, 6, 17, 7, 23, 59, 59}, {2007, 6, 18, 1, 0, 0, 0}};
+    const auto shown = [&w] {
+        return textOf(w, "LabelT2") + " " + textOf(w, "LabelT3") + " " + textOf(w, "LabelT4");
+    };
+    tick(w);
+    QCOMPARE(shown(), "2007年6月17日 23:59:59 星期日 ");
+    tick(w);
+    QCOMPARE(shown(), "2007年6月18日 00:00:00 星期一 ");
+}
+
+// A machine whose clock stands after 9999: the program runs, says so once and takes an
+// independent date.
+void TestApp::systemDateBeyondTheRange()
+{
+    FakeClock farClock;
+    farClock.reading = {10000, 1, 2, 7, 8, 0, 0};
+    MainWindow w(farClock);
+    w.show();
+    MessageRecorder &recorder = *messages;
+    QTRY_COMPARE(recorder.pending(), 1);
+    QCOMPARE(recorder.take(),
+             QStringList{"提示|系统日期10000年1月2日超出了100年1月1日至9999年12月31日的范围，"
+                         "本软件暂以9999年12月31日为今天。请勾选“使用独立的日期”，"
+                         "输入正确的日期！"});
+    QCOMPARE(textOf(w, "LabelT2"), "10000年1月2日");
+    QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
+    QCOMPARE(textOf(w, "Labeldateform"), "12月31日");
+    QCOMPARE(textOf(w, "TextT1") + "/" + textOf(w, "TextT2") + "/" + textOf(w, "TextT3"),
+             "9999/12/31");
+    tick(w);
+    tick(w);
+    QTest::qWait(20);
+    QCOMPARE(recorder.take(), QStringList()); // once a run
+
+    setIndependentDate(w, 2007, 6, 17);
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "6月17日");
+    clickOn(w, "someday");
+    calculate(w, {{"TextB1", "2008"}, {"TextB2", "1"}, {"TextB3", "1"}}, "CommandB1");
+    QCOMPARE(textOf(w, "LabelB5"), "今天距离2008年1月1日还有198天");
+    QCOMPARE(recorder.take(), QStringList());
+}
+
+void TestApp::systemDateLeavesTheRangeAtMidnight()
+{
+    MainWindow &w = *window;
+    clock->reading = {9999, 12, 31, 5, 23, 59, 59};
+    tick(w);
+    QCOMPARE(messages->take(), QStringList());
+    clock->reading = {10000, 1, 1, 6, 0, 0, 0};
+    tick(w);
+    QTRY_COMPARE(messages->pending(), 1);
+    messages->take();
+    QCOMPARE(textOf(w, "LabelT2"), "10000年1月1日");
+    QCOMPARE(textOf(w, "LabelT3"), "00:00:00");
+    QCOMPARE(textOf(w, "Labeldateform"), "6月17日"); // the working date stays
+    // Back to the system date, the nearest day of the range stands for it.
+    clickOn(w, "CheckT1");
+    clickOn(w, "CheckT1");
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "12月31日");
+    QCOMPARE(messages->take(), QStringList());
 }
 
 void TestApp::independentDateMode()
@@ -477,6 +579,17 @@ void TestApp::helpBox()
     QCOMPARE(refusal[0].buttons, QStringList{"确定"});
 }
 
+void TestApp::messageBoxesLeaveRoomForTheTitle()
+{
+    MainWindow &w = *window;
+    clickOn(w, "someday");
+    calculate(w, {{"TextB1", "99"}}, "CommandB1");
+    const QList<MessageRecorder::Shown> shown = messages->takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, "年份越界!");
+    QVERIFY2(shown[0].width >= 260, qPrintable(QString::number(shown[0].width)));
+}
+
 void TestApp::hints_data()
 {
     QTest::addColumn<QString>("panel"); // the selector that shows the control
@@ -543,6 +656,14 @@ void TestApp::hintlessControlsKeepTheHint()
         QTest::mouseMove(control(w, other));
     QTest::mouseMove(w.centralWidget(), QPoint(300, 320));
     QCOMPARE(textOf(w, "tishi"), "退出。");
+}
+
+void TestApp::disabledControlShowsItsHint()
+{
+    MainWindow &w = *window;
+    QVERIFY(!control(w, "CommandT2")->isEnabled());
+    QTest::mouseMove(control(w, "CommandT2"));
+    QTRY_COMPARE(textOf(w, "tishi"), "这是什么？");
 }
 
 void TestApp::workDateHint()

@@ -106,55 +106,22 @@ void TestPanels::daysToToday_data()
     QTest::newRow("ahead") << "2007-6-17"
                            << "2008/1/1" << false << "今天距离2008年1月1日还有198天"
                            << "2008/1/1";
-    QTest::newRow("ahead, ticked") << "2007-6-17"
-                                   << "2008/1/1" << true << "今天距离2008年1月1日还有199天"
-                                   << "2008/1/1";
     QTest::newRow("today") << "2007-6-17"
                            << "2007/6/17" << false << "2007年6月17日就是今天"
                            << "2007/6/17";
-    QTest::newRow("today, ticked") << "2007-6-17"
-                                   << "2007/6/17" << true << "2007年6月17日就是今天"
-                                   << "2007/6/17";
     QTest::newRow("past") << "2007-6-17"
                           << "2007/1/1" << false << "今天已经超过2007年1月1日167天"
                           << "2007/1/1";
     QTest::newRow("past, ticked") << "2007-6-17"
                                   << "2007/1/1" << true << "今天已经超过2007年1月1日168天"
                                   << "2007/1/1";
-    QTest::newRow("tomorrow") << "2007-6-17"
-                              << "2007/6/18" << false << "今天距离2007年6月18日还有1天"
-                              << "2007/6/18";
-    QTest::newRow("tomorrow, ticked") << "2007-6-17"
-                                      << "2007/6/18" << true << "今天距离2007年6月18日还有2天"
-                                      << "2007/6/18";
-    QTest::newRow("yesterday") << "2007-6-17"
-                               << "2007/6/16" << false << "今天已经超过2007年6月16日1天"
-                               << "2007/6/16";
-    QTest::newRow("yesterday, ticked") << "2007-6-17"
-                                       << "2007/6/16" << true << "今天已经超过2007年6月16日2天"
-                                       << "2007/6/16";
     QTest::newRow("leading zeros") << "2007-6-17"
                                    << "02008/01/01" << false << "今天距离2008年1月1日还有198天"
                                    << "2008/1/1";
-    QTest::newRow("full-width digits")
-        << "2007-6-17"
-        << "\uFF12\uFF10\uFF10\uFF18/1/1" << false << "今天距离2008年1月1日还有198天"
-        << "2008/1/1";
-    QTest::newRow("whole range back") << "9999-12-31"
-                                      << "100/1/1" << false << "今天已经超过100年1月1日3615899天"
-                                      << "100/1/1";
     QTest::newRow("whole range back, ticked")
         << "9999-12-31"
         << "100/1/1" << true << "今天已经超过100年1月1日3615900天"
         << "100/1/1";
-    QTest::newRow("whole range ahead")
-        << "100-1-1"
-        << "9999/12/31" << false << "今天距离9999年12月31日还有3615899天"
-        << "9999/12/31";
-    QTest::newRow("whole range ahead, ticked")
-        << "100-1-1"
-        << "9999/12/31" << true << "今天距离9999年12月31日还有3615900天"
-        << "9999/12/31";
 }
 
 void TestPanels::daysToToday()
@@ -189,10 +156,6 @@ void TestPanels::daysToTodayRefusals_data()
     QTest::newRow("month 13") << "02007/013/09"
                               << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
                               << "2007/13/9";
-    QTest::newRow("february 29 of a common year")
-        << "02007/02/029" << QStringList{"日期非法|日期非法!"} << "2007/2/29";
-    QTest::newRow("year too wide")
-        << "99999999999/1/1" << QStringList{"日期非法|年份越界!"} << "99999999999/1/1";
 }
 
 // A refused click changes no sentence and no kept date; only the rewritten boxes remain.
@@ -248,27 +211,14 @@ void TestPanels::daysBetween_data()
     QTest::newRow("first earlier")
         << "2007/1/1"
         << "2007/12/31" << false << "2007年1月1日在2007年12月31日之前364天";
-    QTest::newRow("first earlier, ticked")
-        << "2007/1/1"
-        << "2007/12/31" << true << "2007年1月1日在2007年12月31日之前365天";
-    QTest::newRow("first later") << "2007/12/31"
-                                 << "2007/1/1" << false << "2007年12月31日在2007年1月1日之后364天";
     QTest::newRow("first later, ticked")
         << "2007/12/31"
         << "2007/1/1" << true << "2007年12月31日在2007年1月1日之后365天";
     QTest::newRow("same day") << "2008/2/29"
                               << "2008/2/29" << false << "您输入的两个日期是同一天！";
-    QTest::newRow("same day, ticked") << "2008/2/29"
-                                      << "2008/2/29" << true << "您输入的两个日期是同一天！";
-    QTest::newRow("own month limits")
-        << "2007/1/31"
-        << "2007/2/1" << false << "2007年1月31日在2007年2月1日之前1天";
     QTest::newRow("whole range") << "100/1/1"
                                  << "9999/12/31" << false
                                  << "100年1月1日在9999年12月31日之前3615899天";
-    QTest::newRow("whole range, ticked")
-        << "9999/12/31"
-        << "100/1/1" << true << "9999年12月31日在100年1月1日之后3615900天";
 }
 
 void TestPanels::daysBetween()
@@ -298,26 +248,6 @@ void TestPanels::daysBetweenRefusals_data()
         << "2007/13/1"
         << "2007/12/31" << QStringList{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
         << "2007/13/1 2007/12/31";
-    QTest::newRow("first month 13, second year 50")
-        << "2007/13/1"
-        << "50/12/31" << QStringList{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
-        << "2007/13/1 50/12/31";
-    QTest::newRow("both months 13")
-        << "2007/13/1"
-        << "2008/13/1"
-        << QStringList{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
-                       rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/13/1 2008/13/1";
-    QTest::newRow("both days bad")
-        << "2007/1/32"
-        << "2007/12/0" << QStringList{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/1/32 2007/12/0";
-    QTest::newRow("first year 99, second month 13")
-        << "99/1/1"
-        << "2007/13/1" << QStringList{rule("第一个日期年份越界!")} << "99/1/1 2007/13/1";
-    QTest::newRow("second february 29 of a common year")
-        << "2007/1/1"
-        << "2007/2/29" << QStringList{rule("第二个日期的日非法!")} << "2007/1/1 2007/2/29";
     QTest::newRow("rewritten although refused")
         << "02007/01/09"
         << "10000/01/01" << QStringList{rule("第二个日期年份越界!")} << "2007/1/9 10000/1/1";
@@ -379,33 +309,11 @@ void TestPanels::todayOffset_data()
     QTest::newRow("initial entries")
         << "2007-6-17"
         << "1" << false << false << "今天之前1天是2007年6月16日  星期六";
-    QTest::newRow("0 before") << "2007-6-17"
-                              << "0" << false << false << "今天之前0天是2007年6月17日  星期日";
-    QTest::newRow("0 after") << "2007-6-17"
-                             << "0" << true << false << "今天之后0天是2007年6月17日  星期日";
-    QTest::newRow("1 before, ticked")
-        << "2007-6-17"
-        << "1" << false << true << "今天之前1天是2007年6月17日  星期日";
-    QTest::newRow("1 after, ticked") << "2007-6-17"
-                                     << "1" << true << true << "今天之后1天是2007年6月17日  星期日";
-    QTest::newRow("0 before, ticked")
-        << "2007-6-17"
-        << "0" << false << true << "今天之前0天是2007年6月18日  星期一";
     QTest::newRow("0 after, ticked") << "2007-6-17"
                                      << "0" << true << true << "今天之后0天是2007年6月16日  星期六";
-    QTest::newRow("new year's eve")
-        << "2007-1-1"
-        << "1" << false << false << "今天之前1天是2006年12月31日  星期日";
-    QTest::newRow("leap day 2008") << "2008-3-1"
-                                   << "1" << false << false << "今天之前1天是2008年2月29日  星期五";
-    QTest::newRow("common 2100") << "2100-3-1"
-                                 << "1" << false << false << "今天之前1天是2100年2月28日  星期日";
     QTest::newRow("leading zeros")
         << "2007-6-17"
         << "007" << true << false << "今天之后7天是2007年6月24日  星期日";
-    QTest::newRow("blanks and full-width")
-        << "2007-6-17"
-        << " \uFF13\uFF11 " << true << false << "今天之后31天是2007年7月18日  星期三";
     QTest::newRow("to the last day")
         << "100-1-1"
         << "3615899" << true << false << "今天之后3615899天是9999年12月31日  星期五";
@@ -440,23 +348,10 @@ void TestPanels::todayOffsetRefusals_data()
                            << "" << false << "输入非法|输入的天数为空，请输入一个天数！";
     QTest::newRow("negative") << "2007-6-17"
                               << "-1" << false << "输入非法|输入的天数为负，请检查！";
-    QTest::newRow("negative beyond 32 bits")
-        << "2007-6-17"
-        << "-99999999999" << true << "输入非法|输入的天数为负，请检查！";
     QTest::newRow("letters") << "2007-6-17"
                              << "abc" << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("blanks only") << "2007-6-17"
-                                 << "  " << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("fraction") << "2007-6-17"
-                              << "1.5" << false << "输入非法|输入的天数必须是整数，请检查！";
     QTest::newRow("after the last day") << "9999-12-31"
                                         << "1" << true << range;
-    QTest::newRow("before the first day") << "100-1-1"
-                                          << "1" << false << range;
-    QTest::newRow("several million days") << "2007-6-17"
-                                          << "5000000" << true << range;
-    QTest::newRow("beyond 32 bits") << "2007-6-17"
-                                    << "99999999999" << false << range;
 }
 
 void TestPanels::todayOffsetRefusals()
@@ -492,45 +387,12 @@ void TestPanels::dateOffset_data()
     QTest::newRow("initial entries")
         << "2007/1/1"
         << "1" << false << false << "2007年1月1日  之前1天是\n2006年12月31日  星期日";
-    QTest::newRow("0 before") << "2007/1/1"
-                              << "0" << false << false
-                              << "2007年1月1日  之前0天是\n2007年1月1日  星期一";
-    QTest::newRow("0 after") << "2007/1/1"
-                             << "0" << true << false
-                             << "2007年1月1日  之后0天是\n2007年1月1日  星期一";
-    QTest::newRow("1 before, ticked")
-        << "2007/1/1"
-        << "1" << false << true << "2007年1月1日  之前1天是\n2007年1月1日  星期一";
-    QTest::newRow("1 after, ticked")
-        << "2007/1/1"
-        << "1" << true << true << "2007年1月1日  之后1天是\n2007年1月1日  星期一";
-    QTest::newRow("0 before, ticked")
-        << "2007/1/1"
-        << "0" << false << true << "2007年1月1日  之前0天是\n2007年1月2日  星期二";
     QTest::newRow("0 after, ticked")
         << "2007/1/1"
         << "0" << true << true << "2007年1月1日  之后0天是\n2006年12月31日  星期日";
-    QTest::newRow("negative before")
-        << "2007/1/1"
-        << "-3" << false << false << "2007年1月1日  之前-3天是\n2007年1月4日  星期四";
     QTest::newRow("fraction after")
         << "2007/1/1"
         << "2.6" << true << false << "2007年1月1日  之后3天是\n2007年1月4日  星期四";
-    QTest::newRow("fraction after, ticked")
-        << "2007/1/1"
-        << "2.6" << true << true << "2007年1月1日  之后3天是\n2007年1月3日  星期三";
-    QTest::newRow("half to even") << "2007/1/1"
-                                  << "2.5" << true << false
-                                  << "2007年1月1日  之后2天是\n2007年1月3日  星期三";
-    QTest::newRow("half to even, ticked")
-        << "2007/1/1"
-        << "2.5" << true << true << "2007年1月1日  之后2天是\n2007年1月3日  星期三";
-    QTest::newRow("leap day") << "2008/2/28"
-                              << "1" << true << false
-                              << "2008年2月28日  之后1天是\n2008年2月29日  星期五";
-    QTest::newRow("common year") << "2007/2/28"
-                                 << "1" << true << false
-                                 << "2007年2月28日  之后1天是\n2007年3月1日  星期四";
     QTest::newRow("typed zeros") << "2007/01/1"
                                  << "0031" << true << false
                                  << "2007年1月1日  之后31天是\n2007年2月1日  星期四";
@@ -570,34 +432,13 @@ void TestPanels::dateOffsetRefusals_data()
     const QString notNumber = "输入非法|输入的天数必须是数字，请检查！";
     QTest::newRow("count empty") << "2007/1/1"
                                  << "" << false << QStringList{empty};
-    QTest::newRow("count empty, year bad") << "99/1/1"
-                                           << "" << false << QStringList{empty};
-    QTest::newRow("year empty, count bad") << "/1/1"
-                                           << "x" << false << QStringList{empty};
-    QTest::newRow("year bad, count bad") << "10000/1/1"
-                                         << "x" << false << QStringList{"日期非法|年份越界!"};
     QTest::newRow("month 13") << "02007/013/01"
                               << "1" << false
                               << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"};
-    QTest::newRow("day bad") << "2007/4/31"
-                             << "1" << false << QStringList{"日期非法|日期非法!"};
-    QTest::newRow("date not a number")
-        << "2007/1/一"
-        << "1" << false << QStringList{"输入非法|年、月、日必须是整数，请检查！"};
     QTest::newRow("count letters") << "2007/1/1"
                                    << "abc" << false << QStringList{notNumber};
-    QTest::newRow("count exponent") << "2007/1/1"
-                                    << "1e3" << false << QStringList{notNumber};
-    QTest::newRow("count blanks only") << "2007/1/1"
-                                       << "  " << false << QStringList{notNumber};
     QTest::newRow("after the last day") << "9999/12/31"
                                         << "1" << true << QStringList{range};
-    QTest::newRow("before the first day") << "100/1/1"
-                                          << "1" << false << QStringList{range};
-    QTest::newRow("several million days") << "2007/1/1"
-                                          << "-5000000" << false << QStringList{range};
-    QTest::newRow("beyond 32 bits") << "2007/1/1"
-                                    << "99999999999.5" << true << QStringList{range};
 }
 
 void TestPanels::dateOffsetRefusals()

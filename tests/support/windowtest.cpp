@@ -38,7 +38,7 @@ void MessageRecorder::closeShownBox()
     QStringList buttons;
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
-    shown.append({box->windowTitle(), box->text(), box->icon(), buttons});
+    shown.append({box->windowTitle(), box->text(), box->icon(), buttons, box->width()});
     box->button(QMessageBox::Ok)->click();
 }
 

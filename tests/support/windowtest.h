@@ -26,10 +26,13 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QStringList buttons;
+        int width;
     };
 
     MessageRecorder();
 
+    // How many boxes were shown and not yet taken.
+    qsizetype pending() const { return shown.size(); }
     // "title|text" of each box, in the order shown, and forgets them.
     QStringList take();
     QList<Shown> takeShown();
