@@ -23,25 +23,25 @@ namespace {
 
 const QString welcome = QStringLiteral("欢迎使用本软件，如果发现问题、bug请告诉我们！");
 
-// Where a holiday would go tells which panel the window treats as current: the month boxes are
-// cleared, National Day is chosen, and the box that receives its month names the panel.
-int probedPanelId(MainWindow &window, MessageRecorder &messages)
+// Where a holiday would go tells which panel the window treats as current: every box is
+// cleared, National Day is chosen, and the box that receives its month names the target, or the
+// refusal says why there is none.
+QString probedHolidayTarget(MainWindow &window, MessageRecorder &messages)
 {
-    const char *const monthBoxes[] = {"TextT2", "TextB2", "TextM2", "Text2M2", "TextH2"};
-    for (const char *box : monthBoxes)
-        setBoxText(window, box, {});
-    control<QAction>(window, "guoqing")->trigger();
-    const QStringList shown = messages.take();
-    if (shown == QStringList{"错误提示|当前栏目不允许插入日期！"})
-        return 0;
-    if (shown == QStringList{"错误提示|未选择“使用独立的日期”，不能插入日期！"})
-        return 1;
-    const int panelIds[] = {1, 2, 3, 3, 4};
-    for (int i = 0; i < 5; ++i) {
-        if (textOf(window, monthBoxes[i]) == "10")
-            return panelIds[i];
+    const QList<QLineEdit *> boxes = window.findChildren<QLineEdit *>();
+    QHash<QLineEdit *, QString> before;
+    for (QLineEdit *box : boxes) {
+        before.insert(box, box->text());
+        box->clear();
     }
-    return -1;
+    control<QAction>(window, "guoqing")->trigger();
+    QStringList targets = messages.take();
+    for (QLineEdit *box : boxes) {
+        if (box->text() == "10")
+            targets << box->objectName();
+        box->setText(before.value(box));
+    }
+    return targets.join(QLatin1Char(' '));
 }
 
 // How the window is reached before the step under test.
@@ -137,7 +137,7 @@ void TestApp::startUp()
     QCOMPARE(textOf(w, "tishi"), welcome);
     QCOMPARE(textOf(w, "Labeldateform"), "6月17日");
     QCOMPARE(textOf(w, "LabelB6"), QString());
-    QCOMPARE(probedPanelId(w, *messages), 1);
+    QCOMPARE(probedHolidayTarget(w, *messages), "错误提示|未选择“使用独立的日期”，不能插入日期！");
 }
 
 void TestApp::geometryAndCaptions()
@@ -186,7 +186,7 @@ void TestApp::panelStates_data()
     QTest::addColumn<QString>("action"); // a selector clicked, or a Ctrl shortcut
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("selector");
-    QTest::addColumn<int>("panelId");
+    QTest::addColumn<QString>("holidayTarget");
     QTest::addColumn<QStringList>("defaultButton");
     QTest::addColumn<bool>("holidays");
 
@@ -195,21 +195,23 @@ void TestApp::panelStates_data()
         const char *action;
         const char *panel;
         const char *selector;
-        int panelId;
+        const char *holidayTarget; // the box a holiday's month goes into, or the refusal
         const char *defaultButton; // nullptr: as before the action
         bool holidays;
     };
+    const char *const clockRefuses = "错误提示|未选择“使用独立的日期”，不能插入日期！";
+    const char *const noEntry = "错误提示|当前栏目不允许插入日期！";
     const Outcome outcomes[] = {
-        {"opttime", "FrameT", "opttime", 1, nullptr, false},
-        {"someday", "FrameB", "someday", 2, "CommandB1", true},
-        {"tosomeday", "FrameM", "tosomeday", 3, "CommandM1", true},
-        {"todaynday", "FrameW", "todaynday", 0, "CommandW1", false},
-        {"somedaynday", "FrameH", "somedaynday", 4, "CommandH1", true},
-        {"about", "FrameA", "about", 0, "", false},
-        {"Ctrl+B", "FrameB", "someday", 2, "CommandB1", true},
-        {"Ctrl+M", "FrameM", "tosomeday", 3, "CommandM1", true},
-        {"Ctrl+W", "FrameW", "todaynday", 0, "CommandW1", false},
-        {"Ctrl+H", "FrameH", "somedaynday", 4, "CommandH1", true},
+        {"opttime", "FrameT", "opttime", clockRefuses, nullptr, false},
+        {"someday", "FrameB", "someday", "TextB2", "CommandB1", true},
+        {"tosomeday", "FrameM", "tosomeday", "TextM2", "CommandM1", true},
+        {"todaynday", "FrameW", "todaynday", noEntry, "CommandW1", false},
+        {"somedaynday", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
+        {"about", "FrameA", "about", noEntry, "", false},
+        {"Ctrl+B", "FrameB", "someday", "TextB2", "CommandB1", true},
+        {"Ctrl+M", "FrameM", "tosomeday", "TextM2", "CommandM1", true},
+        {"Ctrl+W", "FrameW", "todaynday", noEntry, "CommandW1", false},
+        {"Ctrl+H", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
     };
     const std::pair<const char *, const char *> starts[]
         = {{"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
@@ -218,7 +220,8 @@ void TestApp::panelStates_data()
             const QString button = QString::fromLatin1(outcome.defaultButton ? outcome.defaultButton
                                                                              : defaultBefore);
             QTest::addRow("from %s, %s", start, outcome.action)
-                << start << outcome.action << outcome.panel << outcome.selector << outcome.panelId
+                << start << outcome.action << outcome.panel << outcome.selector
+                << QString::fromUtf8(outcome.holidayTarget)
                 << (button.isEmpty() ? QStringList() : QStringList{button}) << outcome.holidays;
         }
     }
@@ -230,7 +233,7 @@ void TestApp::panelStates()
     QFETCH(QString, action);
     QFETCH(QString, panel);
     QFETCH(QString, selector);
-    QFETCH(int, panelId);
+    QFETCH(QString, holidayTarget);
     QFETCH(QStringList, defaultButton);
     QFETCH(bool, holidays);
     MainWindow &w = *window;
@@ -245,7 +248,7 @@ void TestApp::panelStates()
     QCOMPARE(pressedSelector(w), selector);
     QCOMPARE(defaultButtons(w), defaultButton);
     QCOMPARE(holidayMenuEnabled(w), holidays);
-    QCOMPARE(probedPanelId(w, *messages), panelId);
+    QCOMPARE(probedHolidayTarget(w, *messages), holidayTarget);
     if (panel == "FrameB")
         QVERIFY(textOf(w, "LabelB6").startsWith("提示：\n年份"));
 }

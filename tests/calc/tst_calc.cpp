@@ -2,45 +2,16 @@
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
 #include "calc/todayoffset.h"
-#include "widgets/message.h"
+#include "tests/support/verdicttext.h"
 
 #include <QDate>
 #include <QTest>
 
-using Messages = QStringList; // "title|text", in the order shown
-
 namespace {
-
-Messages messageList(const std::vector<Refusal> &refusals)
-{
-    Messages list;
-    for (const Refusal refusal : refusals) {
-        const Message message = refusalMessage(refusal);
-        list << message.title + "|" + message.text;
-    }
-    return list;
-}
 
 CalendarDate date(const QDate &day)
 {
     return CalendarDate::fromYmd(day.year(), day.month(), day.day()).value();
-}
-
-QString isoText(CalendarDate date)
-{
-    return QDate(date.year(), date.month(), date.day()).toString(Qt::ISODate);
-}
-
-DateBoxes boxesFrom(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('/'));
-    return {parts.value(0).toStdString(), parts.value(1).toStdString(),
-            parts.value(2).toStdString()};
-}
-
-QString boxesText(const DateBoxes &boxes)
-{
-    return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
 }
 
 const QString rangeMessage = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";

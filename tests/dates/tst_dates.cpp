@@ -2,49 +2,18 @@
 #include "dates/clock.h"
 #include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
-#include "widgets/message.h"
+#include "tests/support/verdicttext.h"
 
 #include <QDate>
 #include <QTest>
 
 #include <limits>
 
-using Messages = QStringList; // "title|text", in the order shown
-
 namespace {
-
-Messages messageList(const std::vector<Refusal> &refusals)
-{
-    Messages list;
-    for (const Refusal refusal : refusals) {
-        const Message message = refusalMessage(refusal);
-        list << message.title + "|" + message.text;
-    }
-    return list;
-}
 
 CalendarDate date(int year, int month, int day)
 {
     return CalendarDate::fromYmd(year, month, day).value();
-}
-
-QString boxesText(const DateBoxes &boxes)
-{
-    return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
-}
-
-DateBoxes boxesFrom(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('/'));
-    return {parts.value(0).toStdString(), parts.value(1).toStdString(),
-            parts.value(2).toStdString()};
-}
-
-QString isoText(const std::optional<CalendarDate> &date)
-{
-    if (!date)
-        return QStringLiteral("none");
-    return QDate(date->year(), date->month(), date->day()).toString(Qt::ISODate);
 }
 
 } // namespace

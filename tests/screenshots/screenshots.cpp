@@ -2,6 +2,7 @@
 // folder given on the command line. The clock stands still at 2007-06-17 09:05:03.
 
 #include "app/messagebox.h"
+#include "app/paneltable.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
@@ -50,24 +51,16 @@ int main(int argc, char *argv[])
     if (!showActive(window))
         return 1;
 
-    const std::pair<const char *, const char *> panels[] = {
-        {"opttime", "clock"},           {"someday", "days-to-today"},
-        {"tosomeday", "days-between"},  {"todaynday", "today-offset"},
-        {"somedaynday", "date-offset"}, {"about", "about"},
-    };
+    // One picture per panel, named after its selector, with the panel's answer calculated.
     bool saved = true;
-    for (const auto &[selector, name] : panels) {
-        clickOn(window, selector);
-        const char *const button = QString::fromLatin1(selector) == "someday" ? "CommandB1"
-            : QString::fromLatin1(selector) == "tosomeday"                    ? "CommandM1"
-            : QString::fromLatin1(selector) == "todaynday"                    ? "CommandW1"
-            : QString::fromLatin1(selector) == "somedaynday"                  ? "CommandH1"
-                                                                              : nullptr;
-        if (button)
-            clickOn(window, button);
-        QTest::mouseMove(control(window, selector));
+    for (const PanelRow &row : panelTable()) {
+        clickOn(window, row.selector);
+        const QStringList calculate = defaultButtons(window);
+        if (!calculate.isEmpty())
+            clickOn(window, calculate.front().toLatin1().constData());
+        QTest::mouseMove(control(window, row.selector));
         QTest::qWait(150);
-        saved = save(window.grab(), folder, QString::fromLatin1(name)) && saved;
+        saved = save(window.grab(), folder, QString::fromLatin1(row.selector)) && saved;
     }
 
     clickOn(window, "someday");

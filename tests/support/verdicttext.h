@@ -1,0 +1,46 @@
+#pragma once
+
+// What the tests of the core compare: verdicts written out as short texts.
+
+#include "dates/calendardate.h"
+#include "dates/dateentryrules.h"
+#include "widgets/message.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+using Messages = QStringList; // "title|text", in the order shown
+
+inline Messages messageList(const std::vector<Refusal> &refusals)
+{
+    Messages list;
+    for (const Refusal refusal : refusals) {
+        const Message message = refusalMessage(refusal);
+        list << message.title + "|" + message.text;
+    }
+    return list;
+}
+
+// year/month/day, as typed into three boxes.
+inline DateBoxes boxesFrom(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    return {parts.value(0).toStdString(), parts.value(1).toStdString(),
+            parts.value(2).toStdString()};
+}
+
+inline QString boxesText(const DateBoxes &boxes)
+{
+    return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
+}
+
+// yyyy-MM-dd, or "none" for no date.
+inline QString isoText(const std::optional<CalendarDate> &date)
+{
+    if (!date)
+        return QStringLiteral("none");
+    return QDate(date->year(), date->month(), date->day()).toString(Qt::ISODate);
+}
