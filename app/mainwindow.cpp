@@ -96,11 +96,13 @@ void MainWindow::createUi(const Clock &clock)
         selector->setCheckable(true);
         group->addButton(selector);
         Panel *panel = row.make(services);
+        // Made first, so that the panels after it can read the working date.
+        if (auto *clock = qobject_cast<ClockPanel *>(panel))
+            clockPanel = clock;
         panel->setGeometry(twipRect(2280, 120, 4695, 4575));
         selections.push_back({&row, selector, panel});
     }
     selections.front().selector->setChecked(true);
-    clockPanel = findChild<ClockPanel *>();
 
     workDateLabel
         = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);

@@ -6,6 +6,7 @@
 #include "panels/daysbetweenpanel.h"
 #include "panels/daystotodaypanel.h"
 #include "panels/todayoffsetpanel.h"
+#include "panels/workdaypanel.h"
 
 #include <QRegularExpression>
 
@@ -38,6 +39,13 @@ const PanelRow rows[] = {
      true,
      [](const PanelServices &s) -> Panel * {
          return new DateOffsetPanel(s.showMessage, s.parent);
+     }},
+    {"workday", QT_TRANSLATE_NOOP("PanelTable", "工作日计算        (&G)"), 1920, "menucalc5",
+     Qt::Key_G,
+     QT_TRANSLATE_NOOP("PanelTable", "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。"),
+     false, true,
+     [](const PanelServices &s) -> Panel * {
+         return new WorkdayPanel(s.workDate, s.showMessage, s.parent);
      }},
     {"about", QT_TRANSLATE_NOOP("PanelTable", "关于(&A)"), 3960, nullptr, Qt::Key_unknown,
      QT_TRANSLATE_NOOP("PanelTable", "关于本软件。"), false, false,

@@ -24,6 +24,9 @@ enum class Refusal {
     CountNotWhole,
     CountNegative,
     CountNotNumber,
+    WorkdayCountInvalid, // not a whole number of 1 or more
+    // A working-day question that needs a day the holiday arrangements do not cover.
+    OutsideSchedule,
     // An answer that would leave 100-01-01 ... 9999-12-31.
     ResultOutOfRange,
 };

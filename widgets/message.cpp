@@ -40,6 +40,13 @@ const RefusalWords refusalTable[] = {
     {Refusal::CountNegative, QT_TRANSLATE_NOOP("Refusals", "输入的天数为负，请检查！"), inputTitle},
     {Refusal::CountNotNumber, QT_TRANSLATE_NOOP("Refusals", "输入的天数必须是数字，请检查！"),
      inputTitle},
+    {Refusal::WorkdayCountInvalid, QT_TRANSLATE_NOOP("Refusals", "工作日数必须是正整数，请检查！"),
+     inputTitle},
+    // %1 and %2: the first and the last day covered.
+    {Refusal::OutsideSchedule,
+     QT_TRANSLATE_NOOP("Refusals",
+                       "工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。"),
+     QT_TRANSLATE_NOOP("Refusals", "超出范围")},
     {Refusal::ResultOutOfRange,
      QT_TRANSLATE_NOOP("Refusals", "计算结果超出了100年1月1日至9999年12月31日的范围！"), dateTitle},
 };

@@ -169,9 +169,10 @@ void TestApp::geometryAndCaptions()
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
         calcItems << item->text() + " " + item->shortcut().toString();
-    QCOMPARE(calcItems,
-             (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
-                          "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H"}));
+    QCOMPARE(
+        calcItems,
+        (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H", "工作日计算 Ctrl+G"}));
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
     QCOMPARE(holidayEntries.size(), 14);
     QCOMPARE(holidayEntries.at(12)->objectName(), "lineline");
@@ -207,11 +208,13 @@ void TestApp::panelStates_data()
         {"tosomeday", "FrameM", "tosomeday", "TextM2", "CommandM1", true},
         {"todaynday", "FrameW", "todaynday", noEntry, "CommandW1", false},
         {"somedaynday", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
+        {"workday", "FrameG", "workday", "TextG2", "CommandG1", true},
         {"about", "FrameA", "about", noEntry, "", false},
         {"Ctrl+B", "FrameB", "someday", "TextB2", "CommandB1", true},
         {"Ctrl+M", "FrameM", "tosomeday", "TextM2", "CommandM1", true},
         {"Ctrl+W", "FrameW", "todaynday", noEntry, "CommandW1", false},
         {"Ctrl+H", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
+        {"Ctrl+G", "FrameG", "workday", "TextG2", "CommandG1", true},
     };
     const std::pair<const char *, const char *> starts[]
         = {{"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
@@ -304,6 +307,7 @@ void TestApp::enterClicksTheDefaultButton_data()
     QTest::newRow("FrameM") << QStringList{"tosomeday"} << Qt::Key_Return << "resultM";
     QTest::newRow("FrameW") << QStringList{"todaynday"} << Qt::Key_Return << "resultW";
     QTest::newRow("FrameH") << QStringList{"somedaynday"} << Qt::Key_Enter << "resultH";
+    QTest::newRow("FrameG") << QStringList{"workday"} << Qt::Key_Return << "resultG";
     QTest::newRow("start-up") << QStringList{} << Qt::Key_Return << "";
     QTest::newRow("after about") << QStringList{"someday", "about"} << Qt::Key_Return << "";
     QTest::newRow("holder on a hidden panel")
@@ -328,7 +332,7 @@ void TestApp::enterClicksTheDefaultButton()
         }
     }
     QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    for (const char *label : {"LabelB5", "resultM", "resultW", "resultH"})
+    for (const char *label : {"LabelB5", "resultM", "resultW", "resultH", "resultG"})
         QCOMPARE(textOf(w, label).isEmpty(), result != QLatin1String(label));
 }
 
@@ -613,6 +617,9 @@ void TestApp::hints_data()
     QTest::newRow("somedaynday") << "opttime"
                                  << "somedaynday"
                                  << "计算某年某月某日之后或之前n天是几月几日。";
+    QTest::newRow("workday") << "opttime"
+                             << "workday"
+                             << "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。";
     QTest::newRow("about") << "opttime"
                            << "about"
                            << "关于本软件。";
@@ -806,9 +813,11 @@ void TestApp::captionsAreNotClipped()
         {"resultM", "9999年12月31日在9999年12月30日之后3615900天"},
         {"resultW", "今天之后2147483647天是9999年12月31日  星期三"},
         {"resultH", "9999年12月31日  之前-2147483648天是\n9999年12月31日  星期三"},
+        {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5500天，休息日2535天。"},
     };
     for (const auto &[label, text] : widestResults)
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));
+    clickOn(w, "workday"); // fills its rules label
     clickOn(w, "someday"); // fills the tip label
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
@@ -830,6 +839,10 @@ void TestApp::tabOrder_data()
     QTest::newRow("FrameH") << "somedaynday"
                             << QStringList{"TextH1",   "TextH2", "TextH3",   "CheckH",
                                            "OptionH1", "TextH4", "CommandH1"};
+    QTest::newRow("FrameG") << "workday"
+                            << QStringList{"TextG1",  "TextG2",   "TextG3",    "Text2G1",
+                                           "Text2G2", "Text2G3",  "CommandG1", "OptionG1",
+                                           "TextG4",  "CommandG2"};
 }
 
 // Tab runs through a panel in reading order; of a group of option buttons only the selected one

@@ -1,0 +1,213 @@
+#include "panels/workdaypanel.h"
+
+#include "calc/workdays.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace {
+
+const DateEntryLayout startLayout{600,
+                                  {{{"TextG1", 240, 735, "LabelGyear1", 960, 375, true},
+                                    {"TextG2", 1320, 375, "LabelGmonth1", 1680, 375, true},
+                                    {"TextG3", 2040, 375, "LabelGday1", 2400, 255, true}}}};
+const DateEntryLayout endLayout{1260,
+                                {{{"Text2G1", 240, 735, "LabelGyear2", 960, 375, true},
+                                  {"Text2G2", 1320, 375, "LabelGmonth2", 1680, 375, true},
+                                  {"Text2G3", 2040, 375, "LabelGday2", 2400, 255, true}}}};
+
+DateBoxes boxesOf(CalendarDate date)
+{
+    return {std::to_string(date.year()), std::to_string(date.month()), std::to_string(date.day())};
+}
+
+std::vector<ListedDay> shippedDays()
+{
+    return readSchedule(shippedScheduleText()).days;
+}
+
+} // namespace
+
+WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent)
+    : Panel(tr("工作日计算"), parent)
+    , showMessage(std::move(showMessage))
+    , startDate(this, tr("开始日期"), startLayout, boxesOf(workDate()))
+    , endDate(this, tr("结束日期"), endLayout, boxesOf(workDate()))
+{
+    setObjectName(QStringLiteral("FrameG"));
+    addLabel(this, "LabelG1", tr("开始日期："), twipRect(240, 360, 1095, 255));
+    addLabel(this, "LabelG2", tr("结束日期："), twipRect(240, 1020, 1095, 255));
+    countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
+                                          twipRect(3000, 1200, 1455, 375));
+    afterOption
+        = addControl<QRadioButton>(this, "OptionG1", tr("之后"), twipRect(240, 1800, 735, 255));
+    beforeOption
+        = addControl<QRadioButton>(this, "OptionG2", tr("之前"), twipRect(1080, 1800, 735, 255));
+    afterOption->setChecked(true);
+    addLabel(this, "LabelG3", tr("第"), twipRect(1920, 1800, 255, 255), Qt::AlignHCenter);
+    countBox = addControl<QLineEdit>(this, "TextG4", QStringLiteral("10"),
+                                     twipRect(2160, 1800, 615, 270));
+    countBox->setAccessibleName(tr("工作日数"));
+    addLabel(this, "LabelG4", tr("个工作日"), twipRect(2820, 1800, 975, 255));
+    searchButton = addControl<QPushButton>(this, "CommandG2", tr("推算日期"),
+                                           twipRect(3000, 2160, 1455, 375));
+    rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 615));
+    resultLabel = addResultLabel(this, "resultG", twipRect(240, 3420, 4215, 615), Qt::AlignHCenter);
+
+    chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
+                   endDate.monthBox(), endDate.dayBox(), countButton, afterOption, countBox,
+                   searchButton});
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *focused) { followFocus(focused); });
+    connect(countButton, &QPushButton::clicked, this, &WorkdayPanel::count);
+    connect(searchButton, &QPushButton::clicked, this, &WorkdayPanel::search);
+}
+
+QPushButton *WorkdayPanel::defaultButton() const
+{
+    return focusInCountRow ? searchButton : countButton;
+}
+
+void WorkdayPanel::insertHoliday(int month, int day)
+{
+    (focusInEndRow ? endDate : startDate).insertMonthDay(month, day);
+}
+
+// Where the focus went last on this panel decides Enter's button and where holidays go; a
+// menu opened meanwhile does not change it.
+void WorkdayPanel::followFocus(QWidget *focused)
+{
+    if (!focused || !isAncestorOf(focused))
+        return;
+    const bool inCountRow = focused == afterOption || focused == beforeOption || focused == countBox
+        || focused == searchButton;
+    focusInEndRow = focused == endDate.yearBox() || focused == endDate.monthBox()
+        || focused == endDate.dayBox();
+    if (inCountRow != focusInCountRow) {
+        focusInCountRow = inCountRow;
+        emit stateChanged();
+    }
+}
+
+void WorkdayPanel::showing()
+{
+    if (!schedule)
+        loadSchedule();
+}
+
+// The shipped arrangements, with the years of the user's own file in place of the shipped ones.
+// What cannot be read of that file is said once; the rest of it still counts.
+void WorkdayPanel::loadSchedule()
+{
+    const QString path
+        = QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("workdays.tsv"));
+    ScheduleReading reading;
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (QFileInfo(file).size() > static_cast<qint64>(largestScheduleFile))
+            reading.fileProblem = ScheduleFileProblem::TooLarge;
+        else if (file.open(QIODevice::ReadOnly))
+            reading = readSchedule(file.readAll().toStdString());
+    }
+    schedule.emplace(shippedDays(), reading.days);
+    rulesLabel->setText(tr("提示：已收录%1年至%2年的法定节假日安排（含调休上班）；起止两天都计入；"
+                           "第n个工作日从开始日期的次日（之前则为前一日）数起。")
+                            .arg(schedule->firstCoveredDay().year())
+                            .arg(schedule->lastCoveredDay().year()));
+
+    const QString name = QDir::toNativeSeparators(path);
+    if (reading.fileProblem == ScheduleFileProblem::TooLarge)
+        showMessage({tr("工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。").arg(name),
+                     tr("错误提示")});
+    else if (reading.fileProblem == ScheduleFileProblem::NotUtf8)
+        showMessage(
+            {tr("工作日安排文件%1不是UTF-8文本，没有读取，仍使用本软件自带的安排。").arg(name),
+             tr("错误提示")});
+    if (reading.errors.empty())
+        return;
+    QStringList lines;
+    for (const ScheduleLineError &error : reading.errors) {
+        const QString problem = error.problem == ScheduleLineProblem::Columns
+            ? tr("应有三列：日期、休或班、节日名称，以Tab分隔")
+            : error.problem == ScheduleLineProblem::Date ? tr("日期应写作年-月-日，例如2027-01-01")
+            : error.problem == ScheduleLineProblem::Kind ? tr("第二列应为“休”或“班”")
+                                                         : tr("这一天在前面已经写过");
+        lines << tr("第%1行：%2").arg(error.line).arg(problem);
+    }
+    showMessage({tr("工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n%2")
+                     .arg(name, lines.join(QLatin1Char('\n'))),
+                 tr("错误提示")});
+}
+
+void WorkdayPanel::showRefusal(Refusal refusal)
+{
+    Message message = refusalMessage(refusal);
+    if (refusal == Refusal::OutsideSchedule)
+        message.text = message.text.arg(dateText(schedule->firstCoveredDay()),
+                                        dateText(schedule->lastCoveredDay()));
+    showMessage(message);
+}
+
+void WorkdayPanel::count()
+{
+    const WorkdayCountVerdict verdict
+        = countWorkdays(startDate.texts(), endDate.texts(), *schedule);
+    if (verdict.rewrittenStart)
+        startDate.setTexts(*verdict.rewrittenStart);
+    if (verdict.rewrittenEnd)
+        endDate.setTexts(*verdict.rewrittenEnd);
+    for (const Refusal refusal : verdict.refusals)
+        showRefusal(refusal);
+    if (!verdict.answer)
+        return;
+    const WorkdayCount &answer = *verdict.answer;
+    if (answer.days > 1) {
+        resultLabel->setText(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
+                                 .arg(dateText(answer.first), dateText(answer.last))
+                                 .arg(answer.days)
+                                 .arg(answer.workdays)
+                                 .arg(answer.days - answer.workdays));
+        return;
+    }
+    const QString date = dateText(answer.first);
+    const ListedDay *listed = schedule->listed(answer.first);
+    const QString festival = listed ? QString::fromStdString(listed->festival) : QString();
+    if (schedule->isWorkday(answer.first))
+        resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::MakeUpWorkday
+                                 ? tr("%1是工作日。").arg(date)
+                                 : tr("%1是工作日（%2调休上班）。").arg(date, festival));
+    else
+        resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::DayOff
+                                 ? tr("%1是休息日。").arg(date)
+                                 : tr("%1是休息日（%2）。").arg(date, festival));
+}
+
+void WorkdayPanel::search()
+{
+    const Direction direction = afterOption->isChecked() ? Direction::After : Direction::Before;
+    const WorkdaySearchVerdict verdict
+        = findWorkday(startDate.texts(), countBox->text().toStdString(), direction, *schedule);
+    if (verdict.rewrittenStart)
+        startDate.setTexts(*verdict.rewrittenStart);
+    for (const Refusal refusal : verdict.refusals)
+        showRefusal(refusal);
+    if (!verdict.answer)
+        return;
+    const QString start = dateText(verdict.answer->start);
+    const QString count = QString::number(verdict.answer->count);
+    const QString result = dateText(verdict.answer->result);
+    const QString weekday = weekdayText(verdict.answer->result.weekday());
+    resultLabel->setText(
+        direction == Direction::After
+            ? tr("%1之后第%2个工作日是%3，%4。").arg(start, count, result, weekday)
+            : tr("%1之前第%2个工作日是%3，%4。").arg(start, count, result, weekday));
+}
