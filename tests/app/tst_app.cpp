@@ -813,7 +813,7 @@ void TestApp::captionsAreNotClipped()
         {"resultM", "9999年12月31日在9999年12月30日之后3615900天"},
         {"resultW", "今天之后2147483647天是9999年12月31日  星期三"},
         {"resultH", "9999年12月31日  之前-2147483648天是\n9999年12月31日  星期三"},
-        {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5500天，休息日2535天。"},
+        {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5493天，休息日2542天。"},
     };
     for (const auto &[label, text] : widestResults)
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));

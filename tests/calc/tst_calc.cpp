@@ -2,6 +2,7 @@
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
 #include "calc/todayoffset.h"
+#include "calc/workdays.h"
 #include "tests/support/verdicttext.h"
 
 #include <QDate>
@@ -15,6 +16,15 @@ CalendarDate date(const QDate &day)
 }
 
 const QString rangeMessage = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
+// The words before the panel fills in the covered range.
+const QString outsideSchedule
+    = "超出范围|工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。";
+
+const WorkdaySchedule &shippedSchedule()
+{
+    static const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    return schedule;
+}
 
 } // namespace
 
@@ -31,6 +41,10 @@ private slots:
     void todayOffset();
     void dateOffset_data();
     void dateOffset();
+    void workdayCount_data();
+    void workdayCount();
+    void workdaySearch_data();
+    void workdaySearch();
 };
 
 void TestCalc::daysToToday_data()
@@ -300,6 +314,147 @@ void TestCalc::dateOffset()
                             : "none",
              answer);
     QCOMPARE(messageList(verdict.refusals), messages);
+}
+
+void TestCalc::workdayCount_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("answer"); // "first last days workdays", or "none"
+    QTest::addColumn<Messages>("messages");
+    QTest::newRow("2024 National Day") << "2024/9/30"
+                                       << "2024/10/8"
+                                       << "2024-09-30 2024-10-08 9 2" << Messages{};
+    QTest::newRow("typed the other way round") << "2024/10/8"
+                                               << "2024/9/30"
+                                               << "2024-09-30 2024-10-08 9 2" << Messages{};
+    QTest::newRow("2024 Spring Festival") << "2024/2/4"
+                                          << "2024/2/18"
+                                          << "2024-02-04 2024-02-18 15 7" << Messages{};
+    QTest::newRow("across the year end") << "2023/12/25"
+                                         << "2024/1/7"
+                                         << "2023-12-25 2024-01-07 14 9" << Messages{};
+    QTest::newRow("2020 extension") << "2020/1/20"
+                                    << "2020/2/9"
+                                    << "2020-01-20 2020-02-09 21 9" << Messages{};
+    QTest::newRow("one day") << "2024/10/12"
+                             << "2024/10/12"
+                             << "2024-10-12 2024-10-12 1 1" << Messages{};
+    QTest::newRow("everything covered") << "2004/1/1"
+                                        << "2026/12/31"
+                                        << "2004-01-01 2026-12-31 8401 5745" << Messages{};
+    QTest::newRow("start refused first")
+        << "2024/13/1"
+        << "2024/2/30"
+        << "none" << Messages{"日期非法|月份非法!", "日期非法|日期非法!"};
+    QTest::newRow("end refused") << "2024/1/1"
+                                 << "2024/2/30"
+                                 << "none" << Messages{"日期非法|日期非法!"};
+    QTest::newRow("end empty") << "2024/1/1"
+                               << "2024//1"
+                               << "none" << Messages{"输入非法|年、月、日、有空值，请检查！"};
+    QTest::newRow("a day before the first covered") << "2003/12/31"
+                                                    << "2004/1/5"
+                                                    << "none" << Messages{outsideSchedule};
+    QTest::newRow("a day after the last covered") << "2026/12/31"
+                                                  << "2027/1/1"
+                                                  << "none" << Messages{outsideSchedule};
+}
+
+void TestCalc::workdayCount()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, answer);
+    QFETCH(Messages, messages);
+    const WorkdayCountVerdict verdict
+        = countWorkdays(boxesFrom(start), boxesFrom(end), shippedSchedule());
+    QCOMPARE(verdict.answer
+                 ? QStringLiteral("%1 %2 %3 %4")
+                       .arg(isoText(verdict.answer->first), isoText(verdict.answer->last))
+                       .arg(verdict.answer->days)
+                       .arg(verdict.answer->workdays)
+                 : "none",
+             answer);
+    QCOMPARE(messageList(verdict.refusals), messages);
+}
+
+void TestCalc::workdaySearch_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("result"); // or "none"
+    QTest::addColumn<Messages>("messages");
+    const Messages countInvalid{"输入非法|工作日数必须是正整数，请检查！"};
+    QTest::newRow("onto a make-up Saturday") << "2024/9/30"
+                                             << "5" << false << "2024-10-12" << Messages{};
+    QTest::newRow("the start day never counts") << "2024/10/8"
+                                                << "1" << false << "2024-10-09" << Messages{};
+    QTest::newRow("back over National Day") << "2024/10/8"
+                                            << "1" << true << "2024-09-30" << Messages{};
+    QTest::newRow("back onto a make-up Sunday") << "2024/10/8"
+                                                << "2" << true << "2024-09-29" << Messages{};
+    QTest::newRow("over the 2020 extension") << "2020/1/23"
+                                             << "1" << false << "2020-02-03" << Messages{};
+    QTest::newRow("typed count") << "2024/9/30"
+                                 << " \uFF10\uFF15 " << false << "2024-10-12" << Messages{};
+    QTest::newRow("the 5000th") << "2004/1/1"
+                                << "5000" << false << "2024-01-03" << Messages{};
+    QTest::newRow("onto the last covered day") << "2026/12/30"
+                                               << "1" << false << "2026-12-31" << Messages{};
+    QTest::newRow("beyond the last covered day")
+        << "2026/12/30"
+        << "2" << false << "none" << Messages{outsideSchedule};
+    QTest::newRow("from the last covered day")
+        << "2026/12/31"
+        << "1" << false << "none" << Messages{outsideSchedule};
+    QTest::newRow("from the first covered day, back")
+        << "2004/1/1"
+        << "1" << true << "none" << Messages{outsideSchedule};
+    QTest::newRow("from before the covered days")
+        << "2003/6/1"
+        << "1" << false << "none" << Messages{outsideSchedule};
+    QTest::newRow("a count wider than 32 bits")
+        << "2024/1/1"
+        << "99999999999" << false << "none" << Messages{outsideSchedule};
+    QTest::newRow("zero") << "2024/1/1"
+                          << "0" << false << "none" << countInvalid;
+    QTest::newRow("negative") << "2024/1/1"
+                              << "-3" << false << "none" << countInvalid;
+    QTest::newRow("fraction") << "2024/1/1"
+                              << "1.5" << false << "none" << countInvalid;
+    QTest::newRow("letters") << "2024/1/1"
+                             << "ten" << false << "none" << countInvalid;
+    QTest::newRow("empty") << "2024/1/1"
+                           << "" << false << "none" << countInvalid;
+    QTest::newRow("date refused before the count")
+        << "2024/2/30"
+        << "x" << false << "none" << Messages{"日期非法|日期非法!"};
+}
+
+void TestCalc::workdaySearch()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, count);
+    QFETCH(bool, before);
+    QFETCH(QString, result);
+    QFETCH(Messages, messages);
+    const WorkdaySearchVerdict verdict
+        = findWorkday(boxesFrom(start), count.toStdString(),
+                      before ? Direction::Before : Direction::After, shippedSchedule());
+    QCOMPARE(verdict.answer ? isoText(verdict.answer->result) : "none", result);
+    QCOMPARE(messageList(verdict.refusals), messages);
+    if (verdict.answer) {
+        // n working days from the day after the start to the result, the result one of them.
+        const CalendarDate from = verdict.answer->start;
+        const CalendarDate to = verdict.answer->result;
+        const WorkdaySchedule &schedule = shippedSchedule();
+        QVERIFY(schedule.isWorkday(to));
+        QCOMPARE(before ? schedule.workdays(to, *from.addDays(-1))
+                        : schedule.workdays(*from.addDays(1), to),
+                 verdict.answer->count);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalc)

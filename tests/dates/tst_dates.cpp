@@ -2,6 +2,7 @@
 #include "dates/clock.h"
 #include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
+#include "dates/workdayschedule.h"
 #include "tests/support/verdicttext.h"
 
 #include <QDate>
@@ -40,6 +41,14 @@ private slots:
     void singleDate();
     void twoDates_data();
     void twoDates();
+    void readSchedule_data();
+    void readSchedule();
+    void shippedScheduleCoversItsYears();
+    void arrangements_data();
+    void arrangements();
+    void workdayCountsAgreeWithAWalk();
+    void userYears_data();
+    void userYears();
 };
 
 // Every day of the range, against an implementation we did not write.
@@ -477,6 +486,199 @@ void TestDates::twoDates()
     QCOMPARE(verdict.dates ? isoText(verdict.dates->first) + " " + isoText(verdict.dates->second)
                            : "none",
              accepted);
+}
+
+namespace {
+
+QString listedText(const std::vector<ListedDay> &days)
+{
+    QStringList texts;
+    for (const ListedDay &day : days)
+        texts << isoText(day.date) + (day.kind == ListedKind::DayOff ? " 休 " : " 班 ")
+                + QString::fromStdString(day.festival);
+    return texts.join(QStringLiteral("; "));
+}
+
+QString errorText(const ScheduleReading &reading)
+{
+    static const char *const problems[] = {"columns", "date", "kind", "repeated"};
+    if (reading.fileProblem)
+        return reading.fileProblem == ScheduleFileProblem::TooLarge ? "too large" : "not UTF-8";
+    QStringList texts;
+    for (const ScheduleLineError &error : reading.errors)
+        texts << QStringLiteral("%1 %2")
+                     .arg(error.line)
+                     .arg(problems[static_cast<int>(error.problem)]);
+    return texts.join(QStringLiteral("; "));
+}
+
+const WorkdaySchedule &shipped()
+{
+    static const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    return schedule;
+}
+
+} // namespace
+
+void TestDates::readSchedule_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("both kinds") << QByteArray("2027-01-01\t休\t元旦\n2027-02-06\t班\t春节\n")
+                                << "2027-01-01 休 元旦; 2027-02-06 班 春节"
+                                << "";
+    QTest::newRow("comments, blank lines, CRLF, no last line feed")
+        << QByteArray("# 2027\r\n\r\n2027-01-01\t休\t元旦\r\n2027-01-02\t休\t")
+        << "2027-01-01 休 元旦; 2027-01-02 休 "
+        << "";
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "2027-01-01\t休\t元旦")
+                                     << "2027-01-01 休 元旦"
+                                     << "";
+    QTest::newRow("each broken line said, the rest kept")
+        << QByteArray("2027-01-01\t休\t元旦\n2027-01-02 休 元旦\n2027-1-3\t休\t元旦\n"
+                      "2027-02-30\t休\t春节\n2027-01-04\t放\t元旦\n2027-01-01\t班\t元旦\n"
+                      "2027-01-05\t休\t元旦\textra\n2027-02-06\t班\t春节")
+        << "2027-01-01 休 元旦; 2027-02-06 班 春节"
+        << "2 columns; 3 date; 4 date; 5 kind; 6 repeated; 7 columns";
+    QTest::newRow("a year outside the calendar") << QByteArray("0099-01-01\t休\tx") << ""
+                                                 << "1 date";
+    QTest::newRow("too large") << QByteArray(int(largestScheduleFile) + 1, '#') << ""
+                               << "too large";
+    QTest::newRow("just large enough") << QByteArray(int(largestScheduleFile), '#') << ""
+                                       << "";
+    QTest::newRow("Latin-1 bytes") << QByteArray("2027-01-01\t\xD0\xDD\t") << ""
+                                   << "not UTF-8";
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << ""
+                                    << "not UTF-8";
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << ""
+                               << "not UTF-8";
+    QTest::newRow("cut short") << QByteArray("2027-01-01\t\xE4\xBC") << ""
+                               << "not UTF-8";
+}
+
+void TestDates::readSchedule()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, days);
+    QFETCH(QString, errors);
+    const ScheduleReading reading = ::readSchedule(std::string_view(text.data(), text.size()));
+    QCOMPARE(listedText(reading.days), days);
+    QCOMPARE(errorText(reading), errors);
+}
+
+void TestDates::shippedScheduleCoversItsYears()
+{
+    const ScheduleReading reading = ::readSchedule(shippedScheduleText());
+    QCOMPARE(errorText(reading), QString());
+    QCOMPARE(isoText(shipped().firstCoveredDay()), "2004-01-01");
+    QCOMPARE(isoText(shipped().lastCoveredDay()), "2026-12-31");
+    QVERIFY(shipped().covers(date(2004, 1, 1)));
+    QVERIFY(!shipped().covers(date(2003, 12, 31)));
+    QVERIFY(!shipped().covers(date(2027, 1, 1)));
+}
+
+void TestDates::arrangements_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("workday");
+    QTest::addColumn<QString>("listed"); // 休 or 班 and the festival, or nothing
+    QTest::newRow("2024 Spring Festival, make-up Sunday before")
+        << QDate(2024, 2, 4) << true << "班 春节";
+    QTest::newRow("2024 Spring Festival, eve") << QDate(2024, 2, 9) << true << "";
+    QTest::newRow("2024 Spring Festival, Saturday off") << QDate(2024, 2, 10) << false << "休 春节";
+    QTest::newRow("2024 Spring Festival, Friday off") << QDate(2024, 2, 16) << false << "休 春节";
+    QTest::newRow("2024 Spring Festival, make-up Sunday after")
+        << QDate(2024, 2, 18) << true << "班 春节";
+    QTest::newRow("2024 National Day") << QDate(2024, 10, 1) << false << "休 国庆节";
+    QTest::newRow("2024 National Day, make-up Saturday")
+        << QDate(2024, 10, 12) << true << "班 国庆节";
+    QTest::newRow("2024 a plain Saturday") << QDate(2024, 10, 19) << false << "";
+    QTest::newRow("2020 extension, Friday") << QDate(2020, 1, 31) << false << "休 春节";
+    QTest::newRow("2020 extension, Saturday no longer worked")
+        << QDate(2020, 2, 1) << false << "休 春节";
+    QTest::newRow("2020 back to work") << QDate(2020, 2, 3) << true << "";
+    QTest::newRow("2005-12-31 worked for New Year 2006")
+        << QDate(2005, 12, 31) << true << "班 元旦";
+    QTest::newRow("2013-10-12 worked for National Day")
+        << QDate(2013, 10, 12) << true << "班 国庆节";
+    QTest::newRow("2015-09-03 victory day")
+        << QDate(2015, 9, 3) << false << "休 抗战胜利70周年纪念日";
+}
+
+void TestDates::arrangements()
+{
+    QFETCH(QDate, day);
+    QFETCH(bool, workday);
+    QFETCH(QString, listed);
+    const CalendarDate when = date(day.year(), day.month(), day.day());
+    QCOMPARE(shipped().isWorkday(when), workday);
+    const ListedDay *found = shipped().listed(when);
+    QCOMPARE(found ? QString(found->kind == ListedKind::DayOff ? "休 " : "班 ")
+                     + QString::fromStdString(found->festival)
+                   : QString(),
+             listed);
+    QCOMPARE(shipped().workdays(when, when), workday ? 1 : 0);
+}
+
+// The counts take weekdays by arithmetic and correct them by the listed days; a walk day by
+// day over everything covered must agree with them, from the first day and up to the last.
+void TestDates::workdayCountsAgreeWithAWalk()
+{
+    const WorkdaySchedule &schedule = shipped();
+    const CalendarDate first = schedule.firstCoveredDay();
+    const CalendarDate last = schedule.lastCoveredDay();
+    const std::int32_t total = schedule.workdays(first, last);
+    std::int32_t walked = 0;
+    for (CalendarDate day = first;; day = *day.addDays(1)) {
+        walked += schedule.isWorkday(day) ? 1 : 0;
+        if (schedule.workdays(first, day) != walked
+            || schedule.workdays(day, last) != total - walked + (schedule.isWorkday(day) ? 1 : 0))
+            QFAIL(qPrintable("disagrees on " + isoText(day)));
+        if (day == last)
+            break;
+    }
+    QCOMPARE(walked, total);
+}
+
+void TestDates::userYears_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QString>("covered");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("workday");
+    QTest::newRow("a year added") << QByteArray("2027-01-01\t休\t元旦\n2027-02-20\t班\t春节")
+                                  << "2004-01-01 2027-12-31" << QDate(2027, 2, 20) << true;
+    QTest::newRow("a year added, its plain days")
+        << QByteArray("2027-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2027, 1, 4)
+        << true;
+    QTest::newRow("a year before") << QByteArray("2003-01-01\t休\t元旦") << "2003-01-01 2026-12-31"
+                                   << QDate(2003, 1, 1) << false;
+    QTest::newRow("a gap leaves the year out")
+        << QByteArray("2028-01-03\t休\t元旦") << "2004-01-01 2026-12-31" << QDate(2026, 12, 31)
+        << true;
+    QTest::newRow("a year replaced: its shipped days are gone")
+        << QByteArray("2024-01-01\t休\t元旦") << "2004-01-01 2026-12-31" << QDate(2024, 10, 1)
+        << true;
+    QTest::newRow("a year replaced: its own days count")
+        << QByteArray("2024-03-04\t休\t测试") << "2004-01-01 2026-12-31" << QDate(2024, 3, 4)
+        << false;
+    QTest::newRow("other years stay") << QByteArray("2024-01-01\t休\t元旦")
+                                      << "2004-01-01 2026-12-31" << QDate(2023, 10, 2) << false;
+}
+
+void TestDates::userYears()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QString, covered);
+    QFETCH(QDate, day);
+    QFETCH(bool, workday);
+    const WorkdaySchedule schedule(::readSchedule(shippedScheduleText()).days,
+                                   ::readSchedule(std::string_view(user.data(), user.size())).days);
+    QCOMPARE(isoText(schedule.firstCoveredDay()) + " " + isoText(schedule.lastCoveredDay()),
+             covered);
+    QCOMPARE(schedule.isWorkday(date(day.year(), day.month(), day.day())), workday);
 }
 
 QTEST_APPLESS_MAIN(TestDates)

@@ -1,8 +1,13 @@
 #include "app/messagebox.h"
+#include "dates/workdayschedule.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -72,13 +77,35 @@ private slots:
     void dateOffsetRefusals_data();
     void dateOffsetRefusals();
 
+    void workdayStart();
+    void workdaySentences_data();
+    void workdaySentences();
+    void workdayRefusals_data();
+    void workdayRefusals();
+    void workdayEnterAndHolidaysFollowTheFocus();
+    void workdayUserFile_data();
+    void workdayUserFile();
+
 private:
+    // The user's own arrangements, where the program looks for them.
+    QString userSchedulePath() const;
+
+    QTemporaryDir dataHome;
     std::unique_ptr<TestWindow> test;
 };
 
 void TestPanels::initTestCase()
 {
     installQtTranslation(*QCoreApplication::instance());
+    QVERIFY(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+}
+
+QString TestPanels::userSchedulePath() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/workdays.tsv");
 }
 
 void TestPanels::init()
@@ -91,6 +118,7 @@ void TestPanels::cleanup()
 {
     QCOMPARE(test->messages.take(), QStringList());
     test.reset();
+    QFile::remove(userSchedulePath());
 }
 
 // ---- days from a date to today
@@ -459,6 +487,216 @@ void TestPanels::dateOffsetRefusals()
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "resultH"), before);
     QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
+}
+
+// ---- working days
+
+void TestPanels::workdayStart()
+{
+    MainWindow &w = test->window;
+    setIndependentDate(w, 2024, 9, 30);
+    clickOn(w, "workday");
+    QCOMPARE(dateBoxes(w, "TextG1", "TextG2", "TextG3"), "2007/6/17"); // made at start-up
+    QCOMPARE(dateBoxes(w, "Text2G1", "Text2G2", "Text2G3"), "2007/6/17");
+    QCOMPARE(textOf(w, "TextG4"), "10");
+    QVERIFY(control<QRadioButton>(w, "OptionG1")->isChecked());
+    QCOMPARE(textOf(w, "resultG"), QString());
+    QVERIFY(textOf(w, "LabelG5").contains("2004年至2026年"));
+}
+
+void TestPanels::workdaySentences_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("count") << "2024/9/30"
+                           << "2024/10/8"
+                           << "CommandG1" << false
+                           << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
+    QTest::newRow("count, typed backwards")
+        << "02024/010/08"
+        << "2024/9/30"
+        << "CommandG1" << false << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
+    QTest::newRow("a festival's day off")
+        << "2024/10/1"
+        << "2024/10/1"
+        << "CommandG1" << false << "2024年10月1日是休息日（国庆节）。";
+    QTest::newRow("a make-up working day")
+        << "2024/10/12"
+        << "2024/10/12"
+        << "CommandG1" << false << "2024年10月12日是工作日（国庆节调休上班）。";
+    QTest::newRow("a plain working day") << "2024/10/8"
+                                         << "2024/10/8"
+                                         << "CommandG1" << false << "2024年10月8日是工作日。";
+    QTest::newRow("a plain weekend") << "2024/10/19"
+                                     << "2024/10/19"
+                                     << "CommandG1" << false << "2024年10月19日是休息日。";
+    QTest::newRow("the 5th after")
+        << "2024/9/30"
+        << ""
+        << "CommandG2" << false << "2024年9月30日之后第5个工作日是2024年10月12日，星期六。";
+    QTest::newRow("the 5th before")
+        << "2024/10/12"
+        << ""
+        << "CommandG2" << true << "2024年10月12日之前第5个工作日是2024年9月30日，星期一。";
+}
+
+void TestPanels::workdaySentences()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, button);
+    QFETCH(bool, before);
+    QFETCH(QString, sentence);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    if (!end.isEmpty())
+        typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
+    setBoxText(w, "TextG4", "5");
+    clickOn(w, before ? "OptionG2" : "OptionG1");
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(textOf(w, "resultG"), sentence);
+    QCOMPARE(dateBoxes(w, "TextG1", "TextG2", "TextG3"),
+             QString(start).replace("02024/010/08", "2024/10/8"));
+}
+
+void TestPanels::workdayRefusals_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages");
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2026年12月31日之间计算"
+                            "（已收录这些年份的法定节假日安排）。";
+    QTest::newRow("count before the covered years") << "2003/12/31"
+                                                    << "2004/1/5"
+                                                    << "5"
+                                                    << "CommandG1" << QStringList{outside};
+    QTest::newRow("search past the covered years") << "2026/12/30"
+                                                   << "2026/12/30"
+                                                   << "5"
+                                                   << "CommandG2" << QStringList{outside};
+    QTest::newRow("count not whole")
+        << "2024/1/1"
+        << "2024/1/1"
+        << "2.5"
+        << "CommandG2" << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
+    QTest::newRow("an empty end date")
+        << "2024/1/1"
+        << "2024//1"
+        << "5"
+        << "CommandG1" << QStringList{"输入非法|年、月、日、有空值，请检查！"};
+    QTest::newRow("a bad start month")
+        << "2024/13/1"
+        << "2024/1/1"
+        << "5"
+        << "CommandG2" << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"};
+}
+
+// A refused click leaves the last answer as it was.
+void TestPanels::workdayRefusals()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, count);
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    clickOn(w, "CommandG1");
+    const QString before = textOf(w, "resultG");
+    QCOMPARE(before, "2007年6月17日是休息日。");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
+    setBoxText(w, "TextG4", count);
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(test->messages.take(), messages);
+    QCOMPARE(textOf(w, "resultG"), before);
+}
+
+void TestPanels::workdayEnterAndHolidaysFollowTheFocus()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QCOMPARE(defaultButtons(w), QStringList{"CommandG1"});
+
+    control(w, "TextG4")->setFocus();
+    QCOMPARE(defaultButtons(w), QStringList{"CommandG2"});
+    QTest::keyClick(control(w, "TextG4"), Qt::Key_Return);
+    QCOMPARE(textOf(w, "resultG"), "2007年6月17日之后第10个工作日是2007年6月29日，星期五。");
+
+    control(w, "Text2G3")->setFocus();
+    QCOMPARE(defaultButtons(w), QStringList{"CommandG1"});
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(dateBoxes(w, "Text2G1", "Text2G2", "Text2G3"), "2007/10/1");
+    QCOMPARE(dateBoxes(w, "TextG1", "TextG2", "TextG3"), "2007/6/17");
+    QTest::keyClick(control(w, "Text2G3"), Qt::Key_Return);
+    QCOMPARE(textOf(w, "resultG"),
+             "2007年6月17日至2007年10月1日共107天，其中工作日77天，休息日30天。");
+
+    control(w, "TextG1")->setFocus();
+    control<QAction>(w, "yuandan")->trigger();
+    QCOMPARE(dateBoxes(w, "TextG1", "TextG2", "TextG3"), "2007/1/1");
+}
+
+void TestPanels::workdayUserFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("start"); // counted from this day to itself
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("messages"); // when the panel is first shown
+    QTest::newRow("a year added") << QByteArray("2027-01-01\t休\t元旦\n") << "2027/1/1"
+                                  << "2027年1月1日是休息日（元旦）。" << QStringList{};
+    QTest::newRow("a year replaced") << QByteArray("2024-01-01\t休\t元旦\n") << "2024/10/8"
+                                     << "2024年10月8日是工作日。" << QStringList{};
+    QTest::newRow("a year replaced, its own days")
+        << QByteArray("2024-10-08\t休\t测试\n") << "2024/10/8"
+        << "2024年10月8日是休息日（测试）。" << QStringList{};
+    QTest::newRow("a broken line, the rest kept")
+        << QByteArray("# 2027\n2027-01-01\t休\t元旦\n2027-1-2\t休\t元旦\n") << "2027/1/1"
+        << "2027年1月1日是休息日（元旦）。"
+        << QStringList{"错误提示|工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n"
+                       "第3行：日期应写作年-月-日，例如2027-01-01"};
+    QTest::newRow("too large") << QByteArray(int(largestScheduleFile) + 1, '#') << "2026/12/31"
+                               << "2026年12月31日是工作日。"
+                               << QStringList{"错误提示|工作日安排文件%1超过1 MB，没有读取，"
+                                              "仍使用本软件自带的安排。"};
+    QTest::newRow("not UTF-8") << QByteArray("2027-01-01\t\xD0\xDD\tx\n") << "2026/12/31"
+                               << "2026年12月31日是工作日。"
+                               << QStringList{"错误提示|工作日安排文件%1不是UTF-8文本，没有读取，"
+                                              "仍使用本软件自带的安排。"};
+}
+
+// The user's file counts from the first time the panel is shown; what cannot be read of it is
+// said then, once.
+void TestPanels::workdayUserFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, start);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, messages);
+    QFile user(userSchedulePath());
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write(file);
+    user.close();
+
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QStringList expected;
+    for (const QString &message : messages)
+        expected << message.arg(QDir::toNativeSeparators(user.fileName()));
+    QCOMPARE(test->messages.take(), expected);
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    typeDate(w, start, "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "resultG"), sentence);
+    clickOn(w, "someday");
+    clickOn(w, "workday");
+    QCOMPARE(test->messages.take(), QStringList());
 }
 
 QTEST_MAIN(TestPanels)
