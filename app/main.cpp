@@ -6,7 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvalen"));
+    // Names the data folder too: ~/.local/share/orvalen/.
+    QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
     installQtTranslation(application);
 

@@ -1,5 +1,6 @@
-// Prints what the window costs: start-up against a bare window, one clock tick, and one click
-// of each calculator's button on an entry it accepts.
+// Prints what the window costs: start-up against a bare window, one clock tick, one click of
+// each calculator's button on an entry it accepts, and the two working-day questions at their
+// widest.
 
 #include "app/mainwindow.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTimerEvent>
@@ -81,11 +83,28 @@ int main(int argc, char *argv[])
     });
     std::printf("clock tick: %.2f us\n", tick);
 
-    const char *const buttons[] = {"CommandB1", "CommandM1", "CommandW1", "CommandH1"};
-    for (const char *name : buttons) {
+    const auto clickCost = [&window](const char *name) {
         auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(name));
-        const double click = averageMicroseconds(20000, [button] { button->click(); });
-        std::printf("click %s: %.2f us\n", name, click);
-    }
+        return averageMicroseconds(20000, [button] { button->click(); });
+    };
+    const char *const buttons[] = {"CommandB1", "CommandM1", "CommandW1", "CommandH1"};
+    for (const char *name : buttons)
+        std::printf("click %s: %.2f us\n", name, clickCost(name));
+
+    const auto type = [&window](const char *box, const char *text) {
+        window.findChild<QLineEdit *>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    };
+    window.findChild<QAbstractButton *>(QStringLiteral("workday"))->click();
+    type("TextG1", "2004");
+    type("TextG2", "1");
+    type("TextG3", "1");
+    type("Text2G1", "2026");
+    type("Text2G2", "12");
+    type("Text2G3", "31");
+    type("TextG4", "5000");
+    std::printf("working days from 2004-01-01 to 2026-12-31: %.2f us a click\n",
+                clickCost("CommandG1"));
+    std::printf("the 5000th working day after 2004-01-01: %.2f us a click\n",
+                clickCost("CommandG2"));
     return 0;
 }
