@@ -1,11 +1,13 @@
 #include "dates/calendardate.h"
 #include "dates/clock.h"
 #include "dates/dateentryrules.h"
+#include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
 #include "dates/workdayschedule.h"
 #include "tests/support/verdicttext.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTest>
 
 #include <limits>
@@ -49,6 +51,12 @@ private slots:
     void workdayCountsAgreeWithAWalk();
     void userYears_data();
     void userYears();
+    void everyLunarDayAgreesWithTheCheckData();
+    void everyTermAgreesWithTheCheckData();
+    void lunarDates_data();
+    void lunarDates();
+    void festivals_data();
+    void festivals();
 };
 
 // Every day of the range, against an implementation we did not write.
@@ -679,6 +687,148 @@ void TestDates::userYears()
     QCOMPARE(isoText(schedule.firstCoveredDay()) + " " + isoText(schedule.lastCoveredDay()),
              covered);
     QCOMPARE(schedule.isWorkday(date(day.year(), day.month(), day.day())), workday);
+}
+
+namespace {
+
+// The lines of a check file of data/lunar/, split at tabs; comments left out.
+QList<QStringList> checkData(const char *name)
+{
+    QFile file(QStringLiteral(ORVALEN_DATA_DIR "/lunar/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", name);
+    QList<QStringList> rows;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            rows << QString::fromUtf8(line).split(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+QString lunarText(const std::optional<LunarDate> &date)
+{
+    if (!date)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 %2%3 %4")
+        .arg(date->year)
+        .arg(date->leap ? "闰" : "")
+        .arg(date->month)
+        .arg(date->day);
+}
+
+} // namespace
+
+// Every day of the range, counted on from the first day of each month the check data lists.
+void TestDates::everyLunarDayAgreesWithTheCheckData()
+{
+    const QList<QStringList> months = checkData("months.tsv");
+    QVERIFY(months.size() > 2400);
+    const CalendarDate last = date(2100, 12, 31);
+    int checked = 0;
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        const QDate start = QDate::fromString(months[i][0], Qt::ISODate);
+        const QDate next = i + 1 < months.size() ? QDate::fromString(months[i + 1][0], Qt::ISODate)
+                                                 : QDate(2101, 1, 1);
+        for (QDate day = start; day < next; day = day.addDays(1)) {
+            const CalendarDate when = date(day.year(), day.month(), day.day());
+            if (day < QDate(1900, 1, 31) || when > last)
+                continue;
+            const LunarDate expected{months[i][1].toInt(), months[i][2].toInt(),
+                                     months[i][3] == "闰", int(start.daysTo(day)) + 1};
+            if (lunar::fromDate(when) != expected)
+                QFAIL(qPrintable(day.toString(Qt::ISODate) + ": " + lunarText(lunar::fromDate(when))
+                                 + " not " + lunarText(expected)));
+            if (!expected.leap
+                && lunar::toDate(expected.year, expected.month, expected.day) != when)
+                QFAIL(qPrintable("back from " + lunarText(expected)));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, int(QDate(1900, 1, 31).daysTo(QDate(2100, 12, 31))) + 1);
+    QVERIFY(!lunar::fromDate(date(1900, 1, 30)));
+    QVERIFY(!lunar::fromDate(date(2101, 1, 1)));
+}
+
+void TestDates::everyTermAgreesWithTheCheckData()
+{
+    const QList<QStringList> terms = checkData("terms.tsv");
+    QCOMPARE(terms.size(), 201 * 24);
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QDate day = QDate::fromString(terms[i][0], Qt::ISODate);
+        const int term = int(i % 24);
+        const CalendarDate when = date(day.year(), day.month(), day.day());
+        QCOMPARE(lunar::solarTermDay(day.year(), term), when);
+        QCOMPARE(lunar::solarTermOn(when), term);
+        QCOMPARE(lunar::solarTermOn(*when.addDays(1)), std::optional<int>());
+    }
+    QVERIFY(!lunar::solarTermDay(1899, 23));
+    QVERIFY(!lunar::solarTermDay(2101, 0));
+}
+
+void TestDates::lunarDates_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("lunar"); // year, 闰 and month, day
+    QTest::newRow("first day of the range") << QDate(1900, 1, 31) << "1900 1 1";
+    QTest::newRow("last day of the range") << QDate(2100, 12, 31) << "2100 12 1";
+    QTest::newRow("2024 Spring Festival") << QDate(2024, 2, 10) << "2024 1 1";
+    QTest::newRow("the eve before, still 2023") << QDate(2024, 2, 9) << "2023 12 30";
+    QTest::newRow("leap second month 2023") << QDate(2023, 3, 22) << "2023 闰2 1";
+    QTest::newRow("leap fourth month 2020") << QDate(2020, 5, 23) << "2020 闰4 1";
+    QTest::newRow("leap sixth month 2025") << QDate(2025, 7, 25) << "2025 闰6 1";
+    QTest::newRow("the month after a leap month") << QDate(2025, 8, 23) << "2025 7 1";
+    QTest::newRow("2057, ten seconds before midnight") << QDate(2057, 9, 28) << "2057 9 1";
+    QTest::newRow("1933, a table copied around errs") << QDate(1933, 7, 23) << "1933 6 1";
+}
+
+void TestDates::lunarDates()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, lunar);
+    QCOMPARE(lunarText(lunar::fromDate(date(day.year(), day.month(), day.day()))), lunar);
+}
+
+void TestDates::festivals_data()
+{
+    QTest::addColumn<int>("festival");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("day");
+    using lunar::Festival;
+    QTest::newRow("Spring Festival 2024")
+        << int(Festival::SpringFestival) << 2024 << QDate(2024, 2, 10);
+    QTest::newRow("Lantern 2024") << int(Festival::Lantern) << 2024 << QDate(2024, 2, 24);
+    QTest::newRow("Dragon raises its head 2024")
+        << int(Festival::DragonRaisesHead) << 2024 << QDate(2024, 3, 11);
+    QTest::newRow("Dragon Boat 2024") << int(Festival::DragonBoat) << 2024 << QDate(2024, 6, 10);
+    QTest::newRow("Qixi 2024") << int(Festival::Qixi) << 2024 << QDate(2024, 8, 10);
+    QTest::newRow("Ghost Festival 2024") << int(Festival::Ghost) << 2024 << QDate(2024, 8, 18);
+    QTest::newRow("Mid-Autumn 2024") << int(Festival::MidAutumn) << 2024 << QDate(2024, 9, 17);
+    QTest::newRow("Double Ninth 2024") << int(Festival::DoubleNinth) << 2024 << QDate(2024, 10, 11);
+    QTest::newRow("eve 2024, a 腊月 of 30 days")
+        << int(Festival::NewYearsEve) << 2024 << QDate(2024, 2, 9);
+    QTest::newRow("eve 2025, a 腊月 of 29 days")
+        << int(Festival::NewYearsEve) << 2025 << QDate(2025, 1, 28);
+    QTest::newRow("Mid-Autumn 2023") << int(Festival::MidAutumn) << 2023 << QDate(2023, 9, 29);
+    QTest::newRow("Dragon Boat 2020, after the leap month")
+        << int(Festival::DragonBoat) << 2020 << QDate(2020, 6, 25);
+    QTest::newRow("Spring Festival 1900")
+        << int(Festival::SpringFestival) << 1900 << QDate(1900, 1, 31);
+    QTest::newRow("eve 1900, before the range")
+        << int(Festival::NewYearsEve) << 1900 << QDate(1900, 1, 30);
+    QTest::newRow("Double Ninth 2100") << int(Festival::DoubleNinth) << 2100 << QDate(2100, 10, 12);
+    QTest::newRow("none in 1899") << int(Festival::MidAutumn) << 1899 << QDate();
+    QTest::newRow("none in 2101") << int(Festival::SpringFestival) << 2101 << QDate();
+}
+
+void TestDates::festivals()
+{
+    QFETCH(int, festival);
+    QFETCH(int, year);
+    QFETCH(QDate, day);
+    const auto found = lunar::festivalDay(static_cast<lunar::Festival>(festival), year);
+    QCOMPARE(isoText(found), day.isValid() ? day.toString(Qt::ISODate) : "none");
+    if (found && lunar::fromDate(*found))
+        QCOMPARE(lunar::festivalOn(*found), static_cast<lunar::Festival>(festival));
 }
 
 QTEST_APPLESS_MAIN(TestDates)

@@ -1,0 +1,159 @@
+#include "dates/lunarcalendar.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+struct LunarYear
+{
+    int year;
+    int firstYear, firstMonth, firstDay; // 正月初一
+    int leapMonth; // 0: none
+    int months; // 12 or 13
+    std::uint16_t longMonths; // bit i set: the year's month i, in order, has 30 days
+};
+
+const LunarYear lunarYears[] = {
+#include "data/lunar/lunaryears.inc"
+};
+
+struct TermYear
+{
+    int year;
+    std::array<std::uint8_t, 24> days; // term i falls in month i / 2 + 1
+};
+
+const TermYear termYears[] = {
+#include "data/lunar/solarterms.inc"
+};
+
+const CalendarDate firstDay = *CalendarDate::fromYmd(1900, 1, 31);
+const CalendarDate lastDay = *CalendarDate::fromYmd(lunar::lastYear, 12, 31);
+
+// Days from the first day of the range to each lunar year's 正月初一.
+const std::array<std::int32_t, std::size(lunarYears)> &yearStarts()
+{
+    static const auto starts = [] {
+        std::array<std::int32_t, std::size(lunarYears)> days{};
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const LunarYear &year = lunarYears[i];
+            days[i] = CalendarDate::daysBetween(
+                firstDay, *CalendarDate::fromYmd(year.firstYear, year.firstMonth, year.firstDay));
+        }
+        return days;
+    }();
+    return starts;
+}
+
+int monthLength(const LunarYear &year, int index)
+{
+    return (year.longMonths >> index) & 1 ? 30 : 29;
+}
+
+// The place of a month (not a leap month) in its year's order: a leap month comes after the
+// month it repeats.
+int monthIndex(const LunarYear &year, int month)
+{
+    return year.leapMonth != 0 && month > year.leapMonth ? month : month - 1;
+}
+
+const LunarYear *lunarYear(int year)
+{
+    if (year < lunar::firstYear || year > lunar::lastYear)
+        return nullptr;
+    return &lunarYears[year - lunar::firstYear];
+}
+
+struct FestivalDay
+{
+    int month;
+    int day;
+};
+
+constexpr FestivalDay festivalDays[]
+    = {{1, 1}, {1, 15}, {2, 2}, {5, 5}, {7, 7}, {7, 15}, {8, 15}, {9, 9}};
+
+} // namespace
+
+namespace lunar {
+
+std::optional<LunarDate> fromDate(CalendarDate date)
+{
+    if (date < firstDay || date > lastDay)
+        return std::nullopt;
+    const std::int32_t days = CalendarDate::daysBetween(firstDay, date);
+    const auto &starts = yearStarts();
+    const auto index = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), days)
+                                                - starts.begin() - 1);
+    const LunarYear &year = lunarYears[index];
+    std::int32_t left = days - starts[index];
+    int month = 0;
+    while (left >= monthLength(year, month))
+        left -= monthLength(year, month++);
+    const bool leap = year.leapMonth != 0 && month == year.leapMonth;
+    const int number = year.leapMonth != 0 && month >= year.leapMonth ? month : month + 1;
+    return LunarDate{year.year, number, leap, static_cast<int>(left) + 1};
+}
+
+std::optional<CalendarDate> toDate(int year, int month, int day)
+{
+    const LunarYear *found = lunarYear(year);
+    if (!found || month < 1 || month > 12)
+        return std::nullopt;
+    const int index = monthIndex(*found, month);
+    if (day < 1 || day > monthLength(*found, index))
+        return std::nullopt;
+    std::int32_t days = yearStarts()[static_cast<std::size_t>(year - firstYear)] + day - 1;
+    for (int i = 0; i < index; ++i)
+        days += monthLength(*found, i);
+    return firstDay.addDays(days);
+}
+
+std::optional<CalendarDate> festivalDay(Festival festival, int year)
+{
+    if (festival == Festival::NewYearsEve) {
+        const std::optional<CalendarDate> spring = toDate(year, 1, 1);
+        return spring ? spring->addDays(-1) : std::nullopt;
+    }
+    const FestivalDay &day = festivalDays[static_cast<int>(festival)];
+    return toDate(year, day.month, day.day);
+}
+
+std::optional<Festival> festivalOn(CalendarDate date)
+{
+    const std::optional<LunarDate> lunarDate = fromDate(date);
+    if (lunarDate && !lunarDate->leap) {
+        for (int i = 0; i < static_cast<int>(std::size(festivalDays)); ++i) {
+            if (festivalDays[i].month == lunarDate->month && festivalDays[i].day == lunarDate->day)
+                return static_cast<Festival>(i);
+        }
+    }
+    const std::optional<CalendarDate> next = date.addDays(1);
+    if (next && festivalDay(Festival::SpringFestival, next->year()) == next)
+        return Festival::NewYearsEve;
+    return std::nullopt;
+}
+
+std::optional<CalendarDate> solarTermDay(int year, int term)
+{
+    if (year < firstYear || year > lastYear || term < 0 || term >= termCount)
+        return std::nullopt;
+    const TermYear &days = termYears[year - firstYear];
+    return CalendarDate::fromYmd(year, term / 2 + 1, days.days[static_cast<std::size_t>(term)]);
+}
+
+std::optional<int> solarTermOn(CalendarDate date)
+{
+    if (date.year() < firstYear || date.year() > lastYear)
+        return std::nullopt;
+    const TermYear &days = termYears[date.year() - firstYear];
+    for (const int term : {2 * (date.month() - 1), 2 * (date.month() - 1) + 1}) {
+        if (days.days[static_cast<std::size_t>(term)] == date.day())
+            return term;
+    }
+    return std::nullopt;
+}
+
+} // namespace lunar

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dates/calendardate.h"
+
+#include <QString>
+
+// The texts of the Chinese calendar.
+
+// 农历甲辰年正月初一; empty outside the calendar's range.
+QString lunarDateText(CalendarDate date);
+// The clock's line: the lunar date, and a blank and the term's name on a term's day.
+QString clockLunarText(CalendarDate date);
+// Under an answer: the lunar date, and after a comma what the day is (festival, term).
+QString lunarAnswerText(CalendarDate date);
+QString festivalName(int festival); // lunar::Festival
+QString solarTermName(int term); // 0 小寒 ... 23 冬至
