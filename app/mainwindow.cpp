@@ -5,6 +5,7 @@
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
 #include "widgets/controls.h"
+#include "widgets/dateentry.h"
 #include "widgets/datetexts.h"
 #include "widgets/faces.h"
 
@@ -152,7 +153,7 @@ void MainWindow::createMenus()
     holidayMenu = menuBar()->addMenu(tr("插入节日(&I)"));
     holidayMenu->setObjectName(QStringLiteral("fastval"));
     holidayItems = new HolidayMenu(this);
-    holidayItems->addMonthMenus(holidayMenu);
+    holidayItems->addSubmenus(holidayMenu);
     holidayMenu->addSeparator()->setObjectName(QStringLiteral("lineline"));
     QAction *disclaimer = holidayMenu->addAction(tr("免责声明"));
     disclaimer->setObjectName(QStringLiteral("mianze"));
@@ -199,6 +200,12 @@ void MainWindow::createConnections()
     }
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::endProgram);
     connect(holidayItems, &HolidayMenu::holidayChosen, this, &MainWindow::insertHoliday);
+    connect(holidayItems, &HolidayMenu::lunarFestivalChosen, this, [this](int festival) {
+        insertMovingHoliday({MovingHoliday::Kind::LunarFestival, festival});
+    });
+    connect(holidayItems, &HolidayMenu::solarTermChosen, this, [this](int term) {
+        insertMovingHoliday({MovingHoliday::Kind::SolarTerm, term});
+    });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
 }
 
@@ -241,13 +248,32 @@ void MainWindow::updateHolidayMenu()
                                           && current->panel->acceptsHoliday());
 }
 
-void MainWindow::insertHoliday(int month, int day)
+// The entry of the current panel that a holiday goes into, or none after saying why.
+DateEntry *MainWindow::holidayEntry()
 {
     if (!current->row->takesHoliday) {
         showMessageBox(this, {tr("当前栏目不允许插入日期！"), tr("错误提示")});
-        return;
+        return nullptr;
     }
-    current->panel->insertHoliday(month, day);
+    return current->panel->holidayEntry();
+}
+
+void MainWindow::insertHoliday(int month, int day)
+{
+    if (DateEntry *entry = holidayEntry())
+        entry->insertMonthDay(month, day);
+}
+
+// A lunar festival or a term falls on the day it has in the year the entry holds.
+void MainWindow::insertMovingHoliday(MovingHoliday holiday)
+{
+    DateEntry *entry = holidayEntry();
+    if (!entry)
+        return;
+    const MovingHolidayVerdict verdict = movingHolidayDay(entry->texts().year, holiday);
+    showRefusals(messageShower(), verdict.refusals);
+    if (verdict.day)
+        entry->insertMonthDay(verdict.day->month(), verdict.day->day());
 }
 
 void MainWindow::showWorkDate()

@@ -8,6 +8,7 @@
 // clicks, the insert-holiday menu, whose choices it hands to the current panel, and the hint bar
 // along the bottom. The working date lives in the clock panel.
 
+#include "calc/movingholidays.h"
 #include "dates/clock.h"
 #include "widgets/message.h"
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class ClockPanel;
+class DateEntry;
 class HolidayMenu;
 class Panel;
 class QLabel;
@@ -55,7 +57,9 @@ private:
     void panelStateChanged(const Selection &selection);
     void setDefaultButton(QPushButton *button);
     void updateHolidayMenu();
+    DateEntry *holidayEntry();
     void insertHoliday(int month, int day);
+    void insertMovingHoliday(MovingHoliday holiday);
     void showWorkDate();
     void showHint(QObject *control);
     void endProgram();

@@ -25,6 +25,9 @@ enum class Refusal {
     CountNegative,
     CountNotNumber,
     WorkdayCountInvalid, // not a whole number of 1 or more
+    // A lunar festival or a solar term for a year the calendar does not cover.
+    LunarYearOutOfRange,
+    TermYearOutOfRange,
     // A working-day question that needs a day the holiday arrangements do not cover.
     OutsideSchedule,
     // An answer that would leave 100-01-01 ... 9999-12-31.

@@ -4,8 +4,9 @@
 
 class QMenu;
 
-// The twelve month submenus of the insert-holiday menu. Choosing a holiday only reports its
-// month and day; where they go is the window's business.
+// The submenus of the insert-holiday menu: twelve months of commemorative days, the lunar
+// festivals and the solar terms. Choosing one only reports what was chosen; where it goes, and in
+// which year a moving one falls, is the window's business.
 class HolidayMenu : public QObject
 {
     Q_OBJECT
@@ -13,9 +14,11 @@ class HolidayMenu : public QObject
 public:
     explicit HolidayMenu(QObject *parent = nullptr);
 
-    // Appends the month submenus, in order, to the menu.
-    void addMonthMenus(QMenu *menu);
+    // Appends the submenus, in order, to the menu.
+    void addSubmenus(QMenu *menu);
 
 signals:
     void holidayChosen(int month, int day);
+    void lunarFestivalChosen(int festival); // a lunar::Festival
+    void solarTermChosen(int term); // 0 小寒 ... 23 冬至
 };

@@ -79,3 +79,15 @@ const Holiday holidays[] = {
 } // namespace
 
 const std::span<const Holiday> holidayTable = holidays;
+
+const char *const lunarFestivalCaptions[9] = {
+    QT_TRANSLATE_NOOP("Holidays", "春节（正月初一）"),
+    QT_TRANSLATE_NOOP("Holidays", "元宵节（正月十五）"),
+    QT_TRANSLATE_NOOP("Holidays", "龙抬头（二月初二）"),
+    QT_TRANSLATE_NOOP("Holidays", "端午节（五月初五）"),
+    QT_TRANSLATE_NOOP("Holidays", "七夕节（七月初七）"),
+    QT_TRANSLATE_NOOP("Holidays", "中元节（七月十五）"),
+    QT_TRANSLATE_NOOP("Holidays", "中秋节（八月十五）"),
+    QT_TRANSLATE_NOOP("Holidays", "重阳节（九月初九）"),
+    QT_TRANSLATE_NOOP("Holidays", "除夕（春节前一天）"),
+};

@@ -13,3 +13,6 @@ struct Holiday
 
 // In menu order: by month, and by day within a month.
 extern const std::span<const Holiday> holidayTable;
+
+// The lunar festivals' items, in the order of lunar::Festival; translated in "Holidays".
+extern const char *const lunarFestivalCaptions[9];

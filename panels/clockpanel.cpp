@@ -2,6 +2,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ ClockPanel::ClockPanel(const Clock &clock, ShowMessage showMessage, QWidget *par
     dateLabel = addLabel(this, "LabelT2", {}, twipRect(480, 960, 3615, 255), Qt::AlignHCenter);
     timeLabel = addLabel(this, "LabelT3", {}, twipRect(480, 1320, 3615, 255), Qt::AlignHCenter);
     weekdayLabel = addLabel(this, "LabelT4", {}, twipRect(720, 1680, 3135, 255), Qt::AlignHCenter);
+    lunarLabel = addLabel(this, "LabelT5", {}, twipRect(480, 2040, 3615, 255), Qt::AlignHCenter);
     independentCheck = addControl<QCheckBox>(this, "CheckT1", tr("使用独立的日期"),
                                              twipRect(480, 2520, 1815, 255));
     helpButton = addControl<QPushButton>(this, "CommandThelp", QStringLiteral("?"),
@@ -66,13 +68,13 @@ bool ClockPanel::acceptsHoliday() const
     return usesIndependentDate();
 }
 
-void ClockPanel::insertHoliday(int month, int day)
+DateEntry *ClockPanel::holidayEntry()
 {
     if (!usesIndependentDate()) {
         showMessage({tr("未选择“使用独立的日期”，不能插入日期！"), tr("错误提示")});
-        return;
+        return nullptr;
     }
-    independentDate.insertMonthDay(month, day);
+    return &independentDate;
 }
 
 void ClockPanel::startClock()
@@ -87,6 +89,8 @@ void ClockPanel::tick()
     dateLabel->setText(dateText(reading.year, reading.month, reading.day));
     timeLabel->setText(QString::fromStdString(reading.timeText()));
     weekdayLabel->setText(clockWeekdayText(reading.weekday));
+    lunarLabel->setText(
+        clockLunarText(currentWorkDate)); // the working date's, as the program's today
     if (!reading.date() && !outOfRangeReported)
         reportDateOutOfRange(reading);
     emit ticked();

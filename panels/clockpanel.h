@@ -24,7 +24,7 @@ public:
     bool usesIndependentDate() const;
     QPushButton *defaultButton() const override;
     bool acceptsHoliday() const override;
-    void insertHoliday(int month, int day) override;
+    DateEntry *holidayEntry() override;
     // Shows the clock at once and then every 100 ms.
     void startClock();
 
@@ -47,6 +47,7 @@ private:
     QLabel *dateLabel;
     QLabel *timeLabel;
     QLabel *weekdayLabel;
+    QLabel *lunarLabel;
     QCheckBox *independentCheck;
     QPushButton *helpButton;
     DateEntry independentDate;

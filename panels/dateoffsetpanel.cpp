@@ -3,6 +3,7 @@
 #include "calc/dateoffset.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
     calculateButton
         = addControl<QPushButton>(this, "CommandH1", tr("计算"), twipRect(2400, 2760, 1215, 375));
     resultLabel = addResultLabel(this, "resultH", twipRect(240, 3480, 4215, 855), Qt::AlignHCenter);
+    // In the room the result's two lines leave free.
+    lunarLabel = addResultLabel(this, "lunarH", twipRect(240, 4200, 4215, 255), Qt::AlignHCenter);
 
     // Reading order: the date's row with its tick box, the direction, then the count and the
     // button beside it.
@@ -50,9 +53,9 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
     connect(calculateButton, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
 }
 
-void DateOffsetPanel::insertHoliday(int month, int day)
+DateEntry *DateOffsetPanel::holidayEntry()
 {
-    entry.insertMonthDay(month, day);
+    return &entry;
 }
 
 void DateOffsetPanel::calculate()
@@ -70,4 +73,5 @@ void DateOffsetPanel::calculate()
     resultLabel->setText(direction == Direction::Before
                              ? tr("%1  之前%2天是\n%3  %4").arg(start, count, result, weekday)
                              : tr("%1  之后%2天是\n%3  %4").arg(start, count, result, weekday));
+    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

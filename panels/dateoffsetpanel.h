@@ -18,7 +18,7 @@ public:
     explicit DateOffsetPanel(ShowMessage showMessage, QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
-    void insertHoliday(int month, int day) override;
+    DateEntry *holidayEntry() override;
 
 private:
     void calculate();
@@ -32,4 +32,5 @@ private:
     QLineEdit *countBox;
     QPushButton *calculateButton;
     QLabel *resultLabel;
+    QLabel *lunarLabel;
 };

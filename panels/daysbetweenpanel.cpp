@@ -63,9 +63,9 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     });
 }
 
-void DaysBetweenPanel::insertHoliday(int month, int day)
+DateEntry *DaysBetweenPanel::holidayEntry()
 {
-    (firstTakesHolidays->isChecked() ? firstDate : secondDate).insertMonthDay(month, day);
+    return firstTakesHolidays->isChecked() ? &firstDate : &secondDate;
 }
 
 void DaysBetweenPanel::calculate()

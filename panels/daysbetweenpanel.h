@@ -21,8 +21,8 @@ public:
     explicit DaysBetweenPanel(ShowMessage showMessage, QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
-    // Fills the date whose option button is selected.
-    void insertHoliday(int month, int day) override;
+    // The date whose option button is selected.
+    DateEntry *holidayEntry() override;
 
 private:
     void calculate();

@@ -41,9 +41,9 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     connect(calculateButton, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
 }
 
-void DaysToTodayPanel::insertHoliday(int month, int day)
+DateEntry *DaysToTodayPanel::holidayEntry()
 {
-    entry.insertMonthDay(month, day);
+    return &entry;
 }
 
 void DaysToTodayPanel::showing()

@@ -20,7 +20,7 @@ public:
     DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
-    void insertHoliday(int month, int day) override;
+    DateEntry *holidayEntry() override;
     // The tip label explains the entry rules, written anew each time the panel is shown.
     void showing() override;
 

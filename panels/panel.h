@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 
+class DateEntry;
 class QPushButton;
 
 // What the window asks of each of its panels. A panel is a frame that builds its own controls
@@ -21,9 +22,9 @@ public:
     virtual QPushButton *defaultButton() const { return nullptr; }
     // Whether a holiday can be written into the panel's date entry now.
     virtual bool acceptsHoliday() const { return true; }
-    // Writes a holiday's month and day into the panel's date entry, or says why it cannot.
-    // Only asked of panels that take holidays.
-    virtual void insertHoliday(int /*month*/, int /*day*/) {}
+    // The date entry a holiday goes into now, or none after saying why there is none. Only
+    // asked of panels that take holidays.
+    virtual DateEntry *holidayEntry() { return nullptr; }
     // Runs each time the window brings the panel into view.
     virtual void showing() {}
 

@@ -3,6 +3,7 @@
 #include "calc/todayoffset.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
     calculateButton
         = addControl<QPushButton>(this, "CommandW1", tr("计算"), twipRect(2400, 1800, 1215, 375));
     resultLabel = addResultLabel(this, "resultW", twipRect(480, 2520, 3615, 735));
+    lunarLabel = addResultLabel(this, "lunarW", twipRect(480, 3300, 3615, 255));
 
     connect(calculateButton, &QPushButton::clicked, this, &TodayOffsetPanel::calculate);
 }
@@ -49,4 +51,5 @@ void TodayOffsetPanel::calculate()
     resultLabel->setText(direction == Direction::Before
                              ? tr("今天之前%1天是%2  %3").arg(count, date, weekday)
                              : tr("今天之后%1天是%2  %3").arg(count, date, weekday));
+    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

@@ -31,4 +31,5 @@ private:
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
     QLabel *resultLabel;
+    QLabel *lunarLabel;
 };

@@ -3,6 +3,7 @@
 #include "calc/workdays.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +62,7 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWi
                                            twipRect(3000, 2160, 1455, 375));
     rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 615));
     resultLabel = addResultLabel(this, "resultG", twipRect(240, 3420, 4215, 615), Qt::AlignHCenter);
+    lunarLabel = addResultLabel(this, "lunarG", twipRect(240, 4080, 4215, 255), Qt::AlignHCenter);
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
                    endDate.monthBox(), endDate.dayBox(), countButton, afterOption, countBox,
@@ -77,9 +79,9 @@ QPushButton *WorkdayPanel::defaultButton() const
     return focusInCountRow ? searchButton : countButton;
 }
 
-void WorkdayPanel::insertHoliday(int month, int day)
+DateEntry *WorkdayPanel::holidayEntry()
 {
-    (focusInEndRow ? endDate : startDate).insertMonthDay(month, day);
+    return focusInEndRow ? &endDate : &startDate;
 }
 
 // Where the focus went last on this panel decides Enter's button and where holidays go; a
@@ -170,6 +172,8 @@ void WorkdayPanel::count()
     if (!verdict.answer)
         return;
     const WorkdayCount &answer = *verdict.answer;
+    // A count over several days names no one date.
+    lunarLabel->setText(answer.days == 1 ? lunarAnswerText(answer.first) : QString());
     if (answer.days > 1) {
         resultLabel->setText(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
                                  .arg(dateText(answer.first), dateText(answer.last))
@@ -210,4 +214,5 @@ void WorkdayPanel::search()
         direction == Direction::After
             ? tr("%1之后第%2个工作日是%3，%4。").arg(start, count, result, weekday)
             : tr("%1之前第%2个工作日是%3，%4。").arg(start, count, result, weekday));
+    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

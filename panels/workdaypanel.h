@@ -23,8 +23,8 @@ public:
 
     // The search's button while the focus is in its row, the count's otherwise.
     QPushButton *defaultButton() const override;
-    // Fills the end date while the focus is in its row, the start date otherwise.
-    void insertHoliday(int month, int day) override;
+    // The end date while the focus is in its row, the start date otherwise.
+    DateEntry *holidayEntry() override;
     // The arrangements are read when the panel is first shown.
     void showing() override;
 
@@ -49,4 +49,5 @@ private:
     QPushButton *searchButton;
     QLabel *rulesLabel;
     QLabel *resultLabel;
+    QLabel *lunarLabel;
 };

@@ -40,6 +40,12 @@ const RefusalWords refusalTable[] = {
     {Refusal::CountNegative, QT_TRANSLATE_NOOP("Refusals", "输入的天数为负，请检查！"), inputTitle},
     {Refusal::CountNotNumber, QT_TRANSLATE_NOOP("Refusals", "输入的天数必须是数字，请检查！"),
      inputTitle},
+    {Refusal::LunarYearOutOfRange,
+     QT_TRANSLATE_NOOP("Refusals", "农历节日只能插入1900年至2100年之间的日期！"),
+     QT_TRANSLATE_NOOP("Refusals", "错误提示")},
+    {Refusal::TermYearOutOfRange,
+     QT_TRANSLATE_NOOP("Refusals", "节气只能插入1900年至2100年之间的日期！"),
+     QT_TRANSLATE_NOOP("Refusals", "错误提示")},
     {Refusal::WorkdayCountInvalid, QT_TRANSLATE_NOOP("Refusals", "工作日数必须是正整数，请检查！"),
      inputTitle},
     // %1 and %2: the first and the last day covered.

@@ -81,6 +81,7 @@ private slots:
     void systemDateLeavesTheRangeAtMidnight();
     void independentDateMode();
     void independentDateRefused();
+    void clockShowsTheWorkDateInTheLunarCalendar();
     void helpBox();
     void messageBoxesLeaveRoomForTheTitle();
     void hints_data();
@@ -174,11 +175,15 @@ void TestApp::geometryAndCaptions()
         (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
                      "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H", "工作日计算 Ctrl+G"}));
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
-    QCOMPARE(holidayEntries.size(), 14);
-    QCOMPARE(holidayEntries.at(12)->objectName(), "lineline");
-    QVERIFY(holidayEntries.at(12)->isSeparator());
-    QCOMPARE(holidayEntries.at(13)->objectName(), "mianze");
-    QCOMPARE(holidayEntries.at(13)->text(), "免责声明");
+    QCOMPARE(holidayEntries.size(), 16);
+    QCOMPARE(holidayEntries.at(12)->menu()->objectName(), "lunarmenu");
+    QCOMPARE(holidayEntries.at(12)->text(), "农历节日");
+    QCOMPARE(holidayEntries.at(13)->menu()->objectName(), "termmenu");
+    QCOMPARE(holidayEntries.at(13)->text(), "二十四节气");
+    QCOMPARE(holidayEntries.at(14)->objectName(), "lineline");
+    QVERIFY(holidayEntries.at(14)->isSeparator());
+    QCOMPARE(holidayEntries.at(15)->objectName(), "mianze");
+    QCOMPARE(holidayEntries.at(15)->text(), "免责声明");
 }
 
 void TestApp::panelStates_data()
@@ -535,6 +540,19 @@ void TestApp::independentDateMode()
     QVERIFY(!holidayMenuEnabled(w));
 }
 
+void TestApp::clockShowsTheWorkDateInTheLunarCalendar()
+{
+    MainWindow &w = *window;
+    QCOMPARE(textOf(w, "LabelT5"), "农历丁亥年五月初三");
+    setIndependentDate(w, 2024, 4, 4);
+    QTRY_COMPARE(textOf(w, "LabelT5"), "农历甲辰年二月廿六 清明");
+    setIndependentDate(w, 2024, 2, 10);
+    QTRY_COMPARE(textOf(w, "LabelT5"), "农历甲辰年正月初一");
+    setIndependentDate(w, 1900, 1, 30); // before the calendar's range
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "1月30日");
+    QCOMPARE(textOf(w, "LabelT5"), QString());
+}
+
 void TestApp::independentDateRefused()
 {
     MainWindow &w = *window;
@@ -814,11 +832,15 @@ void TestApp::captionsAreNotClipped()
         {"resultW", "今天之后2147483647天是9999年12月31日  星期三"},
         {"resultH", "9999年12月31日  之前-2147483648天是\n9999年12月31日  星期三"},
         {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5493天，休息日2542天。"},
+        {"LabelT5", "农历甲辰年闰腊月三十 冬至"},
+        {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
+        {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
+        {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
     };
-    for (const auto &[label, text] : widestResults)
-        control<QLabel>(w, label)->setText(QString::fromUtf8(text));
     clickOn(w, "workday"); // fills its rules label
     clickOn(w, "someday"); // fills the tip label
+    for (const auto &[label, text] : widestResults)
+        control<QLabel>(w, label)->setText(QString::fromUtf8(text));
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }

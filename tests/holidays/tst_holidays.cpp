@@ -22,6 +22,11 @@ private slots:
     void routing();
     void betweenDatesFollowsItsOption();
     void clockPanelTakesItOnlyAsIndependentDate();
+    void movingHolidayMenus();
+    void movingHolidaysFallInTheEntrysYear_data();
+    void movingHolidaysFallInTheEntrysYear();
+    void movingHolidayRefusals_data();
+    void movingHolidayRefusals();
 
 private:
     std::unique_ptr<TestWindow> test;
@@ -184,6 +189,169 @@ void TestHolidays::clockPanelTakesItOnlyAsIndependentDate()
     QTRY_COMPARE(textOf(w, "Labeldateform"), "6月17日");
     clickOn(w, "CommandT2");
     QTRY_COMPARE(textOf(w, "Labeldateform"), "10月1日");
+}
+
+void TestHolidays::movingHolidayMenus()
+{
+    QStringList festivals;
+    for (QAction *item : control<QMenu>(test->window, "lunarmenu")->actions())
+        festivals << item->objectName() + " " + item->text();
+    QCOMPARE(festivals,
+             (QStringList{"lunar1 春节（正月初一）", "lunar2 元宵节（正月十五）",
+                          "lunar3 龙抬头（二月初二）", "lunar4 端午节（五月初五）",
+                          "lunar5 七夕节（七月初七）", "lunar6 中元节（七月十五）",
+                          "lunar7 中秋节（八月十五）", "lunar8 重阳节（九月初九）",
+                          "lunar9 除夕（春节前一天）"}));
+    QStringList terms;
+    for (QAction *item : control<QMenu>(test->window, "termmenu")->actions())
+        terms << item->objectName() + " " + item->text();
+    QCOMPARE(terms.size(), 24);
+    QCOMPARE(terms.front(), "term1 小寒");
+    QCOMPARE(terms.at(6), "term7 清明");
+    QCOMPARE(terms.back(), "term24 冬至");
+}
+
+void TestHolidays::movingHolidaysFallInTheEntrysYear_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("option"); // clicked before, if any
+    QTest::addColumn<QString>("yearBox");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("monthDay"); // the entry's month and day boxes afterwards
+    QTest::newRow("Spring Festival 2024") << "someday"
+                                          << ""
+                                          << "TextB1"
+                                          << "2024"
+                                          << "lunar1"
+                                          << "TextB2 2 TextB3 10";
+    QTest::newRow("eve of 2025, 29 days in 腊月") << "someday"
+                                                  << ""
+                                                  << "TextB1"
+                                                  << "2025"
+                                                  << "lunar9"
+                                                  << "TextB2 1 TextB3 28";
+    QTest::newRow("Mid-Autumn, year with zeros") << "somedaynday"
+                                                 << ""
+                                                 << "TextH1"
+                                                 << "02023"
+                                                 << "lunar7"
+                                                 << "TextH2 9 TextH3 29";
+    QTest::newRow("second date's own year") << "tosomeday"
+                                            << "OptionM2"
+                                            << "Text2M1"
+                                            << "2020"
+                                            << "lunar4"
+                                            << "Text2M2 6 Text2M3 25";
+    QTest::newRow("清明 2024") << "someday"
+                               << ""
+                               << "TextB1"
+                               << "2024"
+                               << "term7"
+                               << "TextB2 4 TextB3 4";
+    QTest::newRow("清明 2026") << "someday"
+                               << ""
+                               << "TextB1"
+                               << "2026"
+                               << "term7"
+                               << "TextB2 4 TextB3 5";
+    QTest::newRow("冬至 1951") << "workday"
+                               << ""
+                               << "TextG1"
+                               << "1951"
+                               << "term24"
+                               << "TextG2 12 TextG3 22";
+    QTest::newRow("the first covered year") << "someday"
+                                            << ""
+                                            << "TextB1"
+                                            << "1900"
+                                            << "lunar1"
+                                            << "TextB2 1 TextB3 31";
+    QTest::newRow("the last covered year") << "someday"
+                                           << ""
+                                           << "TextB1"
+                                           << "2100"
+                                           << "term24"
+                                           << "TextB2 12 TextB3 22";
+}
+
+void TestHolidays::movingHolidaysFallInTheEntrysYear()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, option);
+    QFETCH(QString, yearBox);
+    QFETCH(QString, year);
+    QFETCH(QString, item);
+    QFETCH(QString, monthDay);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    if (!option.isEmpty()) {
+        clickOn(w, option.toLatin1().constData());
+        test->messages.take();
+    }
+    setBoxText(w, yearBox.toLatin1().constData(), year);
+    control<QAction>(w, item.toLatin1().constData())->trigger();
+    const QStringList boxes = monthDay.split(' ');
+    QCOMPARE(textOf(w, boxes[0].toLatin1().constData()), boxes[1]);
+    QCOMPARE(textOf(w, boxes[2].toLatin1().constData()), boxes[3]);
+    QCOMPARE(textOf(w, yearBox.toLatin1().constData()), year);
+}
+
+void TestHolidays::movingHolidayRefusals_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("festival before 1900") << "someday"
+                                          << "1899"
+                                          << "lunar1"
+                                          << "错误提示|农历节日只能插入1900年至2100年之间的日期！";
+    QTest::newRow("festival after 2100") << "somedaynday"
+                                         << "2101"
+                                         << "lunar7"
+                                         << "错误提示|农历节日只能插入1900年至2100年之间的日期！";
+    QTest::newRow("term after 2100") << "someday"
+                                     << "2101"
+                                     << "term1"
+                                     << "错误提示|节气只能插入1900年至2100年之间的日期！";
+    QTest::newRow("year not a number") << "someday"
+                                       << "二〇二四"
+                                       << "lunar1"
+                                       << "输入非法|年、月、日必须是整数，请检查！";
+    QTest::newRow("year empty") << "someday"
+                                << ""
+                                << "term7"
+                                << "输入非法|年、月、日、有空值，请检查！";
+    QTest::newRow("no entry on the panel") << "todaynday"
+                                           << "2024"
+                                           << "lunar1"
+                                           << "错误提示|当前栏目不允许插入日期！";
+    QTest::newRow("clock panel without an independent date")
+        << "opttime"
+        << "2024"
+        << "term7"
+        << "错误提示|未选择“使用独立的日期”，不能插入日期！";
+}
+
+// A refused moving holiday changes no box.
+void TestHolidays::movingHolidayRefusals()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, year);
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    for (const char *box : {"TextB1", "TextH1"})
+        setBoxText(w, box, year);
+    QHash<QString, QString> before;
+    for (QLineEdit *box : w.findChildren<QLineEdit *>())
+        before.insert(box->objectName(), box->text());
+    control<QAction>(w, item.toLatin1().constData())->trigger();
+    QCOMPARE(test->messages.take(), QStringList{message});
+    for (QLineEdit *box : w.findChildren<QLineEdit *>())
+        QCOMPARE(box->text(), before.value(box->objectName()));
 }
 
 QTEST_MAIN(TestHolidays)

@@ -86,6 +86,8 @@ private slots:
     void workdayUserFile_data();
     void workdayUserFile();
 
+    void lunarLinesUnderTheAnswers();
+
 private:
     // The user's own arrangements, where the program looks for them.
     QString userSchedulePath() const;
@@ -697,6 +699,46 @@ void TestPanels::workdayUserFile()
     clickOn(w, "someday");
     clickOn(w, "workday");
     QCOMPARE(test->messages.take(), QStringList());
+}
+
+// ---- the lunar date of an answer
+
+void TestPanels::lunarLinesUnderTheAnswers()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "todaynday");
+    clickOn(w, "CommandW1");
+    QCOMPARE(textOf(w, "lunarW"), "农历丁亥年五月初二");
+
+    clickOn(w, "somedaynday");
+    typeDate(w, "2024/9/16", "TextH1", "TextH2", "TextH3");
+    clickOn(w, "OptionH2");
+    clickOn(w, "CommandH1");
+    QCOMPARE(textOf(w, "resultH"), "2024年9月16日  之后1天是\n2024年9月17日  星期二");
+    QCOMPARE(textOf(w, "lunarH"), "农历甲辰年八月十五，中秋节");
+    setBoxText(w, "TextH4", "x"); // refused: the lines stay
+    clickOn(w, "CommandH1");
+    QCOMPARE(test->messages.take().size(), 1);
+    QCOMPARE(textOf(w, "lunarH"), "农历甲辰年八月十五，中秋节");
+    typeDate(w, "1900/1/31", "TextH1", "TextH2", "TextH3");
+    setBoxText(w, "TextH4", "1");
+    clickOn(w, "OptionH1");
+    clickOn(w, "CommandH1");
+    QCOMPARE(textOf(w, "lunarH"), QString()); // before the calendar's range
+
+    clickOn(w, "workday");
+    typeDate(w, "2024/4/1", "TextG1", "TextG2", "TextG3");
+    setBoxText(w, "TextG4", "3");
+    clickOn(w, "CommandG2");
+    QCOMPARE(textOf(w, "resultG"), "2024年4月1日之后第3个工作日是2024年4月7日，星期日。");
+    QCOMPARE(textOf(w, "lunarG"), "农历甲辰年二月廿九");
+    typeDate(w, "2024/2/9", "Text2G1", "Text2G2", "Text2G3");
+    typeDate(w, "2024/2/9", "TextG1", "TextG2", "TextG3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "lunarG"), "农历癸卯年腊月三十，除夕");
+    typeDate(w, "2024/2/19", "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "lunarG"), QString()); // a count names no one date
 }
 
 QTEST_MAIN(TestPanels)
