@@ -1,8 +1,9 @@
 // Prints what the window costs: start-up against a bare window, one clock tick, one click of
-// each calculator's button on an entry it accepts, and the two working-day questions at their
-// widest.
+// each calculator's button on an entry it accepts, the two working-day questions at their
+// widest, and the three questions put to the Chinese calendar.
 
 #include "app/mainwindow.h"
+#include "dates/lunarcalendar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,5 +107,28 @@ int main(int argc, char *argv[])
                 clickCost("CommandG1"));
     std::printf("the 5000th working day after 2004-01-01: %.2f us a click\n",
                 clickCost("CommandG2"));
+
+    // Days spread over the calendar's range, so that no answer is the last one again.
+    const CalendarDate start = *CalendarDate::fromYmd(1900, 2, 1);
+    volatile int sink = 0;
+    int step = 0;
+    const double toLunar = averageMicroseconds(200000, [&] {
+        step = (step + 367) % 73000;
+        sink = sink + lunar::fromDate(*start.addDays(step))->day;
+    });
+    const double festival = averageMicroseconds(200000, [&] {
+        step = (step + 7) % 201;
+        sink = sink
+            + lunar::festivalDay(static_cast<lunar::Festival>(step % lunar::festivalCount),
+                                 1900 + step)
+                  ->day();
+    });
+    const double term = averageMicroseconds(200000, [&] {
+        step = (step + 7) % 201;
+        sink = sink + lunar::solarTermDay(1900 + step, step % lunar::termCount)->day();
+    });
+    std::printf("a date to the lunar calendar: %.3f us, a festival's day: %.3f us, a term's day: "
+                "%.3f us\n",
+                toLunar, festival, term);
     return 0;
 }
