@@ -6,21 +6,35 @@
 #include <cstdlib>
 #include <utility>
 
+namespace {
+
+// A date entry checked as on the days-to-today panel: its refusals and rewritten boxes go to the
+// verdict.
+std::optional<CalendarDate> checkEntry(const DateBoxes &boxes, std::vector<Refusal> &refusals,
+                                       std::optional<DateBoxes> &rewritten)
+{
+    SingleDateVerdict checked = checkSingleDate(boxes, rewritingDateEntry);
+    refusals = std::move(checked.refusals);
+    rewritten = checked.rewrittenBoxes;
+    return checked.date;
+}
+
+} // namespace
+
 WorkdayCountVerdict countWorkdays(const DateBoxes &start, const DateBoxes &end,
                                   const WorkdaySchedule &schedule)
 {
     WorkdayCountVerdict verdict;
-    SingleDateVerdict checkedStart = checkSingleDate(start, rewritingDateEntry);
-    verdict.refusals = std::move(checkedStart.refusals);
-    verdict.rewrittenStart = checkedStart.rewrittenBoxes;
-    if (!checkedStart.date)
+    const std::optional<CalendarDate> startDate
+        = checkEntry(start, verdict.refusals, verdict.rewrittenStart);
+    if (!startDate)
         return verdict;
-    SingleDateVerdict checkedEnd = checkSingleDate(end, rewritingDateEntry);
-    verdict.refusals = std::move(checkedEnd.refusals);
-    verdict.rewrittenEnd = checkedEnd.rewrittenBoxes;
-    if (!checkedEnd.date)
+    const std::optional<CalendarDate> endDate
+        = checkEntry(end, verdict.refusals, verdict.rewrittenEnd);
+    if (!endDate)
         return verdict;
-    const auto [first, last] = std::minmax(*checkedStart.date, *checkedEnd.date);
+    const CalendarDate first = std::min(*startDate, *endDate);
+    const CalendarDate last = std::max(*startDate, *endDate);
     if (!schedule.covers(first) || !schedule.covers(last)) {
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
@@ -34,10 +48,9 @@ WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view countT
                                  Direction direction, const WorkdaySchedule &schedule)
 {
     WorkdaySearchVerdict verdict;
-    SingleDateVerdict checked = checkSingleDate(start, rewritingDateEntry);
-    verdict.refusals = std::move(checked.refusals);
-    verdict.rewrittenStart = checked.rewrittenBoxes;
-    if (!checked.date)
+    const std::optional<CalendarDate> startDate
+        = checkEntry(start, verdict.refusals, verdict.rewrittenStart);
+    if (!startDate)
         return verdict;
     const std::optional<WholeNumber> count = readWholeNumber(countText);
     if (!count || count->negative || count->digits == "0") {
@@ -45,7 +58,7 @@ WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view countT
         return verdict;
     }
     const bool after = direction == Direction::After;
-    const std::optional<CalendarDate> next = checked.date->addDays(after ? 1 : -1);
+    const std::optional<CalendarDate> next = startDate->addDays(after ? 1 : -1);
     if (!next || !schedule.covers(*next)) {
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
@@ -71,6 +84,6 @@ WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view countT
         const std::int32_t middle = near + (far - near) / 2;
         (workdaysTo(dayAt(middle)) >= n ? far : near) = middle;
     }
-    verdict.answer = WorkdaySearch{*checked.date, n, dayAt(far)};
+    verdict.answer = WorkdaySearch{*startDate, n, dayAt(far)};
     return verdict;
 }
