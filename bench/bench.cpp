@@ -1,8 +1,10 @@
 // Prints what the window costs: start-up against a bare window, one clock tick, one click of
 // each calculator's button on an entry it accepts, the two working-day questions at their
-// widest, and the three questions put to the Chinese calendar.
+// widest, the three questions put to the Chinese calendar, and a span in years, months and
+// days.
 
 #include "app/mainwindow.h"
+#include "calc/span.h"
 #include "dates/lunarcalendar.h"
 
 #include <QAbstractButton>
@@ -130,5 +132,13 @@ int main(int argc, char *argv[])
     std::printf("a date to the lunar calendar: %.3f us, a festival's day: %.3f us, a term's day: "
                 "%.3f us\n",
                 toLunar, festival, term);
+    const CalendarDate last = *CalendarDate::fromYmd(9999, 12, 31);
+    const double span = averageMicroseconds(200000, [&] {
+        step = (step + 367) % 3600000;
+        if (const auto found
+            = spanBetween(*start.addDays(step % 73000), *last.addDays(-step), true))
+            sink = sink + found->days;
+    });
+    std::printf("a span in years, months and days: %.3f us\n", span);
     return 0;
 }

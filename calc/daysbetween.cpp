@@ -11,6 +11,7 @@ DaysBetweenVerdict countDaysBetween(const DateBoxes &first, const DateBoxes &sec
         return verdict;
     const auto [one, two] = *checked.dates;
     const std::int32_t span = CalendarDate::daysBetween(two, one);
-    verdict.answer = DaysBetween{one, two, countsEndDay ? withEndDay(span) : span};
+    verdict.answer = DaysBetween{one, two, countsEndDay ? withEndDay(span) : span,
+                                 spanBetween(one, two, countsEndDay)};
     return verdict;
 }

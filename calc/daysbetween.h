@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/span.h"
 #include "dates/calendardate.h"
 #include "dates/dateentryrules.h"
 #include "dates/refusal.h"
@@ -16,6 +17,7 @@ struct DaysBetween
     CalendarDate first;
     CalendarDate second;
     std::int32_t span; // from the second date to the first: positive when the first is later
+    std::optional<Span> yearsMonthsDays; // none for the same day
 };
 
 struct DaysBetweenVerdict

@@ -9,6 +9,7 @@ DaysToTodayVerdict countDaysToToday(const DateBoxes &entry, CalendarDate today, 
     if (!checked.date)
         return verdict;
     const std::int32_t days = CalendarDate::daysBetween(today, *checked.date);
-    verdict.answer = DaysToToday{*checked.date, countsTheDate ? withEndDay(days) : days};
+    verdict.answer = DaysToToday{*checked.date, countsTheDate ? withEndDay(days) : days,
+                                 spanBetween(today, *checked.date, countsTheDate)};
     return verdict;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/span.h"
 #include "dates/calendardate.h"
 #include "dates/dateentryrules.h"
 #include "dates/refusal.h"
@@ -14,6 +15,7 @@ struct DaysToToday
 {
     CalendarDate date;
     std::int32_t days; // from today to the date: positive when it lies ahead
+    std::optional<Span> span; // none when the date is today
 };
 
 struct DaysToTodayVerdict

@@ -3,6 +3,7 @@
 #include "calc/daysbetween.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/spantext.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,6 +48,8 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     calculateButton
         = addControl<QPushButton>(this, "CommandM1", tr("计算"), twipRect(3240, 3120, 1095, 375));
     resultLabel = addResultLabel(this, "resultM", twipRect(240, 3720, 4095, 615), Qt::AlignHCenter);
+    // In the room the result's lines leave free.
+    spanLabel = addResultLabel(this, "resultM2", twipRect(240, 4140, 4095, 255), Qt::AlignHCenter);
 
     chainTabOrder({firstTakesHolidays, firstDate.yearBox(), firstDate.monthBox(),
                    firstDate.dayBox(), includeCheck, secondTakesHolidays, secondDate.yearBox(),
@@ -82,6 +85,7 @@ void DaysBetweenPanel::calculate()
     dateM1 = verdict.answer->first;
     dateM2 = verdict.answer->second;
     spanM = verdict.answer->span;
+    spanLabel->setText(spanText(verdict.answer->yearsMonthsDays));
     const QString first = dateText(*dateM1);
     const QString second = dateText(*dateM2);
     const QString days = QString::number(std::abs(spanM));

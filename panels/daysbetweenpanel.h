@@ -39,4 +39,5 @@ private:
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
     QLabel *resultLabel;
+    QLabel *spanLabel;
 };

@@ -3,6 +3,7 @@
 #include "calc/daystotoday.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/spantext.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     calculateButton
         = addControl<QPushButton>(this, "CommandB1", tr("计算"), twipRect(2040, 1560, 1455, 375));
     resultLabel = addResultLabel(this, "LabelB5", twipRect(240, 2160, 4215, 255));
+    spanLabel = addResultLabel(this, "resultB2", twipRect(240, 2460, 4215, 255));
     rulesLabel = addLabel(this, "LabelB6", {}, twipRect(240, 3000, 4215, 1335));
 
     chainTabOrder(
@@ -62,6 +64,7 @@ void DaysToTodayPanel::calculate()
         return;
     dateB = verdict.answer->date;
     const std::int32_t days = verdict.answer->days;
+    spanLabel->setText(spanText(verdict.answer->span));
     const QString date = dateText(*dateB);
     if (days > 0)
         resultLabel->setText(tr("今天距离%1还有%2天").arg(date).arg(days));

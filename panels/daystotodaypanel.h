@@ -35,5 +35,6 @@ private:
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
     QLabel *resultLabel;
+    QLabel *spanLabel;
     QLabel *rulesLabel;
 };

@@ -1,6 +1,7 @@
 #include "calc/dateoffset.h"
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
+#include "calc/span.h"
 #include "calc/todayoffset.h"
 #include "calc/workdays.h"
 #include "tests/support/verdicttext.h"
@@ -45,6 +46,8 @@ private slots:
     void workdayCount();
     void workdaySearch_data();
     void workdaySearch();
+    void spans_data();
+    void spans();
 };
 
 void TestCalc::daysToToday_data()
@@ -455,6 +458,62 @@ void TestCalc::workdaySearch()
                         : schedule.workdays(*from.addDays(1), to),
                  verdict.answer->count);
     }
+}
+
+// The rows agree with python3-dateutil's relativedelta.
+void TestCalc::spans_data()
+{
+    QTest::addColumn<QDate>("one");
+    QTest::addColumn<QDate>("other");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("span"); // years months days, weeks days; "none" for no span
+    QTest::newRow("years, months and days")
+        << QDate(2019, 3, 15) << QDate(2024, 12, 22) << false << "5 9 7, 301 2";
+    QTest::newRow("a year less a day")
+        << QDate(2007, 1, 1) << QDate(2007, 12, 31) << false << "0 11 30, 52 0";
+    QTest::newRow("a year less a day, ticked")
+        << QDate(2007, 1, 1) << QDate(2007, 12, 31) << true << "1 0 0, 52 1";
+    QTest::newRow("the other order")
+        << QDate(2007, 12, 31) << QDate(2007, 1, 1) << false << "0 11 30, 52 0";
+    QTest::newRow("days only") << QDate(2007, 1, 1) << QDate(2007, 1, 4) << false << "0 0 3, 0 3";
+    QTest::newRow("month end to a shorter month's end")
+        << QDate(2007, 1, 31) << QDate(2007, 2, 28) << false << "0 1 0, 4 0";
+    QTest::newRow("month end and a day")
+        << QDate(2007, 1, 31) << QDate(2007, 3, 1) << false << "0 1 1, 4 1";
+    QTest::newRow("31st to the 30th")
+        << QDate(2007, 3, 31) << QDate(2007, 4, 30) << false << "0 1 0, 4 2";
+    QTest::newRow("29 February to 28 February")
+        << QDate(2008, 2, 29) << QDate(2009, 2, 28) << false << "1 0 0, 52 1";
+    QTest::newRow("29 February to 1 March")
+        << QDate(2008, 2, 29) << QDate(2009, 3, 1) << false << "1 0 1, 52 2";
+    QTest::newRow("leap day to leap day")
+        << QDate(2008, 2, 29) << QDate(2012, 2, 29) << false << "4 0 0, 208 5";
+    QTest::newRow("ticked past a month end")
+        << QDate(2024, 5, 31) << QDate(2024, 6, 30) << true << "0 1 1, 4 3";
+    QTest::newRow("the whole range")
+        << QDate(100, 1, 1) << QDate(9999, 12, 31) << false << "9899 11 30, 516557 0";
+    QTest::newRow("the whole range, ticked")
+        << QDate(9999, 12, 31) << QDate(100, 1, 1) << true << "9900 0 0, 516557 1";
+    QTest::newRow("the same day") << QDate(2008, 2, 29) << QDate(2008, 2, 29) << false << "none";
+    QTest::newRow("the same day, ticked")
+        << QDate(2008, 2, 29) << QDate(2008, 2, 29) << true << "none";
+}
+
+void TestCalc::spans()
+{
+    QFETCH(QDate, one);
+    QFETCH(QDate, other);
+    QFETCH(bool, ticked);
+    QFETCH(QString, span);
+    const std::optional<Span> found = spanBetween(date(one), date(other), ticked);
+    QCOMPARE(found ? QStringLiteral("%1 %2 %3, %4 %5")
+                         .arg(found->years)
+                         .arg(found->months)
+                         .arg(found->days)
+                         .arg(found->weeks)
+                         .arg(found->weekDays)
+                   : "none",
+             span);
 }
 
 QTEST_APPLESS_MAIN(TestCalc)

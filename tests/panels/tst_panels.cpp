@@ -60,6 +60,8 @@ private slots:
     void daysToTodayRefusals_data();
     void daysToTodayRefusals();
     void daysToTodayFollowsWorkDate();
+    void spanLines_data();
+    void spanLines();
 
     void daysBetween_data();
     void daysBetween();
@@ -227,6 +229,71 @@ void TestPanels::daysToTodayFollowsWorkDate()
     clickOn(w, "someday");
     clickOn(w, "CommandB1");
     QCOMPARE(textOf(w, "LabelB5"), "2008年1月1日就是今天");
+}
+
+// The second line, written by the same click as the first; a refused click leaves both.
+void TestPanels::spanLines_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("first"); // the entry, or FrameM's first date
+    QTest::addColumn<QString>("second"); // FrameM's second date
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("to today") << "someday"
+                              << "2019/3/15"
+                              << "" << false << "相差11年8个月26天（共612周5天）";
+    QTest::newRow("to today, ticked") << "someday"
+                                      << "2008/1/1"
+                                      << "" << true << "相差6个月16天（共28周3天）";
+    QTest::newRow("today itself") << "someday"
+                                  << "2007/6/17"
+                                  << "" << true << "";
+    QTest::newRow("between") << "tosomeday"
+                             << "2019/3/15"
+                             << "2024/12/22" << false << "相差5年9个月7天（共301周2天）";
+    QTest::newRow("between, ticked") << "tosomeday"
+                                     << "2007/1/1"
+                                     << "2007/12/31" << true << "相差1年（共52周1天）";
+    QTest::newRow("between, days only") << "tosomeday"
+                                        << "2007/1/4"
+                                        << "2007/1/1" << false << "相差3天";
+    QTest::newRow("between, the same day") << "tosomeday"
+                                           << "2008/2/29"
+                                           << "2008/2/29" << false << "";
+    QTest::newRow("between, the whole range")
+        << "tosomeday"
+        << "100/1/1"
+        << "9999/12/31" << true << "相差9900年（共516557周1天）";
+}
+
+void TestPanels::spanLines()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, ticked);
+    QFETCH(QString, line);
+    MainWindow &w = test->window;
+    const bool between = selector == "tosomeday";
+    const char *const button = between ? "CommandM1" : "CommandB1";
+    const char *const spanLabel = between ? "resultM2" : "resultB2";
+    clickOn(w, selector.toLatin1().constData());
+    setTicked(w, between ? "CheckM" : "CheckB1", ticked);
+    clickOn(w, button); // the initial entries: a line to be kept by a refusal
+    const QString initial = textOf(w, spanLabel);
+    if (between) {
+        typeDate(w, first, "TextM1", "TextM2", "TextM3");
+        typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
+    } else {
+        typeDate(w, first, "TextB1", "TextB2", "TextB3");
+    }
+    clickOn(w, button);
+    QCOMPARE(textOf(w, spanLabel), line);
+    setBoxText(w, between ? "TextM2" : "TextB2", "13");
+    clickOn(w, button);
+    QVERIFY(!test->messages.take().isEmpty());
+    QCOMPARE(textOf(w, spanLabel), line);
+    QVERIFY(!initial.isEmpty());
 }
 
 // ---- days between two dates
