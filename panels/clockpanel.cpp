@@ -89,8 +89,8 @@ void ClockPanel::tick()
     dateLabel->setText(dateText(reading.year, reading.month, reading.day));
     timeLabel->setText(QString::fromStdString(reading.timeText()));
     weekdayLabel->setText(clockWeekdayText(reading.weekday));
-    lunarLabel->setText(
-        clockLunarText(currentWorkDate)); // the working date's, as the program's today
+    // The lunar line is the working date's: the day the program treats as today.
+    lunarLabel->setText(clockLunarText(currentWorkDate));
     if (!reading.date() && !outOfRangeReported)
         reportDateOutOfRange(reading);
     emit ticked();
