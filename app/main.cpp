@@ -2,10 +2,76 @@
 #include "app/messagebox.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+// The program's own options; Qt's (-style, -platform, ...) are Qt's business.
+struct CommandLine
+{
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+
+    CommandLine()
+    {
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+
+    // Built here rather than by the parser, which needs an application object, and so a
+    // display, to write it.
+    static QString usage()
+    {
+        return QStringLiteral("Usage: orvalen [options]\n"
+                              "A date calculator: days between dates, working days, the Chinese "
+                              "calendar.\n\n"
+                              "Options:\n"
+                              "  -h, --help     Show this help and exit.\n"
+                              "  -v, --version  Show the version and exit.\n");
+    }
+};
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Help and the version need no window, and no display either.
+    CommandLine commandLine;
+    commandLine.parser.parse(argumentsOf(argc, argv));
+    if (commandLine.parser.isSet(commandLine.help)) {
+        std::fputs(qPrintable(CommandLine::usage()), stdout);
+        return 0;
+    }
+    if (commandLine.parser.isSet(commandLine.version)) {
+        std::fputs("orvalen " ORVALEN_VERSION "\n", stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // What is left once Qt has taken its own options must be ours.
+    if (!commandLine.parser.parse(QCoreApplication::arguments())
+        || !commandLine.parser.positionalArguments().isEmpty()) {
+        const QString error = commandLine.parser.errorText().isEmpty()
+            ? QStringLiteral("unexpected argument '%1'")
+                  .arg(commandLine.parser.positionalArguments().constFirst())
+            : commandLine.parser.errorText();
+        std::fputs(qPrintable(QStringLiteral("orvalen: %1\n").arg(error) + CommandLine::usage()),
+                   stderr);
+        return 2;
+    }
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
