@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the program lands where desktops look
-# for it, that its desktop entry and AppStream data validate, and that the .deb says what it
-# needs. Arguments: the build folder.
+# for it, that its desktop entry and AppStream data validate, that its manual page renders, and
+# that the .deb says what it needs and that Debian's checker finds nothing in it (where lintian
+# is installed). Arguments: the build folder.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -10,11 +11,16 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 id=org.example.Orvalen
 for file in bin/orvalen share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/128x128/apps/$id.png; do
+    share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
+    share/man/man1/orvalen.1.gz share/doc/orvalen/copyright share/doc/orvalen/changelog.gz; do
     [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml"
+warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$scratch/usr/share/man/man1/orvalen.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "the manual page: $warnings"; exit 1; }
+LC_ALL=C.UTF-8 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" | grep -q 'workdays.tsv' ||
+    { echo "the manual page does not render"; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 package=$(ls "$scratch"/package/*.deb)
@@ -27,4 +33,7 @@ for needed in libqt6widgets6 qt6-translations-l10n fonts-noto-cjk; do
 done
 dpkg-deb -c "$package" >"$scratch/contents"
 grep -q '\./usr/bin/orvalen$' "$scratch/contents" || { echo "no program in the package"; exit 1; }
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$package" || { echo "lintian objects to the package"; exit 1; }
+fi
 echo "installed, validated and packaged: $(basename "$package")"
