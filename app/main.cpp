@@ -1,8 +1,9 @@
 #include "app/mainwindow.h"
-#include "app/messagebox.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
-    installQtTranslation(application);
+    installTranslations(application, chooseLanguage(QLocale::system().uiLanguages()));
 
     MainWindow window;
     window.show();

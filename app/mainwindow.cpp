@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -58,7 +59,8 @@ MainWindow::MainWindow(const Clock &clock)
     QFont windowFont = font();
     windowFont.setFamilies(songFaces());
     windowFont.setPointSize(9);
-    setFont(windowFont);
+    // English reads best in a Latin face throughout.
+    setFont(QLocale().language() == QLocale::English ? withLatinFace(windowFont) : windowFont);
 
     createUi(clock);
     createMenus();
@@ -108,7 +110,6 @@ void MainWindow::createUi(const Clock &clock)
     workDateLabel
         = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);
     QFont dateFont = font();
-    dateFont.setFamilies(songFaces());
     dateFont.setPointSizeF(15.75);
     dateFont.setBold(true);
     workDateLabel->setFont(dateFont);

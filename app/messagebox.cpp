@@ -1,11 +1,8 @@
 #include "app/messagebox.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QTranslator>
 
 namespace {
 
@@ -25,12 +22,4 @@ void showMessageBox(QWidget *parent, const Message &message)
         grid->addItem(new QSpacerItem(narrowestBox, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
-}
-
-void installQtTranslation(QCoreApplication &application)
-{
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
 }

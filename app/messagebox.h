@@ -2,12 +2,8 @@
 
 #include "widgets/message.h"
 
-class QCoreApplication;
 class QWidget;
 
 // Every message of the program goes through here: a modal box with one OK button, in the font
 // of the window it stands over.
 void showMessageBox(QWidget *parent, const Message &message);
-
-// Qt's own Chinese texts for its standard buttons and the text-box context menu.
-void installQtTranslation(QCoreApplication &application);

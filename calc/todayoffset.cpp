@@ -23,5 +23,5 @@ TodayOffsetVerdict offsetToday(std::string_view countText, CalendarDate today, D
     const std::optional<CalendarDate> result = today.addDays(static_cast<std::int64_t>(offset));
     if (!result)
         return {{Refusal::ResultOutOfRange}, {}};
-    return {{}, TodayOffset{count->text(), *result}};
+    return {{}, TodayOffset{static_cast<std::int32_t>(count->saturated()), *result}};
 }

@@ -4,6 +4,7 @@
 #include "dates/calendardate.h"
 #include "dates/refusal.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 
 struct TodayOffset
 {
-    std::string count; // as the answer shows it: plain decimal, no leading zeros
+    std::int32_t count;
     CalendarDate result;
 };
 

@@ -1,6 +1,7 @@
 #include "holidays/holidaymenu.h"
 
 #include "holidays/holidaytable.h"
+#include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ void HolidayMenu::addSubmenus(QMenu *menu)
     for (const Holiday &holiday : holidayTable) {
         if (holiday.month != month) {
             month = holiday.month;
-            monthMenu = menu->addMenu(tr("%1月").arg(month));
+            monthMenu = menu->addMenu(monthName(month));
             monthMenu->setObjectName(QStringLiteral("monthmenu%1").arg(month));
         }
         QAction *item

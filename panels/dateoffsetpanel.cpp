@@ -42,8 +42,8 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
     calculateButton
         = addControl<QPushButton>(this, "CommandH1", tr("计算"), twipRect(2400, 2760, 1215, 375));
     resultLabel = addResultLabel(this, "resultH", twipRect(240, 3480, 4215, 855), Qt::AlignHCenter);
-    // In the room the result's two lines leave free.
-    lunarLabel = addResultLabel(this, "lunarH", twipRect(240, 4200, 4215, 255), Qt::AlignHCenter);
+    // In the room the result\'s two lines leave free; a long line takes two.
+    lunarLabel = addResultLabel(this, "lunarH", twipRect(240, 3960, 4215, 510), Qt::AlignHCenter);
 
     // Reading order: the date's row with its tick box, the direction, then the count and the
     // button beside it.
@@ -67,11 +67,12 @@ void DateOffsetPanel::calculate()
     if (!verdict.answer)
         return;
     const QString start = dateText(verdict.answer->start);
-    const QString count = QString::number(verdict.answer->shownCount);
+    const int count = verdict.answer->shownCount;
     const QString result = dateText(verdict.answer->result);
     const QString weekday = weekdayText(verdict.answer->result.weekday());
-    resultLabel->setText(direction == Direction::Before
-                             ? tr("%1  之前%2天是\n%3  %4").arg(start, count, result, weekday)
-                             : tr("%1  之后%2天是\n%3  %4").arg(start, count, result, weekday));
+    resultLabel->setText(
+        direction == Direction::Before
+            ? filled(tr("%1  之前%n天是\n%2  %3", nullptr, count), {start, result, weekday})
+            : filled(tr("%1  之后%n天是\n%2  %3", nullptr, count), {start, result, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

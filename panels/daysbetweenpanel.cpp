@@ -88,11 +88,11 @@ void DaysBetweenPanel::calculate()
     spanLabel->setText(spanText(verdict.answer->yearsMonthsDays));
     const QString first = dateText(*dateM1);
     const QString second = dateText(*dateM2);
-    const QString days = QString::number(std::abs(spanM));
+    const int days = std::abs(spanM);
     if (spanM > 0)
-        resultLabel->setText(tr("%1在%2之后%3天").arg(first, second, days));
+        resultLabel->setText(filled(tr("%1在%2之后%n天", nullptr, days), {first, second}));
     else if (spanM == 0)
         resultLabel->setText(tr("您输入的两个日期是同一天！"));
     else
-        resultLabel->setText(tr("%1在%2之前%3天").arg(first, second, days));
+        resultLabel->setText(filled(tr("%1在%2之前%n天", nullptr, days), {first, second}));
 }

@@ -67,9 +67,9 @@ void DaysToTodayPanel::calculate()
     spanLabel->setText(spanText(verdict.answer->span));
     const QString date = dateText(*dateB);
     if (days > 0)
-        resultLabel->setText(tr("今天距离%1还有%2天").arg(date).arg(days));
+        resultLabel->setText(filled(tr("今天距离%1还有%n天", nullptr, days), {date}));
     else if (days == 0)
         resultLabel->setText(tr("%1就是今天").arg(date));
     else
-        resultLabel->setText(tr("今天已经超过%1%2天").arg(date).arg(std::abs(days)));
+        resultLabel->setText(filled(tr("今天已经超过%1%n天", nullptr, std::abs(days)), {date}));
 }

@@ -32,7 +32,7 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
     calculateButton
         = addControl<QPushButton>(this, "CommandW1", tr("计算"), twipRect(2400, 1800, 1215, 375));
     resultLabel = addResultLabel(this, "resultW", twipRect(480, 2520, 3615, 735));
-    lunarLabel = addResultLabel(this, "lunarW", twipRect(480, 3300, 3615, 255));
+    lunarLabel = addResultLabel(this, "lunarW", twipRect(240, 3300, 4215, 510));
 
     connect(calculateButton, &QPushButton::clicked, this, &TodayOffsetPanel::calculate);
 }
@@ -45,11 +45,11 @@ void TodayOffsetPanel::calculate()
     showRefusals(showMessage, verdict.refusals);
     if (!verdict.answer)
         return;
-    const QString count = QString::fromStdString(verdict.answer->count);
+    const int count = verdict.answer->count;
     const QString date = dateText(verdict.answer->result);
     const QString weekday = weekdayText(verdict.answer->result.weekday());
     resultLabel->setText(direction == Direction::Before
-                             ? tr("今天之前%1天是%2  %3").arg(count, date, weekday)
-                             : tr("今天之后%1天是%2  %3").arg(count, date, weekday));
+                             ? filled(tr("今天之前%n天是%1  %2", nullptr, count), {date, weekday})
+                             : filled(tr("今天之后%n天是%1  %2", nullptr, count), {date, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

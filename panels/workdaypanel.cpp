@@ -30,6 +30,20 @@ DateBoxes boxesOf(CalendarDate date)
     return {std::to_string(date.year()), std::to_string(date.month()), std::to_string(date.day())};
 }
 
+// The festivals the shipped arrangements name, for the translation; a name of the user's own
+// file is shown as it stands.
+[[maybe_unused]] const char *const shippedFestivals[] = {
+    QT_TRANSLATE_NOOP("Festivals", "元旦"),
+    QT_TRANSLATE_NOOP("Festivals", "春节"),
+    QT_TRANSLATE_NOOP("Festivals", "清明节"),
+    QT_TRANSLATE_NOOP("Festivals", "劳动节"),
+    QT_TRANSLATE_NOOP("Festivals", "端午节"),
+    QT_TRANSLATE_NOOP("Festivals", "中秋节"),
+    QT_TRANSLATE_NOOP("Festivals", "国庆节"),
+
+    QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),
+};
+
 std::vector<ListedDay> shippedDays()
 {
     return readSchedule(shippedScheduleText()).days;
@@ -60,9 +74,9 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWi
     addLabel(this, "LabelG4", tr("个工作日"), twipRect(2820, 1800, 975, 255));
     searchButton = addControl<QPushButton>(this, "CommandG2", tr("推算日期"),
                                            twipRect(3000, 2160, 1455, 375));
-    rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 615));
+    rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 660));
     resultLabel = addResultLabel(this, "resultG", twipRect(240, 3420, 4215, 615), Qt::AlignHCenter);
-    lunarLabel = addResultLabel(this, "lunarG", twipRect(240, 4080, 4215, 255), Qt::AlignHCenter);
+    lunarLabel = addResultLabel(this, "lunarG", twipRect(240, 4080, 4215, 480), Qt::AlignHCenter);
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
                    endDate.monthBox(), endDate.dayBox(), countButton, afterOption, countBox,
@@ -184,7 +198,8 @@ void WorkdayPanel::count()
     }
     const QString date = dateText(answer.first);
     const ListedDay *listed = schedule->listed(answer.first);
-    const QString festival = listed ? QString::fromStdString(listed->festival) : QString();
+    const QString festival
+        = listed ? QCoreApplication::translate("Festivals", listed->festival.c_str()) : QString();
     if (schedule->isWorkday(answer.first))
         resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::MakeUpWorkday
                                  ? tr("%1是工作日。").arg(date)
@@ -207,12 +222,12 @@ void WorkdayPanel::search()
     if (!verdict.answer)
         return;
     const QString start = dateText(verdict.answer->start);
-    const QString count = QString::number(verdict.answer->count);
+    const int count = verdict.answer->count;
     const QString result = dateText(verdict.answer->result);
     const QString weekday = weekdayText(verdict.answer->result.weekday());
     resultLabel->setText(
         direction == Direction::After
-            ? tr("%1之后第%2个工作日是%3，%4。").arg(start, count, result, weekday)
-            : tr("%1之前第%2个工作日是%3，%4。").arg(start, count, result, weekday));
+            ? filled(tr("%1之后第%n个工作日是%2，%3。", nullptr, count), {start, result, weekday})
+            : filled(tr("%1之前第%n个工作日是%2，%3。", nullptr, count), {start, result, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

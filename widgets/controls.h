@@ -48,6 +48,16 @@ inline QLabel *addResultLabel(QWidget *parent, const char *name, QRect place,
     return label;
 }
 
+// Fills %1, %2 ... of a sentence into which tr() has already written its count (%n): QString::arg
+// would read a placeholder followed by the count's digits as a placeholder of its own.
+inline QString filled(QString sentence, std::initializer_list<QString> values)
+{
+    int number = 0;
+    for (const QString &value : values)
+        sentence.replace(QStringLiteral("%%1").arg(++number), value);
+    return sentence;
+}
+
 // The order in which Tab moves through a panel's controls.
 inline void chainTabOrder(std::initializer_list<QWidget *> controls)
 {

@@ -4,16 +4,31 @@
 
 namespace {
 
-QString translate(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("DateTexts", text);
 }
 
 } // namespace
 
+// A month as a date names it: 6月, or June.
+QString monthName(int month)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DateTexts", "1月"),  QT_TRANSLATE_NOOP("DateTexts", "2月"),
+        QT_TRANSLATE_NOOP("DateTexts", "3月"),  QT_TRANSLATE_NOOP("DateTexts", "4月"),
+        QT_TRANSLATE_NOOP("DateTexts", "5月"),  QT_TRANSLATE_NOOP("DateTexts", "6月"),
+        QT_TRANSLATE_NOOP("DateTexts", "7月"),  QT_TRANSLATE_NOOP("DateTexts", "8月"),
+        QT_TRANSLATE_NOOP("DateTexts", "9月"),  QT_TRANSLATE_NOOP("DateTexts", "10月"),
+        QT_TRANSLATE_NOOP("DateTexts", "11月"), QT_TRANSLATE_NOOP("DateTexts", "12月"),
+    };
+    return translated(names[month - 1]);
+}
+
 QString dateText(int year, int month, int day)
 {
-    return translate(QT_TRANSLATE_NOOP("DateTexts", "%1年%2月%3日")).arg(year).arg(month).arg(day);
+    return translated(QT_TRANSLATE_NOOP("DateTexts", "%1年%2%3日"))
+        .arg(QString::number(year), monthName(month), QString::number(day));
 }
 
 QString dateText(CalendarDate date)
@@ -23,7 +38,8 @@ QString dateText(CalendarDate date)
 
 QString monthDayText(CalendarDate date)
 {
-    return translate(QT_TRANSLATE_NOOP("DateTexts", "%1月%2日")).arg(date.month()).arg(date.day());
+    return translated(QT_TRANSLATE_NOOP("DateTexts", "%1%2日"))
+        .arg(monthName(date.month()), QString::number(date.day()));
 }
 
 QString weekdayText(int weekday)
@@ -35,7 +51,7 @@ QString weekdayText(int weekday)
         QT_TRANSLATE_NOOP("DateTexts", "星期日"),
     };
     Q_ASSERT(weekday >= 1 && weekday <= 7);
-    return translate(names[weekday - 1]);
+    return translated(names[weekday - 1]);
 }
 
 QString clockWeekdayText(int weekday)
@@ -45,7 +61,7 @@ QString clockWeekdayText(int weekday)
 
 QString rulesText()
 {
-    return translate(QT_TRANSLATE_NOOP(
+    return translated(QT_TRANSLATE_NOOP(
         "DateTexts",
         "年份须在100至9999之间，月份须在1至12之间；日在1、3、5、7、8、10、12月不超过31，"
         "在4、6、9、11月不超过30，在2月闰年不超过29、平年不超过28。"));

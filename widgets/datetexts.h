@@ -6,6 +6,7 @@
 
 // The texts in which the window shows dates and weekdays.
 
+QString monthName(int month); // 6月
 QString dateText(int year, int month, int day); // 2007年6月17日
 QString dateText(CalendarDate date);
 QString monthDayText(CalendarDate date); // 6月17日

@@ -7,14 +7,26 @@
 
 namespace {
 
-QString translate(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("LunarTexts", text);
 }
 
-const char *const stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-const char *const branches[]
-    = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+const char *const stems[] = {
+    QT_TRANSLATE_NOOP("LunarTexts", "甲"), QT_TRANSLATE_NOOP("LunarTexts", "乙"),
+    QT_TRANSLATE_NOOP("LunarTexts", "丙"), QT_TRANSLATE_NOOP("LunarTexts", "丁"),
+    QT_TRANSLATE_NOOP("LunarTexts", "戊"), QT_TRANSLATE_NOOP("LunarTexts", "己"),
+    QT_TRANSLATE_NOOP("LunarTexts", "庚"), QT_TRANSLATE_NOOP("LunarTexts", "辛"),
+    QT_TRANSLATE_NOOP("LunarTexts", "壬"), QT_TRANSLATE_NOOP("LunarTexts", "癸"),
+};
+const char *const branches[] = {
+    QT_TRANSLATE_NOOP("LunarTexts", "子"), QT_TRANSLATE_NOOP("LunarTexts", "丑"),
+    QT_TRANSLATE_NOOP("LunarTexts", "寅"), QT_TRANSLATE_NOOP("LunarTexts", "卯"),
+    QT_TRANSLATE_NOOP("LunarTexts", "辰"), QT_TRANSLATE_NOOP("LunarTexts", "巳"),
+    QT_TRANSLATE_NOOP("LunarTexts", "午"), QT_TRANSLATE_NOOP("LunarTexts", "未"),
+    QT_TRANSLATE_NOOP("LunarTexts", "申"), QT_TRANSLATE_NOOP("LunarTexts", "酉"),
+    QT_TRANSLATE_NOOP("LunarTexts", "戌"), QT_TRANSLATE_NOOP("LunarTexts", "亥"),
+};
 
 const char *const monthNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "正月"), QT_TRANSLATE_NOOP("LunarTexts", "二月"),
@@ -48,21 +60,23 @@ const char *const termNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "大雪"), QT_TRANSLATE_NOOP("LunarTexts", "冬至"),
 };
 
-// 初一 ... 初十, 十一 ... 十九, 二十, 廿一 ... 廿九, 三十.
-QString dayName(int day)
-{
-    static const char *const digits[]
-        = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-    if (day <= 10)
-        return QStringLiteral("初") + QString::fromUtf8(digits[day]);
-    if (day < 20)
-        return QStringLiteral("十") + QString::fromUtf8(digits[day - 10]);
-    if (day == 20)
-        return QStringLiteral("二十");
-    if (day < 30)
-        return QStringLiteral("廿") + QString::fromUtf8(digits[day - 20]);
-    return QStringLiteral("三十");
-}
+const char *const dayNames[] = {
+    QT_TRANSLATE_NOOP("LunarTexts", "初一"), QT_TRANSLATE_NOOP("LunarTexts", "初二"),
+    QT_TRANSLATE_NOOP("LunarTexts", "初三"), QT_TRANSLATE_NOOP("LunarTexts", "初四"),
+    QT_TRANSLATE_NOOP("LunarTexts", "初五"), QT_TRANSLATE_NOOP("LunarTexts", "初六"),
+    QT_TRANSLATE_NOOP("LunarTexts", "初七"), QT_TRANSLATE_NOOP("LunarTexts", "初八"),
+    QT_TRANSLATE_NOOP("LunarTexts", "初九"), QT_TRANSLATE_NOOP("LunarTexts", "初十"),
+    QT_TRANSLATE_NOOP("LunarTexts", "十一"), QT_TRANSLATE_NOOP("LunarTexts", "十二"),
+    QT_TRANSLATE_NOOP("LunarTexts", "十三"), QT_TRANSLATE_NOOP("LunarTexts", "十四"),
+    QT_TRANSLATE_NOOP("LunarTexts", "十五"), QT_TRANSLATE_NOOP("LunarTexts", "十六"),
+    QT_TRANSLATE_NOOP("LunarTexts", "十七"), QT_TRANSLATE_NOOP("LunarTexts", "十八"),
+    QT_TRANSLATE_NOOP("LunarTexts", "十九"), QT_TRANSLATE_NOOP("LunarTexts", "二十"),
+    QT_TRANSLATE_NOOP("LunarTexts", "廿一"), QT_TRANSLATE_NOOP("LunarTexts", "廿二"),
+    QT_TRANSLATE_NOOP("LunarTexts", "廿三"), QT_TRANSLATE_NOOP("LunarTexts", "廿四"),
+    QT_TRANSLATE_NOOP("LunarTexts", "廿五"), QT_TRANSLATE_NOOP("LunarTexts", "廿六"),
+    QT_TRANSLATE_NOOP("LunarTexts", "廿七"), QT_TRANSLATE_NOOP("LunarTexts", "廿八"),
+    QT_TRANSLATE_NOOP("LunarTexts", "廿九"), QT_TRANSLATE_NOOP("LunarTexts", "三十"),
+};
 
 } // namespace
 
@@ -73,12 +87,11 @@ QString lunarDateText(CalendarDate date)
         return {};
     // The cycle of sixty years began with 甲子 in the year 4.
     const int cycle = lunarDate->year - 4;
-    const QString year
-        = QString::fromUtf8(stems[cycle % 10]) + QString::fromUtf8(branches[cycle % 12]);
-    const QString month = translate(monthNames[lunarDate->month - 1]);
-    return (lunarDate->leap ? translate(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
-                            : translate(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
-        .arg(year, month, dayName(lunarDate->day));
+    const QString year = translated(stems[cycle % 10]) + translated(branches[cycle % 12]);
+    const QString month = translated(monthNames[lunarDate->month - 1]);
+    return (lunarDate->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
+                            : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
+        .arg(year, month, translated(dayNames[lunarDate->day - 1]));
 }
 
 QString clockLunarText(CalendarDate date)
@@ -99,16 +112,16 @@ QString lunarAnswerText(CalendarDate date)
         names << solarTermName(*term);
     if (text.isEmpty() || names.isEmpty())
         return text;
-    return translate(QT_TRANSLATE_NOOP("LunarTexts", "%1，%2"))
-        .arg(text, names.join(translate(QT_TRANSLATE_NOOP("LunarTexts", "、"))));
+    return translated(QT_TRANSLATE_NOOP("LunarTexts", "%1，%2"))
+        .arg(text, names.join(translated(QT_TRANSLATE_NOOP("LunarTexts", "、"))));
 }
 
 QString festivalName(int festival)
 {
-    return translate(festivalNames[festival]);
+    return translated(festivalNames[festival]);
 }
 
 QString solarTermName(int term)
 {
-    return translate(termNames[term]);
+    return translated(termNames[term]);
 }

@@ -1,12 +1,13 @@
 #include "widgets/spantext.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
-QString translate(const char *text)
+QString translated(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("SpanText", text);
+    return QCoreApplication::translate("SpanText", text, nullptr, n);
 }
 
 } // namespace
@@ -16,19 +17,27 @@ QString spanText(const std::optional<Span> &span)
     if (!span)
         return {};
     // Only the parts that are not 0, and the weeks only where there is a whole one.
-    QString parts;
+    QStringList parts;
     if (span->years != 0)
-        parts += translate(QT_TRANSLATE_NOOP("SpanText", "%1年")).arg(span->years);
+        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n年"), span->years);
     if (span->months != 0)
-        parts += translate(QT_TRANSLATE_NOOP("SpanText", "%1个月")).arg(span->months);
+        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n个月"), span->months);
     if (span->days != 0)
-        parts += translate(QT_TRANSLATE_NOOP("SpanText", "%1天")).arg(span->days);
+        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->days);
     QString weeks;
-    if (span->weeks != 0 && span->weekDays != 0)
-        weeks = translate(QT_TRANSLATE_NOOP("SpanText", "（共%1周%2天）"))
-                    .arg(span->weeks)
-                    .arg(span->weekDays);
-    else if (span->weeks != 0)
-        weeks = translate(QT_TRANSLATE_NOOP("SpanText", "（共%1周）")).arg(span->weeks);
-    return translate(QT_TRANSLATE_NOOP("SpanText", "相差%1%2")).arg(parts, weeks);
+    if (span->weeks != 0) {
+        const QString whole = translated(QT_TRANSLATE_N_NOOP("SpanText", "%n周"), span->weeks);
+        weeks = span->weekDays == 0
+            ? translated(QT_TRANSLATE_NOOP("SpanText", "（共%1）")).arg(whole)
+            : translated(QT_TRANSLATE_NOOP("SpanText", "（共%1%2）"))
+                  .arg(whole, translated(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->weekDays));
+    }
+    // One sentence for each number of parts, so that a language can put words between them.
+    if (parts.size() == 1)
+        return translated(QT_TRANSLATE_NOOP("SpanText", "相差%1%2")).arg(parts[0], weeks);
+    if (parts.size() == 2)
+        return translated(QT_TRANSLATE_NOOP("SpanText", "相差%1%2%3"))
+            .arg(parts[0], parts[1], weeks);
+    return translated(QT_TRANSLATE_NOOP("SpanText", "相差%1%2%3%4"))
+        .arg(parts[0], parts[1], parts[2], weeks);
 }

@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "app/messagebox.h"
+#include "app/translations.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/windowtest.h"
 
@@ -745,83 +745,6 @@ void TestApp::disclaimer()
     QCOMPARE(textOf(w, "LabelB5"), QString());
 }
 
-namespace {
-
-// Where a one-line caption does not fit the room the style leaves for it.
-QString clipping(const QWidget &control, QStyle::SubElement contents, const QString &text)
-{
-    QStyleOptionButton option;
-    option.initFrom(&control);
-    option.text = text;
-    const QRect room = control.style()->subElementRect(contents, &option, &control);
-    const QSize needed = control.fontMetrics().size(Qt::TextShowMnemonic, text);
-    if (needed.width() <= room.width() && needed.height() <= room.height())
-        return {};
-    return QStringLiteral("%1 needs %2x%3 in %4x%5")
-        .arg(control.objectName())
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(room.width())
-        .arg(room.height());
-}
-
-QStringList clippedCaptions(const MainWindow &window)
-{
-    QStringList clipped;
-    const auto note = [&](const QString &problem) {
-        if (!problem.isEmpty())
-            clipped << problem;
-    };
-    for (const QWidget *widget : window.centralWidget()->findChildren<QWidget *>()) {
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            const int needed = label->heightForWidth(label->width());
-            if (!label->text().isEmpty() && needed > label->height())
-                note(QStringLiteral("%1 needs %2 rows of pixels in %3")
-                         .arg(label->objectName())
-                         .arg(needed)
-                         .arg(label->height()));
-        } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-            note(clipping(*button, QStyle::SE_PushButtonContents, button->text()));
-        } else if (const auto *check = qobject_cast<const QCheckBox *>(widget)) {
-            note(clipping(*check, QStyle::SE_CheckBoxContents, check->text()));
-        } else if (const auto *option = qobject_cast<const QRadioButton *>(widget)) {
-            note(clipping(*option, QStyle::SE_RadioButtonContents, option->text()));
-        } else if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
-            // The box keeps a margin of two pixels at the sides, one above and below.
-            const QMargins frame(2, 1, 2, 1);
-            QStyleOptionFrame option;
-            option.initFrom(box);
-            option.lineWidth = box->hasFrame()
-                ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
-                : 0;
-            const QRect room
-                = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) - frame;
-            const QFontMetrics metrics = box->fontMetrics();
-            if (metrics.horizontalAdvance(box->text()) > room.width()
-                || metrics.height() > room.height())
-                note(QStringLiteral("%1 needs %2x%3 in %4x%5")
-                         .arg(box->objectName())
-                         .arg(metrics.horizontalAdvance(box->text()))
-                         .arg(metrics.height())
-                         .arg(room.width())
-                         .arg(room.height()));
-        } else if (const auto *panel = qobject_cast<const QGroupBox *>(widget)) {
-            if (panel->fontMetrics().horizontalAdvance(panel->title()) > panel->width() - 16)
-                note(panel->objectName());
-        }
-    }
-    for (const QMenu *menu : window.findChildren<QMenu *>()) {
-        for (QAction *item : menu->actions()) {
-            const int needed = menu->fontMetrics().size(Qt::TextShowMnemonic, item->text()).width();
-            if (!item->isSeparator() && needed > menu->actionGeometry(item).width())
-                note(item->objectName());
-        }
-    }
-    return clipped;
-}
-
-} // namespace
-
 // Every caption, and the widest sentence each result label can show, fits its control.
 void TestApp::captionsAreNotClipped()
 {
@@ -1004,7 +927,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--end-by") == 0)
         return runUntilEnded(QString::fromLatin1(argv[2]));
-    installQtTranslation(application);
+    installTranslations(application, Language::Chinese);
     TestApp test;
     return QTest::qExec(&test, argc, argv);
 }

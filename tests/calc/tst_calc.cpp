@@ -220,9 +220,9 @@ void TestCalc::todayOffset()
     QFETCH(Messages, messages);
     const TodayOffsetVerdict verdict = offsetToday(
         count.toStdString(), date(today), after ? Direction::After : Direction::Before, ticked);
-    QCOMPARE(verdict.answer ? QString::fromStdString(verdict.answer->count) + " "
-                     + isoText(verdict.answer->result)
-                            : "none",
+    QCOMPARE(verdict.answer
+                 ? QString::number(verdict.answer->count) + " " + isoText(verdict.answer->result)
+                 : "none",
              answer);
     QCOMPARE(messageList(verdict.refusals), messages);
 }

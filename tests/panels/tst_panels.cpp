@@ -1,4 +1,4 @@
-#include "app/messagebox.h"
+#include "app/translations.h"
 #include "dates/workdayschedule.h"
 #include "tests/support/windowtest.h"
 
@@ -100,7 +100,7 @@ private:
 
 void TestPanels::initTestCase()
 {
-    installQtTranslation(*QCoreApplication::instance());
+    installTranslations(*QCoreApplication::instance(), Language::Chinese);
     QVERIFY(dataHome.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
 }

@@ -1,8 +1,9 @@
 // Renders the real window, one picture per panel and one with the holiday menu open, into the
-// folder given on the command line. The clock stands still at 2007-06-17 09:05:03.
+// folder given on the command line, in the language given after it. The clock stands still at
+// 2007-06-17 09:05:03.
 
-#include "app/messagebox.h"
 #include "app/paneltable.h"
+#include "app/translations.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
@@ -38,11 +39,12 @@ QPixmap screenAround(const QWidget &window, const QList<QWidget *> &popups)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    installQtTranslation(application);
-    if (argc != 2) {
-        qWarning("usage: %s <folder>", argv[0]);
+    if (argc != 3 || (qstrcmp(argv[2], "zh") != 0 && qstrcmp(argv[2], "en") != 0)) {
+        qWarning("usage: %s <folder> zh|en", argv[0]);
         return 2;
     }
+    installTranslations(application,
+                        qstrcmp(argv[2], "en") == 0 ? Language::English : Language::Chinese);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     TestWindow test;

@@ -64,6 +64,8 @@ QString visiblePanel(const MainWindow &window);
 QString pressedSelector(const MainWindow &window);
 QStringList defaultButtons(const MainWindow &window);
 bool holidayMenuEnabled(const MainWindow &window);
+// Every caption, menu item and label text that does not fit its control, with the room it needs.
+QStringList clippedCaptions(const MainWindow &window);
 // Shows the window and makes it the active one, so that shortcuts and Enter reach it.
 bool showActive(MainWindow &window);
 

@@ -1,0 +1,1598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AboutPanel</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1版</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>作者：Orvalen 开发组</source>
+        <translation>Author: Orvalen team</translation>
+    </message>
+    <message>
+        <source>2007年6月17日完成编译</source>
+        <translation>Built on 17 June 2007</translation>
+    </message>
+    <message>
+        <source>电子邮件：orvalen@example.org</source>
+        <translation>E-mail: orvalen@example.org</translation>
+    </message>
+    <message>
+        <source>即时通讯：000000</source>
+        <translation>Instant messaging: 000000</translation>
+    </message>
+    <message>
+        <source>有任何问题请与作者联系！</source>
+        <translation>Questions? Please write to us!</translation>
+    </message>
+    <message>
+        <source>软件帮助主题＆官方主页：</source>
+        <translation>Help and home page:</translation>
+    </message>
+    <message>
+        <source>官方主页</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>本软件为免费软件，可自由使用和传播。</source>
+        <translation>Orvalen is free: use it and pass it on freely.</translation>
+    </message>
+    <message>
+        <source>版权所有 (C) 2007 Orvalen 开发组</source>
+        <translation>© 2007 the Orvalen team</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanel</name>
+    <message>
+        <source>系统当前时间</source>
+        <translation>System time</translation>
+    </message>
+    <message>
+        <source>独立的日期</source>
+        <translation>Own date</translation>
+    </message>
+    <message>
+        <source>现在是：</source>
+        <translation>It is now:</translation>
+    </message>
+    <message>
+        <source>使用独立的日期</source>
+        <translation>Use my own date</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未选择“使用独立的日期”，不能插入日期！</source>
+        <translation>“Use my own date” is not ticked, so no date can be inserted!</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>系统日期%1超出了100年1月1日至9999年12月31日的范围，本软件暂以%2为今天。请勾选“使用独立的日期”，输入正确的日期！</source>
+        <translation>The system date, %1, lies outside 1 January 100 to 31 December 9999, so Orvalen takes %2 as today for now. Please tick “Use my own date” and enter the right date!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！</source>
+        <translation>If your system’s date is wrong and you cannot or do not want to change it, use a date of your own so that the answers come out right!</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>计算结果</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>DateEntry</name>
+    <message>
+        <source>年</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>DateOffsetPanel</name>
+    <message>
+        <source>某日之后（前）n天</source>
+        <translation>A date ± n days</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>请输入一个日期：</source>
+        <translation>Enter a date:</translation>
+    </message>
+    <message>
+        <source>包含这天</source>
+        <translation>Inclusive</translation>
+    </message>
+    <message>
+        <source>之前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>之后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>天数</source>
+        <translation>Number of days</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  之前%n天是
+%2  %3</source>
+        <translation>
+            <numerusform>%n day before %1 is
+%2, %3</numerusform>
+            <numerusform>%n days before %1 is
+%2, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  之后%n天是
+%2  %3</source>
+        <translation>
+            <numerusform>%n day after %1 is
+%2, %3</numerusform>
+            <numerusform>%n days after %1 is
+%2, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DateTexts</name>
+    <message>
+        <source>1月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>%1年%2%3日</source>
+        <translation>%3 %2 %1</translation>
+    </message>
+    <message>
+        <source>%1%2日</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>年份须在100至9999之间，月份须在1至12之间；日在1、3、5、7、8、10、12月不超过31，在4、6、9、11月不超过30，在2月闰年不超过29、平年不超过28。</source>
+        <translation>Year 100 to 9999, month 1 to 12; day up to 31 (months 1, 3, 5, 7, 8, 10, 12), up to 30 (4, 6, 9, 11), in February up to 29 in a leap year, else 28.</translation>
+    </message>
+</context>
+<context>
+    <name>DaysBetweenPanel</name>
+    <message>
+        <source>距离某日多少天</source>
+        <translation>Days between two dates</translation>
+    </message>
+    <message>
+        <source>第一个日期</source>
+        <translation>First date</translation>
+    </message>
+    <message>
+        <source>第二个日期</source>
+        <translation>Second date</translation>
+    </message>
+    <message>
+        <source>请输入两个日期，来计算这两个日期之间间隔天数</source>
+        <translation>Enter two dates to count the days between them.</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>第一个日期：</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>第二个日期：</source>
+        <translation>Second date:</translation>
+    </message>
+    <message>
+        <source>允许插入节日</source>
+        <translation>Holidays here</translation>
+    </message>
+    <message>
+        <source>包含这一天</source>
+        <translation>Inclusive</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>节日日期将只允许插入到第一个日期中。</source>
+        <translation>Holidays will now go into the first date only.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>节日日期将只允许插入到第二个日期中。</source>
+        <translation>Holidays will now go into the second date only.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1在%2之后%n天</source>
+        <translation>
+            <numerusform>%1 is %n day after %2.</numerusform>
+            <numerusform>%1 is %n days after %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>您输入的两个日期是同一天！</source>
+        <translation>The two dates are the same day!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1在%2之前%n天</source>
+        <translation>
+            <numerusform>%1 is %n day before %2.</numerusform>
+            <numerusform>%1 is %n days before %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DaysToTodayPanel</name>
+    <message>
+        <source>某日距离今天多少天</source>
+        <translation>Days from a date to today</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>请输入一个日期</source>
+        <translation>Enter a date</translation>
+    </message>
+    <message>
+        <source>包含这一天</source>
+        <translation>Inclusive</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>提示：
+%1</source>
+        <translation>Note:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>今天距离%1还有%n天</source>
+        <translation>
+            <numerusform>%1 is %n day from today.</numerusform>
+            <numerusform>%1 is %n days from today.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1就是今天</source>
+        <translation>%1 is today.</translation>
+    </message>
+    <message numerus="yes">
+        <source>今天已经超过%1%n天</source>
+        <translation>
+            <numerusform>%1 was %n day ago.</numerusform>
+            <numerusform>%1 was %n days ago.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Festivals</name>
+    <message>
+        <source>元旦</source>
+        <translation>New Year’s Day</translation>
+    </message>
+    <message>
+        <source>春节</source>
+        <translation>the Spring Festival</translation>
+    </message>
+    <message>
+        <source>清明节</source>
+        <translation>Qingming</translation>
+    </message>
+    <message>
+        <source>劳动节</source>
+        <translation>Labour Day</translation>
+    </message>
+    <message>
+        <source>端午节</source>
+        <translation>the Dragon Boat Festival</translation>
+    </message>
+    <message>
+        <source>中秋节</source>
+        <translation>the Mid-Autumn Festival</translation>
+    </message>
+    <message>
+        <source>国庆节</source>
+        <translation>National Day</translation>
+    </message>
+    <message>
+        <source>抗战胜利70周年纪念日</source>
+        <translation>the 70th Victory Day</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayMenu</name>
+    <message>
+        <source>农历节日</source>
+        <translation>Lunar festivals</translation>
+    </message>
+    <message>
+        <source>二十四节气</source>
+        <translation>Solar terms</translation>
+    </message>
+</context>
+<context>
+    <name>Holidays</name>
+    <message>
+        <source>1月1日——元旦</source>
+        <translation>1 January — New Year’s Day</translation>
+    </message>
+    <message>
+        <source>2月2日——世界湿地日</source>
+        <translation>2 February — World Wetlands Day</translation>
+    </message>
+    <message>
+        <source>2月10日——国际气象节</source>
+        <translation>10 February — International Meteorological Festival</translation>
+    </message>
+    <message>
+        <source>2月14日——情人节</source>
+        <translation>14 February — Valentine’s Day</translation>
+    </message>
+    <message>
+        <source>3月3日——全国爱耳日</source>
+        <translation>3 March — National Ear Care Day</translation>
+    </message>
+    <message>
+        <source>3月8日——国际妇女节</source>
+        <translation>8 March — International Women’s Day</translation>
+    </message>
+    <message>
+        <source>3月12日——植树节</source>
+        <translation>12 March — Tree Planting Day</translation>
+    </message>
+    <message>
+        <source>3月14日——国际警察日</source>
+        <translation>14 March — International Police Day</translation>
+    </message>
+    <message>
+        <source>3月15日——国际消费者权益日</source>
+        <translation>15 March — World Consumer Rights Day</translation>
+    </message>
+    <message>
+        <source>3月21日——世界森林日、世界儿歌日</source>
+        <translation>21 March — International Day of Forests, World Children’s Song Day</translation>
+    </message>
+    <message>
+        <source>3月22日——世界水日</source>
+        <translation>22 March — World Water Day</translation>
+    </message>
+    <message>
+        <source>3月23日——世界气象日</source>
+        <translation>23 March — World Meteorological Day</translation>
+    </message>
+    <message>
+        <source>3月24日——世界防治结核病日</source>
+        <translation>24 March — World Tuberculosis Day</translation>
+    </message>
+    <message>
+        <source>4月1日——愚人节</source>
+        <translation>1 April — April Fools’ Day</translation>
+    </message>
+    <message>
+        <source>4月5日——清明节</source>
+        <translation>5 April — Qingming Festival</translation>
+    </message>
+    <message>
+        <source>4月7日——世界卫生日</source>
+        <translation>7 April — World Health Day</translation>
+    </message>
+    <message>
+        <source>4月22日——世界地球日</source>
+        <translation>22 April — Earth Day</translation>
+    </message>
+    <message>
+        <source>5月1日——国际劳动节</source>
+        <translation>1 May — International Workers’ Day</translation>
+    </message>
+    <message>
+        <source>5月4日——中国青年节</source>
+        <translation>4 May — Youth Day</translation>
+    </message>
+    <message>
+        <source>5月5日——碘缺乏病防治日</source>
+        <translation>5 May — Iodine Deficiency Prevention Day</translation>
+    </message>
+    <message>
+        <source>5月8日——世界红十字日</source>
+        <translation>8 May — World Red Cross Day</translation>
+    </message>
+    <message>
+        <source>5月12日——国际护士节 </source>
+        <translation>12 May — International Nurses Day</translation>
+    </message>
+    <message>
+        <source>5月15日——国际家庭日</source>
+        <translation>15 May — International Day of Families</translation>
+    </message>
+    <message>
+        <source>5月17日——世界电信日</source>
+        <translation>17 May — World Telecommunication Day</translation>
+    </message>
+    <message>
+        <source>5月18日——国际博物馆日</source>
+        <translation>18 May — International Museum Day</translation>
+    </message>
+    <message>
+        <source>5月20日——全国学生营养日</source>
+        <translation>20 May — National Student Nutrition Day</translation>
+    </message>
+    <message>
+        <source>5月23日——国际牛奶日</source>
+        <translation>23 May — International Milk Day</translation>
+    </message>
+    <message>
+        <source>5月31日——世界无烟日</source>
+        <translation>31 May — World No Tobacco Day</translation>
+    </message>
+    <message>
+        <source>6月1日——国际儿童节</source>
+        <translation>1 June — International Children’s Day</translation>
+    </message>
+    <message>
+        <source>6月5日——世界环境日</source>
+        <translation>5 June — World Environment Day</translation>
+    </message>
+    <message>
+        <source>6月6日——全国爱眼日</source>
+        <translation>6 June — National Eye Care Day</translation>
+    </message>
+    <message>
+        <source>6月17日——防治荒漠化和干旱日</source>
+        <translation>17 June — Day to Combat Desertification and Drought</translation>
+    </message>
+    <message>
+        <source>6月23日——国际奥林匹克日</source>
+        <translation>23 June — Olympic Day</translation>
+    </message>
+    <message>
+        <source>6月25日——全国土地日</source>
+        <translation>25 June — National Land Day</translation>
+    </message>
+    <message>
+        <source>6月26日——国际反毒品日</source>
+        <translation>26 June — International Day against Drug Abuse</translation>
+    </message>
+    <message>
+        <source>7月1日——中国共产党诞生日、国际建筑日、香港回归日</source>
+        <translation>1 July — Founding of the Communist Party of China, World Architecture Day, Hong Kong’s return</translation>
+    </message>
+    <message>
+        <source>7月7日——中国人民抗日战争纪念日</source>
+        <translation>7 July — Anniversary of the War of Resistance against Japan</translation>
+    </message>
+    <message>
+        <source>7月11日——世界人口日</source>
+        <translation>11 July — World Population Day</translation>
+    </message>
+    <message>
+        <source>8月1日——建军节</source>
+        <translation>1 August — Army Day</translation>
+    </message>
+    <message>
+        <source>9月8日——国际扫盲日</source>
+        <translation>8 September — International Literacy Day</translation>
+    </message>
+    <message>
+        <source>9月10日——中国教师节</source>
+        <translation>10 September — Teachers’ Day</translation>
+    </message>
+    <message>
+        <source>9月16日——国际臭氧层保护日</source>
+        <translation>16 September — International Ozone Layer Day</translation>
+    </message>
+    <message>
+        <source>9月20日——国际爱牙日</source>
+        <translation>20 September — National Love Teeth Day</translation>
+    </message>
+    <message>
+        <source>9月27日——世界旅游日</source>
+        <translation>27 September — World Tourism Day</translation>
+    </message>
+    <message>
+        <source>10月1日——国庆节、国际音乐日</source>
+        <translation>1 October — National Day, International Music Day</translation>
+    </message>
+    <message>
+        <source>10月2日——国际减轻自然灾害日</source>
+        <translation>2 October — International Day for Disaster Reduction</translation>
+    </message>
+    <message>
+        <source>10月4日——世界动物日</source>
+        <translation>4 October — World Animal Day</translation>
+    </message>
+    <message>
+        <source>10月7日——国际住房日</source>
+        <translation>7 October — World Habitat Day</translation>
+    </message>
+    <message>
+        <source>10月8日——全国高血压日、世界视觉日</source>
+        <translation>8 October — National Hypertension Day, World Sight Day</translation>
+    </message>
+    <message>
+        <source>10月9日——世界邮政日</source>
+        <translation>9 October — World Post Day</translation>
+    </message>
+    <message>
+        <source>10月15日——国际盲人节</source>
+        <translation>15 October — International White Cane Day</translation>
+    </message>
+    <message>
+        <source>10月16日——世界粮食日</source>
+        <translation>16 October — World Food Day</translation>
+    </message>
+    <message>
+        <source>10月17日——世界消除贫困日</source>
+        <translation>17 October — International Day for the Eradication of Poverty</translation>
+    </message>
+    <message>
+        <source>10月24日——联合国日</source>
+        <translation>24 October — United Nations Day</translation>
+    </message>
+    <message>
+        <source>11月8日——中国记者日</source>
+        <translation>8 November — Journalists’ Day</translation>
+    </message>
+    <message>
+        <source>11月9日——消防宣传日</source>
+        <translation>9 November — Fire Safety Day</translation>
+    </message>
+    <message>
+        <source>11月11日——光棍节</source>
+        <translation>11 November — Singles’ Day</translation>
+    </message>
+    <message>
+        <source>11月14日——世界糖尿病日</source>
+        <translation>14 November — World Diabetes Day</translation>
+    </message>
+    <message>
+        <source>11月17日——国际大学生节</source>
+        <translation>17 November — International Students’ Day</translation>
+    </message>
+    <message>
+        <source>12月1日——世界艾滋病日</source>
+        <translation>1 December — World AIDS Day</translation>
+    </message>
+    <message>
+        <source>12月3日——世界残疾人日</source>
+        <translation>3 December — International Day of Persons with Disabilities</translation>
+    </message>
+    <message>
+        <source>12月9日——世界足球日</source>
+        <translation>9 December — World Football Day</translation>
+    </message>
+    <message>
+        <source>12月20日——澳门回归纪念日</source>
+        <translation>20 December — Macao’s return</translation>
+    </message>
+    <message>
+        <source>12月25日——圣诞节</source>
+        <translation>25 December — Christmas Day</translation>
+    </message>
+    <message>
+        <source>12月29日——国际生物多样性日</source>
+        <translation>29 December — International Day for Biological Diversity</translation>
+    </message>
+    <message>
+        <source>春节（正月初一）</source>
+        <translation>Spring Festival (1st of the 1st month)</translation>
+    </message>
+    <message>
+        <source>元宵节（正月十五）</source>
+        <translation>Lantern Festival (15th of the 1st month)</translation>
+    </message>
+    <message>
+        <source>龙抬头（二月初二）</source>
+        <translation>Dragon Raises Its Head (2nd of the 2nd month)</translation>
+    </message>
+    <message>
+        <source>端午节（五月初五）</source>
+        <translation>Dragon Boat Festival (5th of the 5th month)</translation>
+    </message>
+    <message>
+        <source>七夕节（七月初七）</source>
+        <translation>Qixi Festival (7th of the 7th month)</translation>
+    </message>
+    <message>
+        <source>中元节（七月十五）</source>
+        <translation>Ghost Festival (15th of the 7th month)</translation>
+    </message>
+    <message>
+        <source>中秋节（八月十五）</source>
+        <translation>Mid-Autumn Festival (15th of the 8th month)</translation>
+    </message>
+    <message>
+        <source>重阳节（九月初九）</source>
+        <translation>Double Ninth Festival (9th of the 9th month)</translation>
+    </message>
+    <message>
+        <source>除夕（春节前一天）</source>
+        <translation>New Year’s Eve (the day before the Spring Festival)</translation>
+    </message>
+</context>
+<context>
+    <name>LunarTexts</name>
+    <message>
+        <source>正月</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>冬月</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>腊月</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>春节</source>
+        <translation>Spring Festival</translation>
+    </message>
+    <message>
+        <source>元宵节</source>
+        <translation>Lantern Festival</translation>
+    </message>
+    <message>
+        <source>龙抬头</source>
+        <translation>Dragon Head Day</translation>
+    </message>
+    <message>
+        <source>端午节</source>
+        <translation>Dragon Boat</translation>
+    </message>
+    <message>
+        <source>七夕节</source>
+        <translation>Qixi</translation>
+    </message>
+    <message>
+        <source>中元节</source>
+        <translation>Ghost Festival</translation>
+    </message>
+    <message>
+        <source>中秋节</source>
+        <translation>Mid-Autumn</translation>
+    </message>
+    <message>
+        <source>重阳节</source>
+        <translation>Double Ninth</translation>
+    </message>
+    <message>
+        <source>除夕</source>
+        <translation>New Year’s Eve</translation>
+    </message>
+    <message>
+        <source>小寒</source>
+        <translation>Minor Cold</translation>
+    </message>
+    <message>
+        <source>大寒</source>
+        <translation>Major Cold</translation>
+    </message>
+    <message>
+        <source>立春</source>
+        <translation>Start of Spring</translation>
+    </message>
+    <message>
+        <source>雨水</source>
+        <translation>Rain Water</translation>
+    </message>
+    <message>
+        <source>惊蛰</source>
+        <translation>Awakening of Insects</translation>
+    </message>
+    <message>
+        <source>春分</source>
+        <translation>Spring Equinox</translation>
+    </message>
+    <message>
+        <source>清明</source>
+        <translation>Pure Brightness</translation>
+    </message>
+    <message>
+        <source>谷雨</source>
+        <translation>Grain Rain</translation>
+    </message>
+    <message>
+        <source>立夏</source>
+        <translation>Start of Summer</translation>
+    </message>
+    <message>
+        <source>小满</source>
+        <translation>Grain Buds</translation>
+    </message>
+    <message>
+        <source>芒种</source>
+        <translation>Grain in Ear</translation>
+    </message>
+    <message>
+        <source>夏至</source>
+        <translation>Summer Solstice</translation>
+    </message>
+    <message>
+        <source>小暑</source>
+        <translation>Minor Heat</translation>
+    </message>
+    <message>
+        <source>大暑</source>
+        <translation>Major Heat</translation>
+    </message>
+    <message>
+        <source>立秋</source>
+        <translation>Start of Autumn</translation>
+    </message>
+    <message>
+        <source>处暑</source>
+        <translation>End of Heat</translation>
+    </message>
+    <message>
+        <source>白露</source>
+        <translation>White Dew</translation>
+    </message>
+    <message>
+        <source>秋分</source>
+        <translation>Autumn Equinox</translation>
+    </message>
+    <message>
+        <source>寒露</source>
+        <translation>Cold Dew</translation>
+    </message>
+    <message>
+        <source>霜降</source>
+        <translation>Frost’s Descent</translation>
+    </message>
+    <message>
+        <source>立冬</source>
+        <translation>Start of Winter</translation>
+    </message>
+    <message>
+        <source>小雪</source>
+        <translation>Minor Snow</translation>
+    </message>
+    <message>
+        <source>大雪</source>
+        <translation>Major Snow</translation>
+    </message>
+    <message>
+        <source>冬至</source>
+        <translation>Winter Solstice</translation>
+    </message>
+    <message>
+        <source>农历%1年闰%2%3</source>
+        <translation>Lunar %1 leap %2/%3</translation>
+    </message>
+    <message>
+        <source>农历%1年%2%3</source>
+        <translation>Lunar %1 %2/%3</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation> &amp; </translation>
+    </message>
+    <message>
+        <source>初一</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>初二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>初三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>初四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>初五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>初六</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>初七</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>初八</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>初九</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>初十</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>十一</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>十二</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>十三</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>十四</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>十五</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>十六</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>十七</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>十八</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>十九</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>二十</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>廿一</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>廿二</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>廿三</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>廿四</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>廿五</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>廿六</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>廿七</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>廿八</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>廿九</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>三十</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>甲</source>
+        <translation>Jia</translation>
+    </message>
+    <message>
+        <source>乙</source>
+        <translation>Yi</translation>
+    </message>
+    <message>
+        <source>丙</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>丁</source>
+        <translation>Ding</translation>
+    </message>
+    <message>
+        <source>戊</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>己</source>
+        <translation>Ji</translation>
+    </message>
+    <message>
+        <source>庚</source>
+        <translation>Geng</translation>
+    </message>
+    <message>
+        <source>辛</source>
+        <translation>Xin</translation>
+    </message>
+    <message>
+        <source>壬</source>
+        <translation>Ren</translation>
+    </message>
+    <message>
+        <source>癸</source>
+        <translation>Gui</translation>
+    </message>
+    <message>
+        <source>子</source>
+        <translation>zi</translation>
+    </message>
+    <message>
+        <source>丑</source>
+        <translation>chou</translation>
+    </message>
+    <message>
+        <source>寅</source>
+        <translation>yin</translation>
+    </message>
+    <message>
+        <source>卯</source>
+        <translation>mao</translation>
+    </message>
+    <message>
+        <source>辰</source>
+        <translation>chen</translation>
+    </message>
+    <message>
+        <source>巳</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>午</source>
+        <translation>wu</translation>
+    </message>
+    <message>
+        <source>未</source>
+        <translation>wei</translation>
+    </message>
+    <message>
+        <source>申</source>
+        <translation>shen</translation>
+    </message>
+    <message>
+        <source>酉</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>戌</source>
+        <translation>xu</translation>
+    </message>
+    <message>
+        <source>亥</source>
+        <translation>hai</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>退出。</source>
+        <translation>Quit.</translation>
+    </message>
+    <message>
+        <source>使用独立于系统时间的日期</source>
+        <translation>Use a date of your own instead of the system’s.</translation>
+    </message>
+    <message>
+        <source>这是什么？</source>
+        <translation>What is this?</translation>
+    </message>
+    <message>
+        <source>计算。</source>
+        <translation>Calculate.</translation>
+    </message>
+    <message>
+        <source>本软件的版权归 Orvalen 开发组所有。</source>
+        <translation>Orvalen is copyright of the Orvalen team.</translation>
+    </message>
+    <message>
+        <source>Orvalen  V%1</source>
+        <translation>Orvalen  V%1</translation>
+    </message>
+    <message>
+        <source>欢迎使用本软件，如果发现问题、bug请告诉我们！</source>
+        <translation>Welcome! If you find a problem or a bug, please tell us.</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>计算(&amp;C)</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>插入节日(&amp;I)</source>
+        <translation>&amp;Insert holiday</translation>
+    </message>
+    <message>
+        <source>免责声明</source>
+        <translation>Disclaimer</translation>
+    </message>
+    <message>
+        <source>这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责，由节日名称、日期的错误所带来的问题与本软件及作者无关。如有疑问请自行输入</source>
+        <translation>The names and dates of these holidays come from the Internet. Neither Orvalen nor its authors answer for their accuracy or for any problem an error in them may cause. If in doubt, please type the date yourself.</translation>
+    </message>
+    <message>
+        <source>当前栏目不允许插入日期！</source>
+        <translation>This panel has no date to insert a holiday into!</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>本软件使用的时间是%1</source>
+        <translation>Orvalen takes today to be %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTable</name>
+    <message>
+        <source>系统当前时间      (&amp;T)</source>
+        <translation>System time (&amp;T)</translation>
+    </message>
+    <message>
+        <source>显示系统当期日期及时间。</source>
+        <translation>Shows the system’s date and time.</translation>
+    </message>
+    <message>
+        <source>某日距离今天多少天(&amp;B)</source>
+        <translation>Days to today (&amp;B)</translation>
+    </message>
+    <message>
+        <source>计算某年某月某日距离今天有多少天。</source>
+        <translation>Counts the days from a date to today.</translation>
+    </message>
+    <message>
+        <source>某日距离某日多少天(&amp;M)</source>
+        <translation>Days between (&amp;M)</translation>
+    </message>
+    <message>
+        <source>计算某年某月某日距离某年某月某日有多啊少天。</source>
+        <translation>Counts the days between two dates.</translation>
+    </message>
+    <message>
+        <source>今天之后（前）n天 (&amp;W)</source>
+        <translation>Today ± n days (&amp;W)</translation>
+    </message>
+    <message>
+        <source>计算今天之后或之前n天是几月几日。</source>
+        <translation>Finds the date n days before or after today.</translation>
+    </message>
+    <message>
+        <source>某日之后（前）n天 (&amp;H)</source>
+        <translation>Date ± n days (&amp;H)</translation>
+    </message>
+    <message>
+        <source>计算某年某月某日之后或之前n天是几月几日。</source>
+        <translation>Finds the date n days before or after a given date.</translation>
+    </message>
+    <message>
+        <source>工作日计算        (&amp;G)</source>
+        <translation>Working days (&amp;G)</translation>
+    </message>
+    <message>
+        <source>计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。</source>
+        <translation>Counts working days between two dates, or finds the n-th working day.</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>About (&amp;A)</translation>
+    </message>
+    <message>
+        <source>关于本软件。</source>
+        <translation>About Orvalen.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>输入非法</source>
+        <translation>Invalid input</translation>
+    </message>
+    <message>
+        <source>日期非法</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>年、月、日、有空值，请检查！</source>
+        <translation>The year, month or day is empty. Please check!</translation>
+    </message>
+    <message>
+        <source>年、月、日或天数为空，请检查！</source>
+        <translation>The year, month, day or number of days is empty. Please check!</translation>
+    </message>
+    <message>
+        <source>年、月、日必须是整数，请检查！</source>
+        <translation>The year, month and day must be whole numbers. Please check!</translation>
+    </message>
+    <message>
+        <source>年份越界!</source>
+        <translation>Year out of range!</translation>
+    </message>
+    <message>
+        <source>月份非法!</source>
+        <translation>Invalid month!</translation>
+    </message>
+    <message>
+        <source>日期非法!</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <source>年、月、日有空值，请检查！</source>
+        <translation>A year, month or day is empty. Please check!</translation>
+    </message>
+    <message>
+        <source>第一个日期年份越界!</source>
+        <translation>The first date’s year is out of range!</translation>
+    </message>
+    <message>
+        <source>第一个日期月份非法!</source>
+        <translation>The first date’s month is invalid!</translation>
+    </message>
+    <message>
+        <source>第二个日期年份越界!</source>
+        <translation>The second date’s year is out of range!</translation>
+    </message>
+    <message>
+        <source>第二个日期月份非法!</source>
+        <translation>The second date’s month is invalid!</translation>
+    </message>
+    <message>
+        <source>第一个日期的日非法!</source>
+        <translation>The first date’s day is invalid!</translation>
+    </message>
+    <message>
+        <source>第二个日期的日非法!</source>
+        <translation>The second date’s day is invalid!</translation>
+    </message>
+    <message>
+        <source>输入的天数为空，请输入一个天数！</source>
+        <translation>The number of days is empty. Please enter one!</translation>
+    </message>
+    <message>
+        <source>输入的天数必须是整数，请检查！</source>
+        <translation>The number of days must be a whole number. Please check!</translation>
+    </message>
+    <message>
+        <source>输入的天数为负，请检查！</source>
+        <translation>The number of days is negative. Please check!</translation>
+    </message>
+    <message>
+        <source>输入的天数必须是数字，请检查！</source>
+        <translation>The number of days must be a number. Please check!</translation>
+    </message>
+    <message>
+        <source>农历节日只能插入1900年至2100年之间的日期！</source>
+        <translation>Lunar festivals can only be inserted for the years 1900 to 2100!</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>节气只能插入1900年至2100年之间的日期！</source>
+        <translation>Solar terms can only be inserted for the years 1900 to 2100!</translation>
+    </message>
+    <message>
+        <source>工作日数必须是正整数，请检查！</source>
+        <translation>The number of working days must be a whole number of 1 or more. Please check!</translation>
+    </message>
+    <message>
+        <source>工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。</source>
+        <translation>Working days can only be counted from %1 to %2 (the years whose official holiday arrangements Orvalen knows).</translation>
+    </message>
+    <message>
+        <source>超出范围</source>
+        <translation>Out of range</translation>
+    </message>
+    <message>
+        <source>计算结果超出了100年1月1日至9999年12月31日的范围！</source>
+        <translation>The answer would lie outside 1 January 100 to 31 December 9999!</translation>
+    </message>
+</context>
+<context>
+    <name>SpanText</name>
+    <message numerus="yes">
+        <source>%n年</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个月</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n周</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>（共%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>（共%1%2）</source>
+        <translation> (%1, %2)</translation>
+    </message>
+    <message>
+        <source>相差%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>相差%1%2%3</source>
+        <translation>%1, %2%3</translation>
+    </message>
+    <message>
+        <source>相差%1%2%3%4</source>
+        <translation>%1, %2, %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>TodayOffsetPanel</name>
+    <message>
+        <source>今天之后（前）n天</source>
+        <translation>Today ± n days</translation>
+    </message>
+    <message>
+        <source>请输入一个天数：</source>
+        <translation>Number of days:</translation>
+    </message>
+    <message>
+        <source>请不要输入负数！</source>
+        <translation>Not negative!</translation>
+    </message>
+    <message>
+        <source>天数</source>
+        <translation>Number of days</translation>
+    </message>
+    <message>
+        <source>之前</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>之后</source>
+        <translation>Ahead</translation>
+    </message>
+    <message>
+        <source>包含今天</source>
+        <translation>Incl. today</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message numerus="yes">
+        <source>今天之前%n天是%1  %2</source>
+        <translation>
+            <numerusform>%n day before today is %1, %2</numerusform>
+            <numerusform>%n days before today is %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>今天之后%n天是%1  %2</source>
+        <translation>
+            <numerusform>%n day after today is %1, %2</numerusform>
+            <numerusform>%n days after today is %1, %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WorkdayPanel</name>
+    <message>
+        <source>工作日计算</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>开始日期</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>结束日期</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>开始日期：</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>结束日期：</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>计算工作日</source>
+        <translation>Count days</translation>
+    </message>
+    <message>
+        <source>之后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>之前</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>工作日数</source>
+        <translation>Number of working days</translation>
+    </message>
+    <message>
+        <source>个工作日</source>
+        <translation>working day</translation>
+    </message>
+    <message>
+        <source>推算日期</source>
+        <translation>Find date</translation>
+    </message>
+    <message>
+        <source>提示：已收录%1年至%2年的法定节假日安排（含调休上班）；起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。</source>
+        <translation>Note: official holidays of %1 to %2; both ends count; the n-th working day counts from the day after the start (or before it).</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is larger than 1 MB. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1不是UTF-8文本，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is not UTF-8 text. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>应有三列：日期、休或班、节日名称，以Tab分隔</source>
+        <translation>three columns are needed, separated by tabs: the date, 休 or 班, and the festival</translation>
+    </message>
+    <message>
+        <source>日期应写作年-月-日，例如2027-01-01</source>
+        <translation>the date must be written year-month-day, for example 2027-01-01</translation>
+    </message>
+    <message>
+        <source>第二列应为“休”或“班”</source>
+        <translation>the second column must be 休 or 班</translation>
+    </message>
+    <message>
+        <source>这一天在前面已经写过</source>
+        <translation>this day is listed already</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：
+%2</source>
+        <translation>Some lines of the working-day file %1 cannot be read and were skipped; the rest is used:
+%2</translation>
+    </message>
+    <message>
+        <source>%1至%2共%3天，其中工作日%4天，休息日%5天。</source>
+        <translation>From %1 to %2: %3 days, %4 working and %5 rest days.</translation>
+    </message>
+    <message>
+        <source>%1是工作日。</source>
+        <translation>%1 is a working day.</translation>
+    </message>
+    <message>
+        <source>%1是工作日（%2调休上班）。</source>
+        <translation>%1 is a working day (made up for %2).</translation>
+    </message>
+    <message>
+        <source>%1是休息日。</source>
+        <translation>%1 is a rest day.</translation>
+    </message>
+    <message>
+        <source>%1是休息日（%2）。</source>
+        <translation>%1 is a rest day (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1之后第%n个工作日是%2，%3。</source>
+        <translation>
+            <numerusform>The next working day after %1 is %3, %2.</numerusform>
+            <numerusform>Working day %n after %1 is %3, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1之前第%n个工作日是%2，%3。</source>
+        <translation>
+            <numerusform>The last working day before %1 is %3, %2.</numerusform>
+            <numerusform>Working day %n before %1 is %3, %2.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

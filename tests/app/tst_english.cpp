@@ -1,0 +1,197 @@
+// The window in English: the language chosen from the user's languages, every text translated,
+// and every caption fitting.
+
+#include "app/translations.h"
+#include "tests/support/windowtest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+class TestEnglish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void captionsAndMenus();
+    void sentences_data();
+    void sentences();
+    void refusalsAndQtsButtons();
+    void captionsAreNotClipped();
+
+private:
+    std::unique_ptr<TestWindow> test;
+};
+
+void TestEnglish::initTestCase()
+{
+    installTranslations(*QCoreApplication::instance(), Language::English);
+}
+
+void TestEnglish::init()
+{
+    test = std::make_unique<TestWindow>();
+    QVERIFY(showActive(test->window));
+}
+
+void TestEnglish::cleanup()
+{
+    QCOMPARE(test->messages.take(), QStringList());
+    test.reset();
+}
+
+void TestEnglish::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << QStringList{"en-US", "en"} << true;
+    QTest::newRow("British English") << QStringList{"en-GB"} << true;
+    QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << false;
+    QTest::newRow("Chinese script first") << QStringList{"zh-Hans-CN"} << false;
+    QTest::newRow("Chinese before English") << QStringList{"zh-TW", "en-US"} << false;
+    QTest::newRow("French, then English") << QStringList{"fr-FR", "fr", "en"} << true;
+    QTest::newRow("French alone") << QStringList{"fr-FR", "fr"} << false;
+    QTest::newRow("the C locale") << QStringList{"C"} << false;
+    QTest::newRow("nothing") << QStringList{} << false;
+}
+
+void TestEnglish::chooseLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, english);
+    QCOMPARE(::chooseLanguage(uiLanguages) == Language::English, english);
+}
+
+void TestEnglish::captionsAndMenus()
+{
+    MainWindow &w = test->window;
+    QCOMPARE(textOf(w, "someday"), "Days to today (&B)");
+    QCOMPARE(textOf(w, "workday"), "Working days (&G)");
+    QCOMPARE(textOf(w, "LabelT1"), "It is now:");
+    QCOMPARE(textOf(w, "LabelT2"), "17 June 2007");
+    QCOMPARE(textOf(w, "LabelT4"), "Sunday ");
+    QCOMPARE(textOf(w, "Labeldateform"), "17 June");
+    QCOMPARE(textOf(w, "tishi"), "Welcome! If you find a problem or a bug, please tell us.");
+    QStringList bar;
+    for (QAction *entry : w.menuBar()->actions())
+        bar << entry->text();
+    QCOMPARE(bar, (QStringList{"&Calculate", "&Insert holiday", "&Quit"}));
+    QCOMPARE(control<QAction>(w, "menucalc1")->text(), "Days to today");
+    QCOMPARE(control<QMenu>(w, "monthmenu5")->title(), "May");
+    QCOMPARE(control<QAction>(w, "laodongjie")->text(), "1 May — International Workers’ Day");
+    QCOMPARE(control<QAction>(w, "term7")->text(), "Pure Brightness");
+    // The typos of the Chinese hints stay there.
+    QTest::mouseMove(control(w, "tosomeday"));
+    QTRY_COMPARE(textOf(w, "tishi"), "Counts the days between two dates.");
+}
+
+void TestEnglish::sentences_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QStringList>("boxes"); // name=text
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("days to today") << "someday" << QStringList{} << "CommandB1"
+                                   << "LabelB5"
+                                   << "1 January 2007 was 167 days ago.";
+    QTest::newRow("one day to today")
+        << "someday" << QStringList{"TextB1=2007", "TextB2=6", "TextB3=18"} << "CommandB1"
+        << "LabelB5"
+        << "18 June 2007 is 1 day from today.";
+    QTest::newRow("span") << "someday" << QStringList{} << "CommandB1"
+                          << "resultB2"
+                          << "5 months, 16 days (23 weeks, 6 days)";
+    QTest::newRow("days between") << "tosomeday" << QStringList{} << "CommandM1"
+                                  << "resultM"
+                                  << "1 January 2007 is 364 days before 31 December 2007.";
+    QTest::newRow("today plus days") << "todaynday" << QStringList{} << "CommandW1"
+                                     << "resultW"
+                                     << "1 day before today is 16 June 2007, Saturday";
+    QTest::newRow("a date plus days") << "somedaynday" << QStringList{} << "CommandH1"
+                                      << "resultH"
+                                      << "1 day before 1 January 2007 is\n31 December 2006, Sunday";
+    QTest::newRow("lunar line") << "somedaynday" << QStringList{} << "CommandH1"
+                                << "lunarH"
+                                << "Lunar Bingxu 11/12";
+    QTest::newRow("working days")
+        << "workday" << QStringList{"TextG1=2024", "TextG2=9", "TextG3=30", "TextG4=5"}
+        << "CommandG2"
+        << "resultG"
+        << "Working day 5 after 30 September 2024 is Saturday, 12 October 2024.";
+    QTest::newRow("a make-up working day")
+        << "workday" << QStringList{"TextG1=2024",  "TextG2=10",  "TextG3=12",
+                                    "Text2G1=2024", "Text2G2=10", "Text2G3=12"}
+        << "CommandG1"
+        << "resultG"
+        << "12 October 2024 is a working day (made up for National Day).";
+}
+
+void TestEnglish::sentences()
+{
+    QFETCH(QString, selector);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+    QFETCH(QString, sentence);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    for (const QString &box : boxes)
+        setBoxText(w, box.section('=', 0, 0).toLatin1().constData(), box.section('=', 1));
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(textOf(w, label.toLatin1().constData()), sentence);
+}
+
+// The same refusals as in Chinese, in English words, with Qt's own English button.
+void TestEnglish::refusalsAndQtsButtons()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "tosomeday");
+    setBoxText(w, "TextM2", "13");
+    clickOn(w, "CommandM1");
+    const QList<MessageRecorder::Shown> shown = test->messages.takeShown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].title, "Invalid date");
+    QCOMPARE(shown[0].text, "The first date’s month is invalid!");
+    QCOMPARE(shown[1].text, "The first date’s day is invalid!");
+    QCOMPARE(shown[0].buttons, QStringList{"OK"});
+}
+
+void TestEnglish::captionsAreNotClipped()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday"); // fills its rules label
+    clickOn(w, "someday"); // fills the tip label
+    const std::pair<const char *, const char *> widestResults[] = {
+        {"LabelB5", "31 December 9999 is 3615900 days from today."},
+        {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
+        {"resultM", "30 September 9999 is 3615900 days before 31 December 9999."},
+        {"resultM2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
+        {"resultW", "2147483647 days after today is 30 September 9999, Wednesday"},
+        {"resultH", "-2147483648 days before 30 September 9999 is\n30 September 9999, Wednesday"},
+        {"resultG",
+         "From 30 September 2004 to 30 December 2026: 8035 days, 5493 working and "
+         "2542 rest days."},
+        {"LabelT5", "Lunar Bingchen leap 12/30 Awakening of Insects"},
+        {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+        {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+        {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+    };
+    for (const auto &[label, text] : widestResults)
+        control<QLabel>(w, label)->setText(QString::fromUtf8(text));
+    const QStringList clipped = clippedCaptions(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestEnglish)
+#include "tst_english.moc"
