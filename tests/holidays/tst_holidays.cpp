@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "holidays/holidaytable.h"
 #include "tests/support/windowtest.h"
 
@@ -12,6 +13,7 @@ class TestHolidays : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -31,6 +33,11 @@ private slots:
 private:
     std::unique_ptr<TestWindow> test;
 };
+
+void TestHolidays::initTestCase()
+{
+    installTranslations(*QCoreApplication::instance(), Language::Chinese);
+}
 
 void TestHolidays::init()
 {
