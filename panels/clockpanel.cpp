@@ -89,8 +89,6 @@ void ClockPanel::tick()
     dateLabel->setText(dateText(reading.year, reading.month, reading.day));
     timeLabel->setText(QString::fromStdString(reading.timeText()));
     weekdayLabel->setText(clockWeekdayText(reading.weekday));
-    // The lunar line is the working date's: the day the program treats as today.
-    lunarLabel->setText(clockLunarText(currentWorkDate));
     if (!reading.date() && !outOfRangeReported)
         reportDateOutOfRange(reading);
     emit ticked();
@@ -126,7 +124,7 @@ void ClockPanel::enterSystemDateMode()
     independentCheck->setChecked(false);
     independentDate.setEnabled(false);
     confirmButton->setEnabled(false);
-    currentWorkDate = clock.now().dateWithinRange();
+    setWorkDate(clock.now().dateWithinRange());
     independentDate.showDate(currentWorkDate);
 }
 
@@ -137,7 +135,15 @@ void ClockPanel::confirmIndependentDate()
         independentDate.setTexts(*verdict.rewrittenBoxes);
     showRefusals(showMessage, verdict.refusals);
     if (verdict.date)
-        currentWorkDate = *verdict.date;
+        setWorkDate(*verdict.date);
+}
+
+// The lunar line is the working date's, the day the program treats as today: it changes with it,
+// not with the clock.
+void ClockPanel::setWorkDate(CalendarDate date)
+{
+    currentWorkDate = date;
+    lunarLabel->setText(clockLunarText(date));
 }
 
 void ClockPanel::showHelp()

@@ -37,6 +37,7 @@ private:
     void confirmIndependentDate();
     void showHelp();
     void enterSystemDateMode();
+    void setWorkDate(CalendarDate date);
     void reportDateOutOfRange(const LocalTime &reading);
 
     const Clock &clock;
