@@ -9,6 +9,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/faces.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,8 +17,8 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -42,6 +43,23 @@ const Hint hintTable[] = {
     {"Label9", QT_TRANSLATE_NOOP("MainWindow", "本软件的版权归 Orvalen 开发组所有。")},
 };
 
+// A white letter i on a round blue badge, drawn here: the style's information icon would make
+// the toolkit search the icon themes at start-up.
+QPixmap informationBadge()
+{
+    QPixmap badge(31, 31);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1e, 0x5a, 0xc8));
+    painter.drawEllipse(QRectF(0.5, 0.5, 30, 30));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(13, 6, 5, 5));
+    painter.drawRoundedRect(QRectF(13.25, 13, 4.5, 12), 1, 1);
+    return badge;
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -60,7 +78,10 @@ MainWindow::MainWindow(const Clock &clock)
     windowFont.setFamilies(songFaces());
     windowFont.setPointSize(9);
     // English reads best in a Latin face throughout.
-    setFont(QLocale().language() == QLocale::English ? withLatinFace(windowFont) : windowFont);
+    // The whole application takes the window's face, so that no control lays out its first text
+    // in the toolkit's default face, which would be loaded for nothing at start-up.
+    QApplication::setFont(QLocale().language() == QLocale::English ? withLatinFace(windowFont)
+                                                                   : windowFont);
 
     createUi(clock);
     createMenus();
@@ -130,7 +151,7 @@ void MainWindow::createUi(const Clock &clock)
     auto *badge = new QLabel(client);
     badge->setObjectName(QStringLiteral("Image1"));
     badge->setGeometry(twipRect(165, 4920, 275, 250));
-    badge->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(31, 31));
+    badge->setPixmap(informationBadge());
     badge->setScaledContents(true);
 
     hintBar = addLabel(client, "tishi", {}, twipRect(480, 4920, 6495, 255));

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The Song faces the layout was drawn with come first, then the Song and CJK faces Linux has;
-// fontconfig falls back along the list, glyph by glyph.
+// fontconfig falls back along the list, glyph by glyph. Faces the machine lacks are left out.
 QStringList songFaces();
 
 // The font with a Latin serif that goes with Song put in front, as in Chinese print, for lines
