@@ -78,10 +78,12 @@ MainWindow::MainWindow(const Clock &clock)
     windowFont.setFamilies(songFaces());
     windowFont.setPointSize(9);
     // English reads best in a Latin face throughout.
-    // The whole application takes the window's face, so that no control lays out its first text
-    // in the toolkit's default face, which would be loaded for nothing at start-up.
-    QApplication::setFont(QLocale().language() == QLocale::English ? withLatinFace(windowFont)
-                                                                   : windowFont);
+    if (QLocale().language() == QLocale::English)
+        windowFont = withLatinFace(windowFont);
+    setFont(windowFont);
+    // The application takes the same face, so that no control lays out its first text in the
+    // toolkit's default face, which would be loaded for nothing at start-up.
+    QApplication::setFont(windowFont);
 
     createUi(clock);
     createMenus();

@@ -1,7 +1,7 @@
-// Prints what the window costs: start-up against a bare window, one clock tick, one click of
-// each calculator's button on an entry it accepts, the two working-day questions at their
-// widest, the three questions put to the Chinese calendar, and a span in years, months and
-// days.
+// Prints what the window costs: start-up against a bare window, from a new process's start to
+// the first picture and within a warm process, one clock tick, one click of each calculator's
+// button on an entry it accepts, the two working-day questions at their widest, the three
+// questions put to the Chinese calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
 #include "calc/span.h"
@@ -13,13 +13,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,12 +64,94 @@ void bareWindow(QMainWindow &window)
     window.setCentralWidget(new QLabel(QStringLiteral("现在是："), &window));
 }
 
+// A started copy of the benchmark given this option, the window to show ("full" or "bare") and
+// the steady clock's reading at its start prints the microseconds from then to the end of its
+// window's first paint, and exits.
+constexpr char firstPaintOption[] = "--first-paint";
+
+std::int64_t steadyMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Reports once the window has painted and the event loop has come round again.
+class FirstPaintReporter : public QObject
+{
+public:
+    explicit FirstPaintReporter(std::int64_t start)
+        : start(start)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [this] {
+                std::printf("%lld\n", static_cast<long long>(steadyMicroseconds() - start));
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::int64_t start;
+};
+
+int reportFirstPaint(int argc, char *argv[])
+{
+    const std::int64_t start = std::stoll(argv[3]);
+    QApplication application(argc, argv);
+    FirstPaintReporter reporter(start);
+    std::unique_ptr<QMainWindow> window;
+    if (qstrcmp(argv[2], "full") == 0) {
+        window = std::make_unique<MainWindow>();
+    } else {
+        window = std::make_unique<QMainWindow>();
+        bareWindow(*window);
+    }
+    window->installEventFilter(&reporter);
+    window->show();
+    return application.exec();
+}
+
+// The median time from starting a copy of this program to its window's first paint.
+double medianFirstPaint(int runs, const char *which)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess copy;
+        const QStringList arguments{QString::fromLatin1(firstPaintOption),
+                                    QString::fromLatin1(which),
+                                    QString::number(steadyMicroseconds())};
+        copy.start(QCoreApplication::applicationFilePath(), arguments);
+        copy.waitForFinished(-1);
+        times.push_back(copy.readAllStandardOutput().trimmed().toDouble() / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && qstrcmp(argv[1], firstPaintOption) == 0)
+        return reportFirstPaint(argc, argv);
+
     QApplication application(argc, argv);
     constexpr int runs = 41;
+
+    constexpr int processes = 9;
+    const double fullFirstPaint = medianFirstPaint(processes, "full");
+    const double bareFirstPaint = medianFirstPaint(processes, "bare");
+    std::printf("process start to first paint: %.1f ms, bare window %.1f ms, ratio %.2f (median of "
+                "%d)\n",
+                fullFirstPaint, bareFirstPaint, fullFirstPaint / bareFirstPaint, processes);
 
     // The first windows pay for loading fonts and styles, which both sides share.
     medianStartUp<MainWindow>(3);

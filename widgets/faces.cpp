@@ -20,12 +20,10 @@ QStringList installedOf(const QStringList &faces)
 
 QStringList songFaces()
 {
-    static const QStringList faces = installedOf({QStringLiteral("宋体"),
-                                                  QStringLiteral("SimSun"),
-                                                  QStringLiteral("NSimSun"),
-                                                  QStringLiteral("AR PL UMing CN"),
-                                                  QStringLiteral("Noto Serif CJK SC"),
-                                                  QStringLiteral("Noto Sans CJK SC")});
+    static const QStringList faces
+        = installedOf({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                       QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                       QStringLiteral("Noto Sans CJK SC")});
     return faces;
 }
 
