@@ -5,48 +5,82 @@
 
 namespace {
 
-// The text with its blanks trimmed and its full-width forms turned into ASCII, or no text
-// when it holds a character that cannot be part of a number.
+// The next character of UTF-8 text, taken off its front; none when the text does not start with
+// a well-formed character (a stray byte, an overlong form, a surrogate, past U+10FFFF).
+std::optional<char32_t> takeCharacter(std::string_view &text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 0;
+    char32_t character = 0;
+    if (lead < 0x80) {
+        text.remove_prefix(1);
+        return lead;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        character = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        character = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        character = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        character = (character << 6) | (next & 0x3F);
+    }
+    constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < shortest[length] || character > 0x10FFFF
+        || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    text.remove_prefix(length);
+    return character;
+}
+
+// The characters Unicode counts as blank (White_Space): the ASCII controls tab to carriage
+// return, the spaces of every width, the no-break spaces, the line and paragraph separators.
+bool isBlank(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+        || c == 0x3000;
+}
+
+// The text with its blanks trimmed, the blanks within it as ASCII spaces, and its full-width
+// forms turned into ASCII; or no text when it holds a character that cannot be part of a number.
 std::optional<std::string> asciiForm(std::string_view text)
 {
     std::string ascii;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c < 0x80) {
-            ascii += static_cast<char>(c);
-            ++at;
-            continue;
-        }
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("\xE3\x80\x80")) { // U+3000 ideographic space
-            ascii += ' ';
-        } else if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC') {
-            // U+FF0B ＋, U+FF0D －, U+FF0E ．, U+FF10..U+FF19 ０..９
-            const auto low = static_cast<unsigned char>(rest[2]);
-            if (low == 0x8B)
-                ascii += '+';
-            else if (low == 0x8D)
-                ascii += '-';
-            else if (low == 0x8E)
-                ascii += '.';
-            else if (low >= 0x90 && low <= 0x99)
-                ascii += static_cast<char>('0' + (low - 0x90));
-            else
-                return std::nullopt;
-        } else {
+    while (!text.empty()) {
+        const std::optional<char32_t> c = takeCharacter(text);
+        if (!c)
             return std::nullopt;
-        }
-        at += 3;
+        if (isBlank(*c))
+            ascii += ' ';
+        else if (*c < 0x80)
+            ascii += static_cast<char>(*c);
+        else if (*c == U'\uFF0B') // ＋
+            ascii += '+';
+        else if (*c == U'\uFF0D') // －
+            ascii += '-';
+        else if (*c == U'\uFF0E') // ．
+            ascii += '.';
+        else if (*c >= U'\uFF10' && *c <= U'\uFF19') // ０..９
+            ascii += static_cast<char>('0' + (*c - U'\uFF10'));
+        else
+            return std::nullopt;
     }
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0;
-    std::size_t end = ascii.size();
-    while (begin < end && isBlank(ascii[begin]))
-        ++begin;
-    while (end > begin && isBlank(ascii[end - 1]))
-        --end;
-    return ascii.substr(begin, end - begin);
+    const std::size_t begin = ascii.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return std::string();
+    return ascii.substr(begin, ascii.find_last_not_of(' ') - begin + 1);
 }
 
 bool allDigits(std::string_view text)

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Reading the numbers users type into the boxes. Blanks at either end (space, tab, the
-// full-width space) are ignored, and the full-width digits, signs and decimal point that
-// Chinese input methods produce count as their ASCII forms.
+// Reading the numbers users type into the boxes. Blanks at either end (every character Unicode
+// counts as blank: space, tab, the no-break and the full-width spaces, ...) are ignored, and the
+// full-width digits, signs and decimal point that Chinese input methods produce count as their
+// ASCII forms. Text that is not well-formed UTF-8 is no number.
 
 // A whole number of any width, as typed: its sign and its digits without leading zeros.
 struct WholeNumber

@@ -39,6 +39,8 @@ private slots:
     void readWholeNumber();
     void readDecimalNumber_data();
     void readDecimalNumber();
+    void malformedTextIsNoNumber_data();
+    void malformedTextIsNoNumber();
     void singleDate_data();
     void singleDate();
     void twoDates_data();
@@ -242,6 +244,15 @@ void TestDates::readWholeNumber_data()
                           << "7";
     QTest::newRow("blanks at the ends") << " \t12\u3000"
                                         << "12";
+    // Every Unicode blank, at either end.
+    QTest::newRow("no-break spaces at the ends") << "\u00A012\u202F"
+                                                 << "12";
+    QTest::newRow("em and thin spaces at the ends") << "\u2003\u200912\u2003"
+                                                    << "12";
+    QTest::newRow("line breaks at the ends") << "\r\n12\u2028\v\f\u0085"
+                                             << "12";
+    QTest::newRow("ogham space mark, medium space") << "\u168012\u205F"
+                                                    << "12";
     QTest::newRow("full-width digits") << "\uFF10\uFF12"
                                        << "2";
     QTest::newRow("full-width minus") << "\uFF0D\uFF13"
@@ -270,6 +281,29 @@ void TestDates::readWholeNumber_data()
                                              << "none";
     QTest::newRow("chinese numeral") << "二"
                                      << "none";
+    // Characters that look like nothing or like digits, and are refused.
+    QTest::newRow("NUL inside") << QStringLiteral("1") + QChar(0) + QStringLiteral("2") << "none";
+    QTest::newRow("NUL at the end") << QStringLiteral("12") + QChar(0) << "none";
+    QTest::newRow("left-to-right mark") << "\u200E12"
+                                        << "none";
+    QTest::newRow("right-to-left mark") << "12\u200F"
+                                        << "none";
+    QTest::newRow("bidi embedding") << "\u202B12\u202C"
+                                    << "none";
+    QTest::newRow("bidi isolate") << "\u206612\u2069"
+                                  << "none";
+    QTest::newRow("zero-width space") << "1\u200B2"
+                                      << "none";
+    QTest::newRow("zero-width space at the end") << "12\u200B"
+                                                 << "none";
+    QTest::newRow("no-break space inside") << "1\u00A0000"
+                                           << "none";
+    QTest::newRow("byte order mark") << QChar(0xFEFF) + QStringLiteral("12") << "none";
+    QTest::newRow("lone surrogate") << QStringLiteral("12") + QChar(0xD800) << "none";
+    QTest::newRow("arabic-indic digits") << "\u0661\u0662"
+                                         << "none";
+    QTest::newRow("extended arabic-indic digits") << "\u06F1\u06F2"
+                                                  << "none";
 }
 
 void TestDates::readWholeNumber()
@@ -314,6 +348,26 @@ void TestDates::readDecimalNumber()
     QCOMPARE(number.has_value(), isNumber);
     if (number)
         QCOMPARE(*number, expected);
+}
+
+void TestDates::malformedTextIsNoNumber_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("stray continuation byte") << QByteArray("1\x80");
+    QTest::newRow("invalid byte") << QByteArray("1\xFF");
+    QTest::newRow("overlong digit") << QByteArray("\xC0\xB1");
+    QTest::newRow("encoded surrogate") << QByteArray("1\xED\xA0\x80");
+    QTest::newRow("past U+10FFFF") << QByteArray("1\xF4\x90\x80\x80");
+    QTest::newRow("cut-off ideographic space") << QByteArray("1\xE3\x80");
+}
+
+// Bytes that no box can hold, as the fuzzer feeds them: never a number, never read past.
+void TestDates::malformedTextIsNoNumber()
+{
+    QFETCH(QByteArray, bytes);
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    QVERIFY(!::readWholeNumber(text));
+    QVERIFY(!::readDecimalNumber(text));
 }
 
 void TestDates::singleDate_data()
