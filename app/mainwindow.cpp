@@ -4,6 +4,7 @@
 #include "app/paneltable.h"
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
+#include "widgets/boxlength.h"
 #include "widgets/controls.h"
 #include "widgets/dateentry.h"
 #include "widgets/datetexts.h"
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
@@ -129,6 +131,11 @@ void MainWindow::createUi(const Clock &clock)
         selections.push_back({&row, selector, panel});
     }
     selections.front().selector->setChecked(true);
+    // Every box the user types into, on every panel.
+    for (QLineEdit *box : client->findChildren<QLineEdit *>()) {
+        if (!box->isReadOnly())
+            limitBoxLength(box, messageShower());
+    }
 
     workDateLabel
         = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);

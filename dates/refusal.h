@@ -32,4 +32,6 @@ enum class Refusal {
     OutsideSchedule,
     // An answer that would leave 100-01-01 ... 9999-12-31.
     ResultOutOfRange,
+    // An edit that would make a box's text longer than the box takes.
+    TextTooLong,
 };

@@ -1367,6 +1367,10 @@
         <source>计算结果超出了100年1月1日至9999年12月31日的范围！</source>
         <translation>The answer would lie outside 1 January 100 to 31 December 9999!</translation>
     </message>
+    <message>
+        <source>输入的内容太长，一个输入框最多只能容纳%1个字符，请检查！</source>
+        <translation>That is too long: a box holds at most %1 characters. Please check!</translation>
+    </message>
 </context>
 <context>
     <name>SpanText</name>

@@ -55,6 +55,10 @@ const RefusalWords refusalTable[] = {
      QT_TRANSLATE_NOOP("Refusals", "超出范围")},
     {Refusal::ResultOutOfRange,
      QT_TRANSLATE_NOOP("Refusals", "计算结果超出了100年1月1日至9999年12月31日的范围！"), dateTitle},
+    // %1: the most characters a box takes.
+    {Refusal::TextTooLong,
+     QT_TRANSLATE_NOOP("Refusals", "输入的内容太长，一个输入框最多只能容纳%1个字符，请检查！"),
+     inputTitle},
 };
 
 } // namespace

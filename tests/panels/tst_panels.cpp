@@ -3,6 +3,7 @@
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -89,6 +90,9 @@ private slots:
     void workdayUserFile();
 
     void lunarLinesUnderTheAnswers();
+
+    void pasteTooLongIsRefused_data();
+    void pasteTooLongIsRefused();
 
 private:
     // The user's own arrangements, where the program looks for them.
@@ -806,6 +810,52 @@ void TestPanels::lunarLinesUnderTheAnswers()
     typeDate(w, "2024/2/19", "Text2G1", "Text2G2", "Text2G3");
     clickOn(w, "CommandG1");
     QCOMPARE(textOf(w, "lunarG"), QString()); // a count names no one date
+}
+
+// ---- what the boxes take
+
+void TestPanels::pasteTooLongIsRefused_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("days from today") << "todaynday"
+                                     << "TextW1";
+    QTest::newRow("days from a date") << "somedaynday"
+                                      << "TextH4";
+    QTest::newRow("a year") << "someday"
+                            << "TextB1";
+    QTest::newRow("working days") << "workday"
+                                  << "TextG4";
+}
+
+// A paste goes through the clipboard as the user does it: one that does not fit the box is
+// refused whole, the box keeps its text; one that just fits is taken whole.
+void TestPanels::pasteTooLongIsRefused()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, box);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    auto *edit = control<QLineEdit>(w, box.toLatin1().constData());
+    edit->setFocus();
+    const QString before = edit->text();
+    const auto paste = [edit](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->selectAll();
+        QTest::keySequence(edit, QKeySequence::Paste);
+    };
+
+    paste(QString(999999, QLatin1Char('0')) + QLatin1Char('5'));
+    QTRY_COMPARE(test->messages.pending(), 1);
+    QCOMPARE(test->messages.take(),
+             QStringList{"输入非法|输入的内容太长，一个输入框最多只能容纳64个字符，请检查！"});
+    QCOMPARE(edit->text(), before);
+
+    const QString longest = QString(63, QLatin1Char('0')) + QLatin1Char('7');
+    paste(longest);
+    QCoreApplication::processEvents();
+    QCOMPARE(test->messages.take(), QStringList());
+    QCOMPARE(edit->text(), longest);
 }
 
 QTEST_MAIN(TestPanels)
