@@ -46,7 +46,7 @@ public:
     SystemClock();
     explicit SystemClock(TimeSource source);
 
-    // The local time in the zone the system is set to.
+    // The local time in the zone the system is set to at this moment.
     LocalTime now() const override;
 
 private:

@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -35,6 +37,7 @@ private slots:
     void leapYearsBeyondSixteenBits();
     void systemClockReadsLocalDate_data();
     void systemClockReadsLocalDate();
+    void systemClockFollowsTheZone();
     void readWholeNumber_data();
     void readWholeNumber();
     void readDecimalNumber_data();
@@ -163,6 +166,47 @@ void TestDates::leapYearsBeyondSixteenBits()
     QCOMPARE(CalendarDate::daysInMonth(year, 2), february);
     QCOMPARE(CalendarDate::daysInMonth(year, 4), 30);
     QVERIFY(!CalendarDate::fromYmd(year, 6, 17));
+}
+
+// The zone may change while the program runs: TZ itself, or the zone file it names, replaced
+// as a package update does. The next reading is in the new zone.
+void TestDates::systemClockFollowsTheZone()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString zoneFile = folder.filePath(QStringLiteral("zone"));
+    const auto installZone = [&](const char *name) {
+        const QString fresh = zoneFile + QStringLiteral(".new");
+        QFile::remove(fresh);
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/") + QLatin1String(name), fresh));
+        QVERIFY(std::rename(QFile::encodeName(fresh).constData(),
+                            QFile::encodeName(zoneFile).constData())
+                == 0);
+    };
+    const QByteArray previous = qgetenv("TZ");
+    // 2024-01-01 00:00:00 UTC
+    const SystemClock clock([] { return static_cast<std::time_t>(1704067200); });
+
+    qputenv("TZ", "UTC0");
+    const int utcHour = clock.now().hour;
+    qputenv("TZ", "CST-8");
+    const int beijingHour = clock.now().hour;
+
+    installZone("UTC");
+    qputenv("TZ", ":" + QFile::encodeName(zoneFile));
+    const int fileUtcHour = clock.now().hour;
+    installZone("Asia/Shanghai");
+    const int fileBeijingHour = clock.now().hour;
+
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+    QCOMPARE(utcHour, 0);
+    QCOMPARE(beijingHour, 8);
+    QCOMPARE(fileUtcHour, 0);
+    QCOMPARE(fileBeijingHour, 8);
 }
 
 void TestDates::systemClockReadsLocalDate_data()
