@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+#include "app/messagebox.h"
+#include "app/startupchecks.h"
 #include "app/translations.h"
 
 #include <QApplication>
@@ -61,6 +63,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (!graphicalSessionReachable(argc, argv)) {
+        std::fputs("orvalen: no graphical session: neither an X display (DISPLAY) nor a Wayland "
+                   "display (WAYLAND_DISPLAY) can be reached; start orvalen on a desktop.\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication application(argc, argv);
     // What is left once Qt has taken its own options must be ours.
     if (!commandLine.parser.parse(QCoreApplication::arguments())
@@ -80,5 +89,17 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
+    if (QLocale().language() == QLocale::Chinese && !drawsChinese(window.font())) {
+        // In English: without a Chinese font no Chinese word of it could be read.
+        std::fputs("orvalen: no font on this machine draws Chinese, so the window's texts are "
+                   "empty boxes; install one, for example the package fonts-noto-cjk.\n",
+                   stderr);
+        showMessageBox(&window,
+                       {QStringLiteral("No font on this machine draws Chinese, so the window's "
+                                       "texts are empty boxes.\n\nInstall a Chinese font, for "
+                                       "example the package fonts-noto-cjk:\n"
+                                       "sudo apt install fonts-noto-cjk"),
+                        QStringLiteral("Orvalen"), true});
+    }
     return QApplication::exec();
 }

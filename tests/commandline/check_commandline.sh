@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the program with each of its options and a bad one, with no display at all, and checks
-# what it prints where and how it ends. Arguments: the program, its version.
+# Runs the program with each of its options and a bad one, with no display at all, on machines
+# without a display or without a Chinese font, and checks what it prints where and how it ends.
+# Arguments: the program, its version.
 set -uo pipefail
 program=$1
 version=$2
@@ -34,6 +35,35 @@ status=$?
 [ ! -s out ] || fail "--bogus wrote to standard output: $(cat out)"
 grep -qx "orvalen: Unknown option 'bogus'." err || fail "--bogus said: $(cat err)"
 grep -qx 'Usage: orvalen \[options\]' err || fail "--bogus printed no usage"
+
+# No display to reach: one line, before Qt would abort.
+for display in "" :87 localhost:87; do
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >out 2>err
+    status=$?
+    [ "$status" -eq 1 ] || fail "with DISPLAY $display it ended with $status"
+    [ "$(wc -l <err)" -eq 1 ] && grep -q 'no graphical session' err ||
+        fail "with DISPLAY $display it said: $(cat err)"
+done
+# A platform chosen by name needs no display: the window runs until it is stopped.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
+    >out 2>err
+status=$?
+[ "$status" -eq 124 ] || fail "-platform offscreen ended with $status: $(cat err)"
+
+# No Chinese font: said once on standard error (and in a message box, which waits).
+cat >fonts.conf <<EOF
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <cachedir>$PWD/font-cache</cachedir>
+</fontconfig>
+EOF
+LANGUAGE=zh_CN FONTCONFIG_FILE=$PWD/fonts.conf QT_QPA_PLATFORM=offscreen timeout 5 "$program" \
+    >out 2>err
+status=$?
+[ "$status" -eq 124 ] || fail "without a Chinese font it ended with $status"
+[ "$(grep -c 'no font on this machine draws Chinese.*fonts-noto-cjk' err)" -eq 1 ] ||
+    fail "without a Chinese font it said: $(cat err)"
 
 [ "$failed" -eq 0 ] && echo "the command line behaves"
 exit "$failed"
