@@ -2,19 +2,13 @@
 // the schedule, and checks what must hold for every input.
 
 #include "dates/workdayschedule.h"
+#include "tests/fuzz/fuzzinput.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string_view>
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 const std::vector<ListedDay> &shippedDays()
 {
