@@ -26,7 +26,7 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrameH"));
     addLabel(this, "LabelH3", tr("提示："), twipRect(240, 360, 735, 255));
-    addLabel(this, "LabelH2", rulesText(), twipRect(240, 600, 4215, 855));
+    fitRunningText(addLabel(this, "LabelH2", rulesText(), twipRect(240, 600, 4215, 855)), 1560);
     addLabel(this, "LabelH1", tr("请输入一个日期："), twipRect(240, 1560, 1935, 255));
     includeCheck
         = addControl<QCheckBox>(this, "CheckH", tr("包含这天"), twipRect(2400, 1920, 1095, 255));

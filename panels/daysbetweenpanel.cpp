@@ -35,7 +35,7 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     addLabel(this, "LabelM1", tr("请输入两个日期，来计算这两个日期之间间隔天数"),
              twipRect(240, 360, 4095, 255));
     addLabel(this, "LabelM2", tr("提示："), twipRect(240, 720, 4095, 255));
-    addLabel(this, "LabelM3", rulesText(), twipRect(240, 960, 4095, 735));
+    fitRunningText(addLabel(this, "LabelM3", rulesText(), twipRect(240, 960, 4095, 735)), 1920);
     addLabel(this, "LabelM4", tr("第一个日期："), twipRect(240, 1920, 1095, 255));
     addLabel(this, "LabelM5", tr("第二个日期："), twipRect(240, 2880, 1215, 255));
     firstTakesHolidays = addControl<QRadioButton>(this, "OptionM1", tr("允许插入节日"),

@@ -51,6 +51,7 @@ DateEntry *DaysToTodayPanel::holidayEntry()
 void DaysToTodayPanel::showing()
 {
     rulesLabel->setText(tr("提示：\n%1").arg(rulesText()));
+    fitRunningText(rulesLabel, 4335);
 }
 
 void DaysToTodayPanel::calculate()

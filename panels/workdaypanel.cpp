@@ -139,6 +139,7 @@ void WorkdayPanel::loadSchedule()
                            "第n个工作日从开始日期的次日（之前则为前一日）数起。")
                             .arg(schedule->firstCoveredDay().year())
                             .arg(schedule->lastCoveredDay().year()));
+    fitRunningText(rulesLabel, 3420);
 
     const QString name = QDir::toNativeSeparators(path);
     if (reading.fileProblem == ScheduleFileProblem::TooLarge)

@@ -14,7 +14,45 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// What counts is what is drawn: the glyphs of the text, not the whole line box of the font, which
+// for some faces (Noto CJK) keeps a third of an em of empty room above and below the glyphs.
+
+// Whether the glyphs of one line of text stay within `height` rows when its line box starts at
+// row `lineTop`.
+bool lineFits(const QFontMetrics &metrics, const QFont &font, const QString &text, int height,
+              qreal lineTop)
+{
+    const QRect glyphs = metrics.tightBoundingRect(text);
+    const qreal baseline = lineTop + QFontMetricsF(font).ascent();
+    return baseline + glyphs.top() >= 0 && baseline + glyphs.bottom() + 1 <= height;
+}
+
+// Whether the line fits when its line box is centred in `height` rows, as the style centres a
+// caption.
+bool centredLineFits(const QFontMetrics &metrics, const QFont &font, const QString &text,
+                     int height)
+{
+    return lineFits(metrics, font, text, height, (height - QFontMetricsF(font).height()) / 2);
+}
+
+// The rows of the last line box below the text's deepest glyph, which a label may lose unseen.
+int unusedDescent(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    const qreal glyphsBelow = std::max(0, QFontMetrics(font).tightBoundingRect(text).bottom() + 1);
+    return static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())
+                            - std::ceil(metrics.ascent() + glyphsBelow));
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
 
 // Where a one-line caption does not fit the room the style leaves for it.
 QString clipping(const QWidget &control, QStyle::SubElement contents, const QString &text)
@@ -23,8 +61,10 @@ QString clipping(const QWidget &control, QStyle::SubElement contents, const QStr
     option.initFrom(&control);
     option.text = text;
     const QRect room = control.style()->subElementRect(contents, &option, &control);
-    const QSize needed = control.fontMetrics().size(Qt::TextShowMnemonic, text);
-    if (needed.width() <= room.width() && needed.height() <= room.height())
+    const QFontMetrics metrics = control.fontMetrics();
+    const QSize needed = metrics.size(Qt::TextShowMnemonic, text);
+    if (needed.width() <= room.width()
+        && centredLineFits(metrics, control.font(), withoutMnemonic(text), room.height()))
         return {};
     return QStringLiteral("%1 needs %2x%3 in %4x%5")
         .arg(control.objectName())
@@ -45,7 +85,8 @@ QStringList clippedCaptions(const MainWindow &window)
     };
     for (const QWidget *widget : window.centralWidget()->findChildren<QWidget *>()) {
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            const int needed = label->heightForWidth(label->width());
+            const int needed = label->heightForWidth(label->width())
+                - unusedDescent(label->font(), label->text());
             if (!label->text().isEmpty() && needed > label->height())
                 note(QStringLiteral("%1 needs %2 rows of pixels in %3")
                          .arg(label->objectName())
@@ -58,23 +99,24 @@ QStringList clippedCaptions(const MainWindow &window)
         } else if (const auto *option = qobject_cast<const QRadioButton *>(widget)) {
             note(clipping(*option, QStyle::SE_RadioButtonContents, option->text()));
         } else if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
-            // The box keeps a margin of two pixels at the sides, one above and below.
-            const QMargins frame(2, 1, 2, 1);
+            // The box draws its line two pixels in from the sides, its line box centred as below,
+            // and shows what falls within its contents.
             QStyleOptionFrame option;
             option.initFrom(box);
             option.lineWidth = box->hasFrame()
                 ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
                 : 0;
             const QRect room
-                = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) - frame;
+                = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
             const QFontMetrics metrics = box->fontMetrics();
-            if (metrics.horizontalAdvance(box->text()) > room.width()
-                || metrics.height() > room.height())
+            const int lineTop = (room.height() - metrics.height() + 1) / 2;
+            if (metrics.horizontalAdvance(box->text()) > room.width() - 4
+                || !lineFits(metrics, box->font(), box->text(), room.height(), lineTop))
                 note(QStringLiteral("%1 needs %2x%3 in %4x%5")
                          .arg(box->objectName())
                          .arg(metrics.horizontalAdvance(box->text()))
                          .arg(metrics.height())
-                         .arg(room.width())
+                         .arg(room.width() - 4)
                          .arg(room.height()));
         } else if (const auto *panel = qobject_cast<const QGroupBox *>(widget)) {
             if (panel->fontMetrics().horizontalAdvance(panel->title()) > panel->width() - 16)
