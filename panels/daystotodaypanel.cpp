@@ -3,6 +3,7 @@
 #include "calc/daystotoday.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/runningtext.h"
 #include "widgets/spantext.h"
 
 #include <QCheckBox>

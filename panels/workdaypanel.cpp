@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
+#include "widgets/runningtext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
 #include <initializer_list>
 
 // The layout is given in twips; 15 twips make one device-independent pixel (96 dpi).
@@ -37,25 +35,6 @@ inline QLabel *addLabel(QWidget *parent, const char *name, const QString &text, 
     label->setWordWrap(true);
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
-}
-
-// Running text (the rules under a panel's entries) is laid out for the Song face; a face with
-// taller lines (Noto CJK's are half as tall again) may need more rows than the label has. The
-// label then takes the rows it needs down to bottomTwips, and where even those are too few, the
-// largest smaller size that fits. Called again whenever the text changes.
-inline void fitRunningText(QLabel *label, int bottomTwips)
-{
-    label->setFont(QFont()); // the panel's own, as a fresh start
-    const int room = twipRect(0, 0, 0, bottomTwips).height() - label->y();
-    QFont font = label->font();
-    constexpr qreal smallest = 7;
-    while (label->heightForWidth(label->width()) > room && font.pointSizeF() > smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        label->setFont(font);
-    }
-    const int needed = label->heightForWidth(label->width());
-    if (needed > label->height())
-        label->resize(label->width(), std::min(needed, room));
 }
 
 // A label holding a calculated sentence: it can be selected with the mouse and copied with

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/paneltable.h"
 #include "app/translations.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/windowtest.h"
@@ -763,8 +764,9 @@ void TestApp::captionsAreNotClipped()
         {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
         {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
     };
-    clickOn(w, "workday"); // fills its rules label
-    clickOn(w, "someday"); // fills the tip label
+    // Every panel in view once, as its running text is fitted to the face when it comes into view.
+    for (const PanelRow &row : panelTable())
+        clickOn(w, row.selector);
     for (const auto &[label, text] : widestResults)
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));
     const QStringList clipped = clippedCaptions(w);

@@ -1,6 +1,7 @@
 // The window in English: the language chosen from the user's languages, every text translated,
 // and every caption fitting.
 
+#include "app/paneltable.h"
 #include "app/translations.h"
 #include "tests/support/windowtest.h"
 
@@ -170,8 +171,9 @@ void TestEnglish::refusalsAndQtsButtons()
 void TestEnglish::captionsAreNotClipped()
 {
     MainWindow &w = test->window;
-    clickOn(w, "workday"); // fills its rules label
-    clickOn(w, "someday"); // fills the tip label
+    // Every panel in view once, as its running text is fitted to the face when it comes into view.
+    for (const PanelRow &row : panelTable())
+        clickOn(w, row.selector);
     const std::pair<const char *, const char *> widestResults[] = {
         {"LabelB5", "31 December 9999 is 3615900 days from today."},
         {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},

@@ -1,0 +1,59 @@
+#include "widgets/runningtext.h"
+
+#include "widgets/controls.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+void fitNow(QLabel *label, int bottomTwips)
+{
+    label->setFont(QFont()); // the panel's own, as a fresh start
+    const int room = twipRect(0, 0, 0, bottomTwips).height() - label->y();
+    QFont font = label->font();
+    constexpr qreal smallest = 7;
+    while (label->heightForWidth(label->width()) > room && font.pointSizeF() > smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->resize(label->width(), std::min(needed, room));
+}
+
+// Fits its label each time the label is shown.
+class FitOnShow : public QObject
+{
+public:
+    FitOnShow(QLabel *label, int bottomTwips)
+        : QObject(label)
+        , bottomTwips(bottomTwips)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            fitNow(static_cast<QLabel *>(watched), bottomTwips);
+        return false;
+    }
+
+private:
+    int bottomTwips;
+};
+
+} // namespace
+
+void fitRunningText(QLabel *label, int bottomTwips)
+{
+    const QObjectList &children = label->children();
+    if (std::ranges::none_of(children,
+                             [](QObject *child) { return dynamic_cast<FitOnShow *>(child); }))
+        new FitOnShow(label, bottomTwips);
+    if (label->isVisible())
+        fitNow(label, bottomTwips);
+}
