@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
-#include "app/startupchecks.h"
+#include "app/startup.h"
 #include "app/translations.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     // What is left once Qt has taken its own options must be ours.
     if (!commandLine.parser.parse(QCoreApplication::arguments())
         || !commandLine.parser.positionalArguments().isEmpty()) {
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
-    installTranslations(application, chooseLanguage(QLocale::system().uiLanguages()));
+    installTranslations(*application, chooseLanguage(QLocale::system().uiLanguages()));
 
     MainWindow window;
     window.show();

@@ -4,6 +4,7 @@
 // questions put to the Chinese calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "calc/span.h"
 #include "dates/lunarcalendar.h"
 
@@ -105,7 +106,7 @@ private:
 int reportFirstPaint(int argc, char *argv[])
 {
     const std::int64_t start = std::stoll(argv[3]);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     FirstPaintReporter reporter(start);
     std::unique_ptr<QMainWindow> window;
     if (qstrcmp(argv[2], "full") == 0) {
@@ -116,7 +117,7 @@ int reportFirstPaint(int argc, char *argv[])
     }
     window->installEventFilter(&reporter);
     window->show();
-    return application.exec();
+    return QApplication::exec();
 }
 
 // The median time from starting a copy of this program to its window's first paint.

@@ -18,5 +18,5 @@ orvalen_install_packages() {
 }
 
 # What building and running the program needs.
-ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
+ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-noto-cjk fonts-arphic-uming fonts-liberation2)

@@ -1,6 +1,8 @@
-#include "app/startupchecks.h"
+#include "app/startup.h"
 
 #include <QFontMetrics>
+
+#include <fontconfig/fontconfig.h>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -115,6 +118,14 @@ bool platformChosen(int argc, char *argv[])
 }
 
 } // namespace
+
+std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
+{
+    std::thread fontConfiguration([] { FcInit(); });
+    auto application = std::make_unique<QApplication>(argc, argv);
+    fontConfiguration.join();
+    return application;
+}
 
 bool graphicalSessionReachable(int argc, char *argv[])
 {
