@@ -4,7 +4,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
