@@ -1,48 +1,11 @@
 #include "dates/numberreading.h"
 
+#include "dates/utf8.h"
+
 #include <charconv>
 #include <limits>
 
 namespace {
-
-// The next character of UTF-8 text, taken off its front; none when the text does not start with
-// a well-formed character (a stray byte, an overlong form, a surrogate, past U+10FFFF).
-std::optional<char32_t> takeCharacter(std::string_view &text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 0;
-    char32_t character = 0;
-    if (lead < 0x80) {
-        text.remove_prefix(1);
-        return lead;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        character = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        character = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        character = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        character = (character << 6) | (next & 0x3F);
-    }
-    constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < shortest[length] || character > 0x10FFFF
-        || (character >= 0xD800 && character <= 0xDFFF))
-        return std::nullopt;
-    text.remove_prefix(length);
-    return character;
-}
 
 // The characters Unicode counts as blank (White_Space): the ASCII controls tab to carriage
 // return, the spaces of every width, the no-break spaces, the line and paragraph separators.
