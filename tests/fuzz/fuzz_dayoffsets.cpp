@@ -45,6 +45,13 @@ std::optional<std::string_view> trimmedAscii(std::string_view text)
     return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
 }
 
+std::string_view withoutSign(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return text;
+}
+
 bool allDigits(std::string_view text)
 {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -63,20 +70,16 @@ double roundHalfEven(double value)
 }
 
 // n days before or after today: n is a whole number from 0 to 2^31 - 1.
-void checkTodayOffset(std::string_view countText, sys_days today, bool after, bool countsToday)
+void checkTodayOffset(std::string_view countText, CalendarDate workDate, bool after,
+                      bool countsToday)
 {
     const TodayOffsetVerdict verdict = offsetToday(
-        countText,
-        *CalendarDate::fromYmd(static_cast<int>(year_month_day(today).year()),
-                               static_cast<int>(unsigned(year_month_day(today).month())),
-                               static_cast<int>(unsigned(year_month_day(today).day()))),
-        after ? Direction::After : Direction::Before, countsToday);
+        countText, workDate, after ? Direction::After : Direction::Before, countsToday);
+    const sys_days today = dayOf(workDate);
     const std::optional<WholeNumber> number = readWholeNumber(countText);
     if (const std::optional<std::string_view> ascii = trimmedAscii(countText)) {
         // An ASCII count is a sign and digits, nothing else.
-        std::string_view digits = *ascii;
-        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
-            digits.remove_prefix(1);
+        const std::string_view digits = withoutSign(*ascii);
         require(number.has_value() == (!digits.empty() && allDigits(digits)));
     }
     if (countText.empty()) {
@@ -124,9 +127,7 @@ void checkDateOffset(const DateBoxes &entry, std::string_view countText, bool af
     const std::optional<double> count = readDecimalNumber(countText);
     if (const std::optional<std::string_view> ascii = trimmedAscii(countText)) {
         // An ASCII count is a sign, digits and at most one point, with a digit somewhere.
-        std::string_view number = *ascii;
-        if (!number.empty() && (number.front() == '+' || number.front() == '-'))
-            number.remove_prefix(1);
+        const std::string_view number = withoutSign(*ascii);
         const std::size_t point = number.find('.');
         const std::string_view whole = number.substr(0, point);
         const std::string_view fraction
@@ -155,9 +156,13 @@ void checkDateOffset(const DateBoxes &entry, std::string_view countText, bool af
     const sys_days start = dayOf(*date.date);
     const bool shownFits = shown >= std::numeric_limits<std::int32_t>::min()
         && shown <= std::numeric_limits<std::int32_t>::max();
+    if (!shownFits) {
+        require(verdict.refusals == std::vector{Refusal::ResultOutOfRange});
+        return;
+    }
     // Within a 32-bit count the found day cannot overflow the calendar's arithmetic.
-    if (!shownFits || start + std::chrono::days(static_cast<std::int64_t>(days)) < firstDay
-        || start + std::chrono::days(static_cast<std::int64_t>(days)) > lastDay) {
+    const sys_days found = start + std::chrono::days(static_cast<std::int64_t>(days));
+    if (found < firstDay || found > lastDay) {
         require(verdict.refusals == std::vector{Refusal::ResultOutOfRange});
         require(!verdict.answer);
         return;
@@ -165,8 +170,7 @@ void checkDateOffset(const DateBoxes &entry, std::string_view countText, bool af
     require(verdict.refusals.empty());
     require(dayOf(verdict.answer->start) == start);
     require(verdict.answer->shownCount == static_cast<std::int32_t>(shown));
-    require(dayOf(verdict.answer->result)
-            == start + std::chrono::days(static_cast<std::int64_t>(days)));
+    require(dayOf(verdict.answer->result) == found);
 }
 
 } // namespace
@@ -179,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t options = data[0];
     const int spread = (data[1] << 8 | data[2]) * 55; // 0 ... 3,604,425 days: the whole range
-    const sys_days today = firstDay + days(spread % ((lastDay - firstDay).count() + 1));
+    const CalendarDate today
+        = *CalendarDate::fromYmd(100, 1, 1)->addDays(spread % ((lastDay - firstDay).count() + 1));
     const std::vector<std::string> texts = boxTexts(data + 3, size - 3, 5);
     checkTodayOffset(texts[0], today, options & 1, options & 2);
     checkDateOffset({texts[1], texts[2], texts[3]}, texts[4], options & 4, options & 8);
