@@ -24,11 +24,11 @@ void fitNow(QLabel *label, int bottomTwips)
         label->resize(label->width(), std::min(needed, room));
 }
 
-// Fits its label each time the label is shown.
-class FitOnShow : public QObject
+// Fits its label the first time the label is shown, then goes.
+class FitWhenShown : public QObject
 {
 public:
-    FitOnShow(QLabel *label, int bottomTwips)
+    FitWhenShown(QLabel *label, int bottomTwips)
         : QObject(label)
         , bottomTwips(bottomTwips)
     {
@@ -37,8 +37,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             fitNow(static_cast<QLabel *>(watched), bottomTwips);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
         return false;
     }
 
@@ -50,10 +53,8 @@ private:
 
 void fitRunningText(QLabel *label, int bottomTwips)
 {
-    const QObjectList &children = label->children();
-    if (std::ranges::none_of(children,
-                             [](QObject *child) { return dynamic_cast<FitOnShow *>(child); }))
-        new FitOnShow(label, bottomTwips);
     if (label->isVisible())
         fitNow(label, bottomTwips);
+    else
+        new FitWhenShown(label, bottomTwips);
 }
