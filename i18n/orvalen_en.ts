@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>之前</source>
-        <translation>Back</translation>
+        <translation>Before</translation>
     </message>
     <message>
         <source>第</source>

@@ -64,15 +64,15 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWi
     countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
                                           twipRect(3000, 1200, 1455, 375));
     afterOption
-        = addControl<QRadioButton>(this, "OptionG1", tr("之后"), twipRect(240, 1800, 735, 255));
+        = addControl<QRadioButton>(this, "OptionG1", tr("之后"), twipRect(240, 1800, 855, 255));
     beforeOption
-        = addControl<QRadioButton>(this, "OptionG2", tr("之前"), twipRect(1080, 1800, 735, 255));
+        = addControl<QRadioButton>(this, "OptionG2", tr("之前"), twipRect(1200, 1800, 975, 255));
     afterOption->setChecked(true);
-    addLabel(this, "LabelG3", tr("第"), twipRect(1920, 1800, 255, 255), Qt::AlignHCenter);
+    addLabel(this, "LabelG3", tr("第"), twipRect(2280, 1800, 255, 255), Qt::AlignHCenter);
     countBox = addControl<QLineEdit>(this, "TextG4", QStringLiteral("10"),
-                                     twipRect(2160, 1800, 615, 270));
+                                     twipRect(2520, 1800, 615, 270));
     countBox->setAccessibleName(tr("工作日数"));
-    addLabel(this, "LabelG4", tr("个工作日"), twipRect(2820, 1800, 975, 255));
+    addLabel(this, "LabelG4", tr("个工作日"), twipRect(3180, 1800, 975, 255));
     searchButton = addControl<QPushButton>(this, "CommandG2", tr("推算日期"),
                                            twipRect(3000, 2160, 1455, 375));
     rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 660));
