@@ -47,6 +47,22 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// What is left once Qt has taken its own options must be ours; otherwise says what is wrong, and
+// how to ask, on standard error.
+bool argumentsAreOurs(CommandLine &commandLine)
+{
+    if (commandLine.parser.parse(QCoreApplication::arguments())
+        && commandLine.parser.positionalArguments().isEmpty())
+        return true;
+    const QString error = commandLine.parser.errorText().isEmpty()
+        ? QStringLiteral("unexpected argument '%1'")
+              .arg(commandLine.parser.positionalArguments().constFirst())
+        : commandLine.parser.errorText();
+    std::fputs(qPrintable(QStringLiteral("orvalen: %1\n").arg(error) + CommandLine::usage()),
+               stderr);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -63,24 +79,21 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    if (!graphicalSessionReachable(argc, argv)) {
+    const bool sessionReachable = graphicalSessionReachable(argc, argv);
+    if (!sessionReachable) {
+        // Without a display Qt would abort. Only Qt knows which arguments are its own, so it still
+        // sorts them out, on a platform that needs no display and with its remarks kept quiet.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    }
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
+    if (!argumentsAreOurs(commandLine))
+        return 2;
+    if (!sessionReachable) {
         std::fputs("orvalen: no graphical session: neither an X display (DISPLAY) nor a Wayland "
                    "display (WAYLAND_DISPLAY) can be reached; start orvalen on a desktop.\n",
                    stderr);
         return 1;
-    }
-
-    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
-    // What is left once Qt has taken its own options must be ours.
-    if (!commandLine.parser.parse(QCoreApplication::arguments())
-        || !commandLine.parser.positionalArguments().isEmpty()) {
-        const QString error = commandLine.parser.errorText().isEmpty()
-            ? QStringLiteral("unexpected argument '%1'")
-                  .arg(commandLine.parser.positionalArguments().constFirst())
-            : commandLine.parser.errorText();
-        std::fputs(qPrintable(QStringLiteral("orvalen: %1\n").arg(error) + CommandLine::usage()),
-                   stderr);
-        return 2;
     }
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));

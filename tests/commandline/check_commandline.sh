@@ -28,13 +28,23 @@ for option in --version -v; do
     [ "$(cat out)" = "orvalen $version" ] || fail "$option printed: $(cat out)"
 done
 
-# A bad option ends before any window is made, so it needs the offscreen platform.
-QT_QPA_PLATFORM=offscreen "$program" --bogus >out 2>err
-status=$?
-[ "$status" -eq 2 ] || fail "--bogus ended with $status"
-[ ! -s out ] || fail "--bogus wrote to standard output: $(cat out)"
-grep -qx "orvalen: Unknown option 'bogus'." err || fail "--bogus said: $(cat err)"
-grep -qx 'Usage: orvalen \[options\]' err || fail "--bogus printed no usage"
+# A bad option or argument ends before any window is made, with a display or without one; Qt's
+# own options are not ours to refuse.
+for platform in offscreen ""; do
+    for arguments in "--bogus:orvalen: Unknown option 'bogus'." \
+        "-style fusion extra:orvalen: unexpected argument 'extra'"; do
+        # The arguments are split into words on purpose.
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$program" ${arguments%%:*} \
+            >out 2>err
+        status=$?
+        said="${platform:-no display} ${arguments%%:*}"
+        [ "$status" -eq 2 ] || fail "$said ended with $status"
+        [ ! -s out ] || fail "$said wrote to standard output: $(cat out)"
+        grep -qxF "${arguments#*:}" err || fail "$said said: $(cat err)"
+        grep -qx 'Usage: orvalen \[options\]' err || fail "$said printed no usage"
+        ! grep -q 'graphical session' err || fail "$said said: $(cat err)"
+    done
+done
 
 # No display to reach: one line, before Qt would abort.
 for display in "" :87 localhost:87; do
