@@ -26,11 +26,6 @@ const DateEntryLayout endLayout{1260,
                                   {"Text2G2", 1320, 375, "LabelGmonth2", 1680, 375, true},
                                   {"Text2G3", 2040, 375, "LabelGday2", 2400, 255, true}}}};
 
-DateBoxes boxesOf(CalendarDate date)
-{
-    return {std::to_string(date.year()), std::to_string(date.month()), std::to_string(date.day())};
-}
-
 // The festivals the shipped arrangements name, for the translation; a name of the user's own
 // file is shown as it stands.
 [[maybe_unused]] const char *const shippedFestivals[] = {
@@ -55,10 +50,13 @@ std::vector<ListedDay> shippedDays()
 WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent)
     : Panel(tr("工作日计算"), parent)
     , showMessage(std::move(showMessage))
-    , startDate(this, tr("开始日期"), startLayout, boxesOf(workDate()))
-    , endDate(this, tr("结束日期"), endLayout, boxesOf(workDate()))
+    , startDate(this, tr("开始日期"), startLayout)
+    , endDate(this, tr("结束日期"), endLayout)
 {
     setObjectName(QStringLiteral("FrameG"));
+    const CalendarDate today = workDate();
+    startDate.showDate(today);
+    endDate.showDate(today);
     addLabel(this, "LabelG1", tr("开始日期："), twipRect(240, 360, 1095, 255));
     addLabel(this, "LabelG2", tr("结束日期："), twipRect(240, 1020, 1095, 255));
     countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
