@@ -62,6 +62,9 @@ private slots:
     void lunarDates();
     void festivals_data();
     void festivals();
+    void noFestivalInALeapMonth_data();
+    void noFestivalInALeapMonth();
+    void everyFestivalDayIsFoundAgain();
 };
 
 // Every day of the range, against an implementation we did not write.
@@ -761,6 +764,12 @@ void TestDates::userYears_data()
         << true;
     QTest::newRow("a year before") << QByteArray("2003-01-01\t休\t元旦") << "2003-01-01 2026-12-31"
                                    << QDate(2003, 1, 1) << false;
+    QTest::newRow("two years added in a row")
+        << QByteArray("2027-01-01\t休\t元旦\n2028-01-03\t休\t元旦") << "2004-01-01 2028-12-31"
+        << QDate(2028, 1, 3) << false;
+    QTest::newRow("two years before in a row")
+        << QByteArray("2002-01-01\t休\t元旦\n2003-01-01\t休\t元旦") << "2002-01-01 2026-12-31"
+        << QDate(2002, 1, 1) << false;
     QTest::newRow("a gap leaves the year out")
         << QByteArray("2028-01-03\t休\t元旦") << "2004-01-01 2026-12-31" << QDate(2026, 12, 31)
         << true;
@@ -927,6 +936,49 @@ void TestDates::festivals()
     QCOMPARE(isoText(found), day.isValid() ? day.toString(Qt::ISODate) : "none");
     if (found && lunar::fromDate(*found))
         QCOMPARE(lunar::festivalOn(*found), static_cast<lunar::Festival>(festival));
+}
+
+// A festival is the day of its month in the year's ordinary month: the leap month that repeats
+// that month has the same day number, and no festival.
+void TestDates::noFestivalInALeapMonth_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("lunar");
+    QTest::newRow("闰二月初二 2023") << QDate(2023, 3, 23) << "2023 闰2 2";
+    QTest::newRow("闰五月初五 2028") << QDate(2028, 6, 27) << "2028 闰5 5";
+    QTest::newRow("闰七月初七 2006") << QDate(2006, 8, 30) << "2006 闰7 7";
+    QTest::newRow("闰七月十五 2006") << QDate(2006, 9, 7) << "2006 闰7 15";
+    QTest::newRow("闰八月十五 1995") << QDate(1995, 10, 9) << "1995 闰8 15";
+    QTest::newRow("闰九月初九 2014") << QDate(2014, 11, 1) << "2014 闰9 9";
+}
+
+void TestDates::noFestivalInALeapMonth()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, lunar);
+    const CalendarDate when = date(day.year(), day.month(), day.day());
+    QCOMPARE(lunarText(lunar::fromDate(when)), lunar);
+    QCOMPARE(lunar::festivalOn(when), std::optional<lunar::Festival>());
+}
+
+// The menu finds a festival's day by its year, the lunar line names the festival of a day: over
+// the whole range each day is named for the festival found on it, and every other day for none.
+void TestDates::everyFestivalDayIsFoundAgain()
+{
+    int named = 0;
+    for (CalendarDate day = date(1900, 1, 31); day <= date(2100, 12, 31); day = *day.addDays(1)) {
+        std::optional<lunar::Festival> expected;
+        for (int i = 0; i < lunar::festivalCount; ++i) {
+            const auto festival = static_cast<lunar::Festival>(i);
+            if (lunar::festivalDay(festival, day.year()) == day)
+                expected = festival;
+        }
+        if (lunar::festivalOn(day) != expected)
+            QFAIL(qPrintable(isoText(day) + ": " + lunarText(lunar::fromDate(day))));
+        named += expected ? 1 : 0;
+    }
+    // Every festival of every year, but the eve of 1900, which lies before the range.
+    QCOMPARE(named, 201 * lunar::festivalCount - 1);
 }
 
 QTEST_APPLESS_MAIN(TestDates)
