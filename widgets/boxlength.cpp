@@ -7,7 +7,8 @@
 namespace {
 
 // The box checks every change with its validator, after its own limit has cut the text to
-// 32,767 characters; a text over boxLength is refused, so the box undoes the change.
+// 32,767 UTF-16 units; a text over boxLength characters is refused, so the box undoes the change.
+// Characters are counted as code points: an emoji takes two UTF-16 units but is one character.
 class LengthValidator : public QValidator
 {
 public:
@@ -19,7 +20,7 @@ public:
 
     State validate(QString &text, int &) const override
     {
-        if (text.size() <= boxLength)
+        if (text.toUcs4().size() <= boxLength)
             return Acceptable;
         // Not in the middle of the box's edit: the message box runs an event loop of its own.
         QTimer::singleShot(0, this, [this] {

@@ -45,6 +45,14 @@ QString dateBoxes(const QObject &window, const char *year, const char *month, co
     return textOf(window, year) + "/" + textOf(window, month) + "/" + textOf(window, day);
 }
 
+// Through the clipboard, as the user does it, over the whole text of the box.
+void pasteInto(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
 } // namespace
 
 class TestPanels : public QObject
@@ -93,6 +101,8 @@ private slots:
 
     void pasteTooLongIsRefused_data();
     void pasteTooLongIsRefused();
+    void boxLengthCountsCharacters_data();
+    void boxLengthCountsCharacters();
 
 private:
     // The user's own arrangements, where the program looks for them.
@@ -839,23 +849,55 @@ void TestPanels::pasteTooLongIsRefused()
     auto *edit = control<QLineEdit>(w, box.toLatin1().constData());
     edit->setFocus();
     const QString before = edit->text();
-    const auto paste = [edit](const QString &text) {
-        QGuiApplication::clipboard()->setText(text);
-        edit->selectAll();
-        QTest::keySequence(edit, QKeySequence::Paste);
-    };
 
-    paste(QString(999999, QLatin1Char('0')) + QLatin1Char('5'));
+    pasteInto(edit, QString(999999, QLatin1Char('0')) + QLatin1Char('5'));
     QTRY_COMPARE(test->messages.pending(), 1);
     QCOMPARE(test->messages.take(),
              QStringList{"输入非法|输入的内容太长，一个输入框最多只能容纳64个字符，请检查！"});
     QCOMPARE(edit->text(), before);
 
     const QString longest = QString(63, QLatin1Char('0')) + QLatin1Char('7');
-    paste(longest);
+    pasteInto(edit, longest);
     QCoreApplication::processEvents();
     QCOMPARE(test->messages.take(), QStringList());
     QCOMPARE(edit->text(), longest);
+}
+
+void TestPanels::boxLengthCountsCharacters_data()
+{
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("33 emoji") << emoji.repeated(33) << true;
+    QTest::newRow("64 emoji") << emoji.repeated(64) << true;
+    QTest::newRow("65 emoji") << emoji.repeated(65) << false;
+    QTest::newRow("63 digits and an emoji") << QString(63, QLatin1Char('1')) + emoji << true;
+    QTest::newRow("64 digits and an emoji") << QString(64, QLatin1Char('1')) + emoji << false;
+    QTest::newRow("64 Chinese characters") << QStringLiteral("日").repeated(64) << true;
+}
+
+// A box takes 64 characters, however many UTF-16 units each of them needs.
+void TestPanels::boxLengthCountsCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    MainWindow &w = test->window;
+    clickOn(w, "todaynday");
+    auto *box = control<QLineEdit>(w, "TextW1");
+    box->setFocus();
+    setBoxText(w, "TextW1", "7");
+
+    pasteInto(box, text);
+    if (taken) {
+        QCoreApplication::processEvents();
+        QCOMPARE(test->messages.take(), QStringList());
+        QCOMPARE(box->text(), text);
+    } else {
+        QTRY_COMPARE(test->messages.pending(), 1);
+        QCOMPARE(test->messages.take(),
+                 QStringList{"输入非法|输入的内容太长，一个输入框最多只能容纳64个字符，请检查！"});
+        QCOMPARE(box->text(), "7");
+    }
 }
 
 QTEST_MAIN(TestPanels)
