@@ -108,7 +108,9 @@ std::optional<CalendarDate> toDate(int year, int month, int day)
     std::int32_t days = yearStarts()[static_cast<std::size_t>(year - firstYear)] + day - 1;
     for (int i = 0; i < index; ++i)
         days += monthLength(*found, i);
-    return firstDay.addDays(days);
+    // The last lunar year runs on past the end of the range, where fromDate names no day.
+    const CalendarDate date = *firstDay.addDays(days);
+    return date <= lastDay ? std::optional(date) : std::nullopt;
 }
 
 std::optional<CalendarDate> festivalDay(Festival festival, int year)

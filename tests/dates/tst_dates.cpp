@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -57,6 +59,7 @@ private slots:
     void userYears_data();
     void userYears();
     void everyLunarDayAgreesWithTheCheckData();
+    void lunarDaysAreFoundWhereTheyAre();
     void everyTermAgreesWithTheCheckData();
     void lunarDates_data();
     void lunarDates();
@@ -682,10 +685,10 @@ void TestDates::shippedScheduleCoversItsYears()
     const ScheduleReading reading = ::readSchedule(shippedScheduleText());
     QCOMPARE(errorText(reading), QString());
     QCOMPARE(isoText(shipped().firstCoveredDay()), "2004-01-01");
-    QCOMPARE(isoText(shipped().lastCoveredDay()), "2026-12-31");
+    QCOMPARE(isoText(shipped().lastCoveredDay()), "2027-12-31");
     QVERIFY(shipped().covers(date(2004, 1, 1)));
     QVERIFY(!shipped().covers(date(2003, 12, 31)));
-    QVERIFY(!shipped().covers(date(2027, 1, 1)));
+    QVERIFY(!shipped().covers(date(2028, 1, 1)));
 }
 
 void TestDates::arrangements_data()
@@ -757,30 +760,30 @@ void TestDates::userYears_data()
     QTest::addColumn<QString>("covered");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<bool>("workday");
-    QTest::newRow("a year added") << QByteArray("2027-01-01\t休\t元旦\n2027-02-20\t班\t春节")
-                                  << "2004-01-01 2027-12-31" << QDate(2027, 2, 20) << true;
+    QTest::newRow("a year added") << QByteArray("2028-01-01\t休\t元旦\n2028-02-19\t班\t春节")
+                                  << "2004-01-01 2028-12-31" << QDate(2028, 2, 19) << true;
     QTest::newRow("a year added, its plain days")
-        << QByteArray("2027-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2027, 1, 4)
+        << QByteArray("2028-01-01\t休\t元旦") << "2004-01-01 2028-12-31" << QDate(2028, 1, 4)
         << true;
-    QTest::newRow("a year before") << QByteArray("2003-01-01\t休\t元旦") << "2003-01-01 2026-12-31"
+    QTest::newRow("a year before") << QByteArray("2003-01-01\t休\t元旦") << "2003-01-01 2027-12-31"
                                    << QDate(2003, 1, 1) << false;
     QTest::newRow("two years added in a row")
-        << QByteArray("2027-01-01\t休\t元旦\n2028-01-03\t休\t元旦") << "2004-01-01 2028-12-31"
-        << QDate(2028, 1, 3) << false;
+        << QByteArray("2028-01-03\t休\t元旦\n2029-01-01\t休\t元旦") << "2004-01-01 2029-12-31"
+        << QDate(2029, 1, 1) << false;
     QTest::newRow("two years before in a row")
-        << QByteArray("2002-01-01\t休\t元旦\n2003-01-01\t休\t元旦") << "2002-01-01 2026-12-31"
+        << QByteArray("2002-01-01\t休\t元旦\n2003-01-01\t休\t元旦") << "2002-01-01 2027-12-31"
         << QDate(2002, 1, 1) << false;
     QTest::newRow("a gap leaves the year out")
-        << QByteArray("2028-01-03\t休\t元旦") << "2004-01-01 2026-12-31" << QDate(2026, 12, 31)
+        << QByteArray("2029-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2027, 12, 31)
         << true;
     QTest::newRow("a year replaced: its shipped days are gone")
-        << QByteArray("2024-01-01\t休\t元旦") << "2004-01-01 2026-12-31" << QDate(2024, 10, 1)
+        << QByteArray("2024-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2024, 10, 1)
         << true;
     QTest::newRow("a year replaced: its own days count")
-        << QByteArray("2024-03-04\t休\t测试") << "2004-01-01 2026-12-31" << QDate(2024, 3, 4)
+        << QByteArray("2024-03-04\t休\t测试") << "2004-01-01 2027-12-31" << QDate(2024, 3, 4)
         << false;
     QTest::newRow("other years stay") << QByteArray("2024-01-01\t休\t元旦")
-                                      << "2004-01-01 2026-12-31" << QDate(2023, 10, 2) << false;
+                                      << "2004-01-01 2027-12-31" << QDate(2023, 10, 2) << false;
 }
 
 void TestDates::userYears()
@@ -854,6 +857,31 @@ void TestDates::everyLunarDayAgreesWithTheCheckData()
     QCOMPARE(checked, int(QDate(1900, 1, 31).daysTo(QDate(2100, 12, 31))) + 1);
     QVERIFY(!lunar::fromDate(date(1900, 1, 30)));
     QVERIFY(!lunar::fromDate(date(2101, 1, 1)));
+}
+
+// The round trip through the tables: each year, month and day that toDate may be asked, an
+// impossible one too, finds the one day of the range that fromDate names so, or no day at all.
+void TestDates::lunarDaysAreFoundWhereTheyAre()
+{
+    std::map<std::tuple<int, int, int>, CalendarDate> named; // the ordinary months' days
+    for (CalendarDate day = date(1900, 1, 31); day <= date(2100, 12, 31); day = *day.addDays(1)) {
+        const LunarDate found = *lunar::fromDate(day);
+        if (!found.leap)
+            named.emplace(std::tuple(found.year, found.month, found.day), day);
+    }
+    for (int year = lunar::firstYear - 1; year <= lunar::lastYear + 1; ++year) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 31; ++day) {
+                const auto found = named.find(std::tuple(year, month, day));
+                const std::optional<CalendarDate> expected
+                    = found != named.end() ? std::optional(found->second) : std::nullopt;
+                if (lunar::toDate(year, month, day) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3: ").arg(year).arg(month).arg(day)
+                                     + isoText(lunar::toDate(year, month, day)) + " not "
+                                     + isoText(expected)));
+            }
+        }
+    }
 }
 
 void TestDates::everyTermAgreesWithTheCheckData()
