@@ -1,8 +1,10 @@
 #!/usr/bin/env node
-// Writes workdays.tsv, mainland China's official holiday arrangements of 2004 to 2026, from the
-// npm package chinese-days, checked day by day against the holiday table of lunar-javascript.
-// Where the two disagree on whether a day is worked, the published arrangement settles it below,
-// and the file says so in a comment. Run it where npm can reach its registry:
+// Writes workdays.tsv, mainland China's official holiday arrangements of 2004 to 2027. The years
+// up to 2026 come from the npm package chinese-days, checked day by day against the holiday table
+// of lunar-javascript; where the two disagree on whether a day is worked, the published
+// arrangement settles it below, and the file says so in a comment. The years the packages do not
+// hold yet are written below from the State Council's notice of that year. Run it where npm can
+// reach its registry:
 //
 //     data/workdays/make_workdays.cjs
 //
@@ -16,7 +18,8 @@ const os = require('os');
 const path = require('path');
 
 const firstYear = 2004;
-const lastYear = 2026;
+const lastPackagedYear = 2026;
+const lastYear = 2027;
 const sources = ['chinese-days@1.5.7', 'lunar-javascript@1.7.7'];
 
 // chinese-days names the festivals briefly; the sentences of the program use the full names.
@@ -54,6 +57,23 @@ const settled = {
             'lunar-javascript 缺10月12日'],
 };
 
+// The years after lastPackagedYear, each as its notice lists it: the breaks (first and last day
+// off, both included) and the make-up working days, by festival.
+const notices = {
+    2027: {
+        notice: '国务院办公厅关于2027年部分节假日安排的通知（国办发明电〔2026〕10号，2026年11月5日发布）',
+        festivals: [
+            ['元旦', ['2027-01-01', '2027-01-03'], []],
+            ['春节', ['2027-02-05', '2027-02-13'], ['2027-01-31', '2027-02-14']],
+            ['清明节', ['2027-04-03', '2027-04-05'], []],
+            ['劳动节', ['2027-05-01', '2027-05-05'], ['2027-05-08']],
+            ['端午节', ['2027-06-09', '2027-06-09'], []],
+            ['中秋节', ['2027-09-15', '2027-09-15'], []],
+            ['国庆节', ['2027-10-01', '2027-10-07'], ['2027-09-26', '2027-10-09']],
+        ],
+    },
+};
+
 function install()
 {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'orvalen-workdays-'));
@@ -69,10 +89,40 @@ function isWeekend(day)
     return weekday === 0 || weekday === 6;
 }
 
-function inYears(day)
+function inPackagedYears(day)
 {
     const year = Number(day.slice(0, 4));
-    return year >= firstYear && year <= lastYear;
+    return year >= firstYear && year <= lastPackagedYear;
+}
+
+function nextDay(day)
+{
+    const next = new Date(day + 'T00:00:00Z');
+    next.setUTCDate(next.getUTCDate() + 1);
+    return next.toISOString().slice(0, 10);
+}
+
+// The days of the notices' years; a make-up day must be a weekend, and no day may be given twice.
+function noticeRows()
+{
+    const rows = new Map();
+    const add = (day, kind, name) => {
+        if (rows.has(day))
+            throw new Error(`${day} given twice`);
+        rows.set(day, [kind, name]);
+    };
+    for (const {festivals} of Object.values(notices)) {
+        for (const [name, [first, last], workdays] of festivals) {
+            for (let day = first; day <= last; day = nextDay(day))
+                add(day, '休', name);
+            for (const day of workdays) {
+                if (!isWeekend(day))
+                    throw new Error(`make-up day ${day} is no weekend`);
+                add(day, '班', name);
+            }
+        }
+    }
+    return rows;
 }
 
 function main()
@@ -85,7 +135,7 @@ function main()
     const rows = new Map(); // day -> [kind, name]
     const add = (table, kind) => {
         for (const [day, value] of Object.entries(table)) {
-            if (!inYears(day))
+            if (!inPackagedYears(day))
                 continue;
             const name = fullNames[value.split(',')[1]];
             if (!name)
@@ -97,14 +147,14 @@ function main()
     add(chineseDays.workdays, '班');
 
     const lunar = new Map();
-    for (let year = firstYear; year <= lastYear; ++year) {
+    for (let year = firstYear; year <= lastPackagedYear; ++year) {
         for (const holiday of HolidayUtil.getHolidays(year))
             lunar.set(holiday.getDay(),
                       [holiday.isWork() ? '班' : '休', lunarNames[holiday.getName()]]);
     }
 
     const comments = [];
-    const days = new Set([...rows.keys(), ...lunar.keys()].filter(inYears));
+    const days = new Set([...rows.keys(), ...lunar.keys()].filter(inPackagedYears));
     for (const day of [...days].sort()) {
         const ours = rows.get(day);
         const theirs = lunar.get(day);
@@ -125,13 +175,25 @@ function main()
             throw new Error(`settled but no longer disputed: ${day}`);
     }
 
+    // A newer package holding a notice's year should replace the hand-written days.
+    const packaged = [...Object.keys(chineseDays.holidays), ...Object.keys(chineseDays.workdays)];
+    for (const year of Object.keys(notices)) {
+        if (packaged.some(day => day.startsWith(`${year}-`))
+            || HolidayUtil.getHolidays(Number(year)).length > 0)
+            throw new Error(`a package holds ${year} now: check it against the notice`);
+    }
+    for (const [day, row] of noticeRows())
+        rows.set(day, row);
+
     const lines = [
         `# 中国大陆法定节假日安排（含调休上班），${firstYear}年至${lastYear}年。`,
         '# 每行：日期<Tab>休或班<Tab>节日名称。休：放假的日子；班：调休上班的周末。',
-        `# 来源：npm 包 ${sources[0]}，逐日对照 ${sources[1]} 的节假日表；`,
+        `# 来源：${firstYear}年至${lastPackagedYear}年，npm 包 ${sources[0]}，逐日对照 ${sources[1]} 的节假日表；`,
         '# 两者对某天是否上班不一致时，按国务院办公厅当年的节假日安排通知裁定：',
         ...comments,
         '# 周末落在假期之中而 chinese-days 未列出的，按 lunar-javascript 补为“休”。',
+        ...Object.entries(notices).map(([year, {notice}]) =>
+            `# ${year}年：两个包尚未收录，按${notice}逐日写在生成脚本中。`),
         '# 由 data/workdays/make_workdays.cjs 生成，请勿手改。',
         ...[...rows.keys()].sort().map(day => `${day}\t${rows.get(day)[0]}\t${rows.get(day)[1]}`),
     ];

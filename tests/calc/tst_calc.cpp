@@ -344,8 +344,8 @@ void TestCalc::workdayCount_data()
                              << "2024/10/12"
                              << "2024-10-12 2024-10-12 1 1" << Messages{};
     QTest::newRow("everything covered") << "2004/1/1"
-                                        << "2026/12/31"
-                                        << "2004-01-01 2026-12-31 8401 5745" << Messages{};
+                                        << "2027/12/31"
+                                        << "2004-01-01 2027-12-31 8766 5993" << Messages{};
     QTest::newRow("start refused first")
         << "2024/13/1"
         << "2024/2/30"
@@ -359,8 +359,8 @@ void TestCalc::workdayCount_data()
     QTest::newRow("a day before the first covered") << "2003/12/31"
                                                     << "2004/1/5"
                                                     << "none" << Messages{outsideSchedule};
-    QTest::newRow("a day after the last covered") << "2026/12/31"
-                                                  << "2027/1/1"
+    QTest::newRow("a day after the last covered") << "2027/12/31"
+                                                  << "2028/1/1"
                                                   << "none" << Messages{outsideSchedule};
 }
 
@@ -404,13 +404,13 @@ void TestCalc::workdaySearch_data()
                                  << " \uFF10\uFF15 " << false << "2024-10-12" << Messages{};
     QTest::newRow("the 5000th") << "2004/1/1"
                                 << "5000" << false << "2024-01-03" << Messages{};
-    QTest::newRow("onto the last covered day") << "2026/12/30"
-                                               << "1" << false << "2026-12-31" << Messages{};
+    QTest::newRow("onto the last covered day") << "2027/12/30"
+                                               << "1" << false << "2027-12-31" << Messages{};
     QTest::newRow("beyond the last covered day")
-        << "2026/12/30"
+        << "2027/12/30"
         << "2" << false << "none" << Messages{outsideSchedule};
     QTest::newRow("from the last covered day")
-        << "2026/12/31"
+        << "2027/12/31"
         << "1" << false << "none" << Messages{outsideSchedule};
     QTest::newRow("from the first covered day, back")
         << "2004/1/1"
