@@ -6,12 +6,12 @@
 #include <charconv>
 #include <set>
 
-namespace {
-
 bool isWeekend(CalendarDate date)
 {
     return date.weekday() >= 6;
 }
+
+namespace {
 
 std::optional<int> readDigits(std::string_view digits)
 {

@@ -14,6 +14,8 @@
 
 enum class ListedKind { DayOff, MakeUpWorkday };
 
+bool isWeekend(CalendarDate date);
+
 struct ListedDay
 {
     CalendarDate date;
