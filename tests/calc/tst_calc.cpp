@@ -1,13 +1,17 @@
 #include "calc/dateoffset.h"
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
+#include "calc/movingholidays.h"
 #include "calc/span.h"
 #include "calc/todayoffset.h"
 #include "calc/workdays.h"
+#include "dates/lunarcalendar.h"
 #include "tests/support/verdicttext.h"
 
 #include <QDate>
 #include <QTest>
+
+#include <string>
 
 namespace {
 
@@ -48,6 +52,7 @@ private slots:
     void workdaySearch();
     void spans_data();
     void spans();
+    void everyMovingHolidayFallsOnItsDay();
 };
 
 void TestCalc::daysToToday_data()
@@ -514,6 +519,57 @@ void TestCalc::spans()
                          .arg(found->weekDays)
                    : "none",
              span);
+}
+
+// Every holiday of the insert menu in every year, typed as the year box holds it: a festival falls
+// on its day of that 农历 year, found again by converting the answer back, and a solar term on
+// its own day, in its month of that year; a year the tables do not hold is refused.
+void TestCalc::everyMovingHolidayFallsOnItsDay()
+{
+    struct LunarDay
+    {
+        int month;
+        int day;
+    };
+    // In the order of lunar::Festival; the eve is the day before 正月初一.
+    const LunarDay festivalDays[]
+        = {{1, 1}, {1, 15}, {2, 2}, {5, 5}, {7, 7}, {7, 15}, {8, 15}, {9, 9}, {1, 1}};
+    for (int year = lunar::firstYear - 1; year <= lunar::lastYear + 1; ++year) {
+        const std::string typed = std::to_string(year);
+        const bool held = year >= lunar::firstYear && year <= lunar::lastYear;
+        for (int index = 0; index < lunar::festivalCount; ++index) {
+            const MovingHolidayVerdict verdict
+                = movingHolidayDay(typed, {MovingHoliday::Kind::LunarFestival, index});
+            const QByteArray where
+                = QByteArray::number(year) + " festival " + QByteArray::number(index);
+            if (!held) {
+                QVERIFY2(verdict.refusals == std::vector{Refusal::LunarYearOutOfRange}
+                             && !verdict.day,
+                         where.constData());
+                continue;
+            }
+            QVERIFY2(verdict.refusals.empty() && verdict.day, where.constData());
+            const bool eve = index == static_cast<int>(lunar::Festival::NewYearsEve);
+            const LunarDate wanted{year, festivalDays[index].month, false, festivalDays[index].day};
+            QVERIFY2(lunar::fromDate(eve ? *verdict.day->addDays(1) : *verdict.day) == wanted,
+                     where.constData());
+        }
+        for (int term = 0; term < lunar::termCount; ++term) {
+            const MovingHolidayVerdict verdict
+                = movingHolidayDay(typed, {MovingHoliday::Kind::SolarTerm, term});
+            const QByteArray where = QByteArray::number(year) + " term " + QByteArray::number(term);
+            if (!held) {
+                QVERIFY2(verdict.refusals == std::vector{Refusal::TermYearOutOfRange}
+                             && !verdict.day,
+                         where.constData());
+                continue;
+            }
+            QVERIFY2(verdict.refusals.empty() && verdict.day, where.constData());
+            QVERIFY2(verdict.day->year() == year && verdict.day->month() == term / 2 + 1
+                         && lunar::solarTermOn(*verdict.day) == term,
+                     where.constData());
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalc)
