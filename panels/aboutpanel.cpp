@@ -3,6 +3,7 @@
 #include "widgets/controls.h"
 #include "widgets/faces.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 AboutPanel::AboutPanel(QWidget *parent)
@@ -35,19 +36,32 @@ AboutPanel::AboutPanel(QWidget *parent)
     addLabel(this, "Label6", tr("有任何问题请与作者联系！"), twipRect(240, 2640, 4215, 255));
     addLabel(this, "Label7", tr("软件帮助主题＆官方主页："), twipRect(240, 2880, 2415, 255));
 
-    auto *address
-        = addControl<QLineEdit>(this, "Text1", QStringLiteral("https://orvalen.example.org/"),
-                                twipRect(240, 3120, 4215, 270));
+    address = addControl<QLineEdit>(this, "Text1", QStringLiteral("https://orvalen.example.org/"),
+                                    twipRect(240, 3120, 4215, 270));
     address->setReadOnly(true);
     address->setAccessibleName(tr("官方主页"));
     address->setFrame(false);
-    QPalette addressColours = address->palette();
-    addressColours.setColor(QPalette::Base, addressColours.color(QPalette::Button));
-    addressColours.setColor(QPalette::Text, addressColours.color(QPalette::Highlight));
-    address->setPalette(addressColours);
+    colourAddress();
 
     addLabel(this, "Label8", tr("本软件为免费软件，可自由使用和传播。"),
              twipRect(240, 3600, 4335, 255));
     addLabel(this, "Label9", tr("版权所有 (C) 2007 Orvalen 开发组"),
              twipRect(240, 3960, 3135, 255));
+}
+
+void AboutPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        colourAddress();
+    Panel::changeEvent(event);
+}
+
+// A link on the panel's own face, in the colours of the palette in use, so that it stays
+// readable under a dark one and follows a change of theme.
+void AboutPanel::colourAddress()
+{
+    QPalette colours;
+    colours.setColor(QPalette::Base, palette().color(QPalette::Button));
+    colours.setColor(QPalette::Text, palette().color(QPalette::Link));
+    address->setPalette(colours);
 }

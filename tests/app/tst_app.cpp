@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOption>
 #include <QTest>
 
@@ -91,6 +92,8 @@ private slots:
     void disabledControlShowsItsHint();
     void workDateHint();
     void aboutPanel();
+    void aboutLinkTakesThePalettesColour_data();
+    void aboutLinkTakesThePalettesColour();
     void disclaimer();
     void captionsAreNotClipped();
     void tabOrder_data();
@@ -728,7 +731,54 @@ void TestApp::aboutPanel()
     QVERIFY(address->isReadOnly());
     QVERIFY(!address->hasFrame());
     QVERIFY(address->text().contains("example.org"));
-    QCOMPARE(address->palette().color(QPalette::Text), w.palette().color(QPalette::Highlight));
+    QCOMPARE(address->palette().color(QPalette::Text), w.palette().color(QPalette::Link));
+}
+
+namespace {
+
+// Light text on dark grey, with a dark blue selection.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x42, 0x42, 0x42), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x1d, 0x35, 0x5e));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    return dark;
+}
+
+} // namespace
+
+void TestApp::aboutLinkTakesThePalettesColour_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("application, before the window") << "application before";
+    QTest::newRow("application, while the window runs") << "application after";
+    QTest::newRow("window") << "window";
+}
+
+void TestApp::aboutLinkTakesThePalettesColour()
+{
+    QFETCH(QString, where);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    const QPalette dark = darkPalette();
+    std::unique_ptr<TestWindow> darkTest;
+    if (where == "application before") {
+        QApplication::setPalette(dark);
+        darkTest = std::make_unique<TestWindow>();
+    }
+    MainWindow &w = darkTest ? darkTest->window : *window;
+    if (where == "application after")
+        QApplication::setPalette(dark);
+    else if (where == "window")
+        w.setPalette(dark);
+    clickOn(w, "about");
+    // The application's palette reaches its windows by a posted event.
+    const QWidget *link = control(w, "Text1");
+    QTRY_COMPARE(link->palette().color(QPalette::Text), dark.color(QPalette::Link));
+    QCOMPARE(link->palette().color(QPalette::Base), dark.color(QPalette::Button));
 }
 
 void TestApp::disclaimer()
