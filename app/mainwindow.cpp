@@ -9,6 +9,7 @@
 #include "widgets/dateentry.h"
 #include "widgets/datetexts.h"
 #include "widgets/faces.h"
+#include "widgets/lunartexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,6 +30,11 @@ const SystemClock &systemClock()
     static const SystemClock clock;
     return clock;
 }
+
+// The working date in the left column, its lunar month and day right under it.
+constexpr int workDateTop = 2400;
+constexpr int workDateHeight = 495;
+constexpr int lunarWorkDateTop = workDateTop + workDateHeight;
 
 // Hints of the controls on the panels and below the selectors; each selector's is in its row.
 struct Hint
@@ -98,6 +104,7 @@ MainWindow::MainWindow(const Clock &clock)
         selection.panel->setVisible(&selection == current);
     hintBar->setText(tr("欢迎使用本软件，如果发现问题、bug请告诉我们！"));
     holidayMenu->menuAction()->setEnabled(false);
+    showLunarWorkDate();
     clockPanel->startClock();
 }
 
@@ -137,12 +144,14 @@ void MainWindow::createUi(const Clock &clock)
             limitBoxLength(box, messageShower());
     }
 
-    workDateLabel
-        = addLabel(client, "Labeldateform", {}, twipRect(120, 2400, 2055, 495), Qt::AlignHCenter);
+    workDateLabel = addLabel(client, "Labeldateform", {},
+                             twipRect(120, workDateTop, 2055, workDateHeight), Qt::AlignHCenter);
     QFont dateFont = font();
     dateFont.setPointSizeF(15.75);
     dateFont.setBold(true);
     workDateLabel->setFont(dateFont);
+    lunarWorkDateLabel = addLabel(client, "Labellunarform", {},
+                                  twipRect(120, lunarWorkDateTop, 2055, 255), Qt::AlignHCenter);
 
     exitButton
         = addControl<QPushButton>(client, "exit", tr("退出(&Q)"), twipRect(120, 4320, 2055, 375));
@@ -218,7 +227,9 @@ void MainWindow::createHints()
     for (const Hint &hint : hintTable)
         watch(findChild<QWidget *>(QString::fromLatin1(hint.control)),
               QCoreApplication::translate("MainWindow", hint.text));
-    watch(workDateLabel, {}); // its hint follows the working date
+    // Their hints follow the working date.
+    watch(workDateLabel, {});
+    watch(lunarWorkDateLabel, {});
 }
 
 void MainWindow::createConnections()
@@ -238,6 +249,7 @@ void MainWindow::createConnections()
         insertMovingHoliday({MovingHoliday::Kind::SolarTerm, term});
     });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
+    connect(clockPanel, &ClockPanel::workDateChanged, this, &MainWindow::showLunarWorkDate);
 }
 
 void MainWindow::select(const Selection &selection)
@@ -312,6 +324,11 @@ void MainWindow::showWorkDate()
     workDateLabel->setText(monthDayText(clockPanel->workDate()));
 }
 
+void MainWindow::showLunarWorkDate()
+{
+    lunarWorkDateLabel->setText(lunarMonthDayText(clockPanel->workDate()));
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
@@ -338,10 +355,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showHint(QObject *control)
 {
-    if (control == workDateLabel)
-        hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(clockPanel->workDate())));
-    else
+    const CalendarDate workDate = clockPanel->workDate();
+    if (control == workDateLabel) {
+        hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(workDate)));
+    } else if (control == lunarWorkDateLabel) {
+        // Outside the lunar calendar's range the line is empty and has nothing to explain.
+        if (const QString lunarDate = clockLunarText(workDate); !lunarDate.isEmpty())
+            hintBar->setText(lunarDate);
+    } else {
         hintBar->setText(hints.value(control));
+    }
 }
 
 void MainWindow::endProgram()

@@ -61,6 +61,7 @@ private:
     void insertHoliday(int month, int day);
     void insertMovingHoliday(MovingHoliday holiday);
     void showWorkDate();
+    void showLunarWorkDate();
     void showHint(QObject *control);
     void endProgram();
 
@@ -72,6 +73,7 @@ private:
     ClockPanel *clockPanel = nullptr;
     QPushButton *exitButton = nullptr;
     QLabel *workDateLabel = nullptr;
+    QLabel *lunarWorkDateLabel = nullptr;
     QLabel *hintBar = nullptr;
     QMenu *holidayMenu = nullptr;
     HolidayMenu *holidayItems = nullptr;

@@ -1138,6 +1138,14 @@
         <source>亥</source>
         <translation>hai</translation>
     </message>
+    <message>
+        <source>农历闰%1%2</source>
+        <translation>Lunar leap %1/%2</translation>
+    </message>
+    <message>
+        <source>农历%1%2</source>
+        <translation>Lunar %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -86,10 +86,16 @@ void ClockPanel::startClock()
 void ClockPanel::tick()
 {
     const LocalTime reading = clock.now();
+    const std::optional<CalendarDate> today = reading.date();
     dateLabel->setText(dateText(reading.year, reading.month, reading.day));
     timeLabel->setText(QString::fromStdString(reading.timeText()));
     weekdayLabel->setText(clockWeekdayText(reading.weekday));
-    if (!reading.date() && !outOfRangeReported)
+    // Worked out once a day, not on every tick.
+    if (today != lunarLabelDate) {
+        lunarLabelDate = today;
+        lunarLabel->setText(today ? clockLunarText(*today) : QString());
+    }
+    if (!today && !outOfRangeReported)
         reportDateOutOfRange(reading);
     emit ticked();
 }
@@ -138,12 +144,10 @@ void ClockPanel::confirmIndependentDate()
         setWorkDate(*verdict.date);
 }
 
-// The lunar line is the working date's, the day the program treats as today: it changes with it,
-// not with the clock.
 void ClockPanel::setWorkDate(CalendarDate date)
 {
     currentWorkDate = date;
-    lunarLabel->setText(clockLunarText(date));
+    emit workDateChanged();
 }
 
 void ClockPanel::showHelp()

@@ -10,9 +10,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The clock panel: the system's date, time and weekday, refreshed every 100 ms, and the
-// independent date that stands for today on a machine whose clock is wrong. It keeps the
-// working date that the whole program counts from.
+// The clock panel: the system's date, time, weekday and lunar date, refreshed every 100 ms, and
+// the independent date that stands for today on a machine whose clock is wrong. It keeps the
+// working date that the whole program counts from, and says when it changes.
 class ClockPanel : public Panel
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
 
 signals:
     void ticked();
+    void workDateChanged();
 
 private:
     void tick();
@@ -44,6 +45,7 @@ private:
     const ShowMessage showMessage;
     CalendarDate currentWorkDate;
     bool outOfRangeReported = false;
+    std::optional<CalendarDate> lunarLabelDate; // the system date the lunar line shows
 
     QLabel *dateLabel;
     QLabel *timeLabel;

@@ -78,20 +78,47 @@ const char *const dayNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "廿九"), QT_TRANSLATE_NOOP("LunarTexts", "三十"),
 };
 
-} // namespace
+// The names of a lunar date's parts, or none outside the calendar's range.
+struct LunarNames
+{
+    QString year;
+    QString month;
+    QString day;
+    bool leap;
+};
 
-QString lunarDateText(CalendarDate date)
+std::optional<LunarNames> lunarNames(CalendarDate date)
 {
     const std::optional<LunarDate> lunarDate = lunar::fromDate(date);
     if (!lunarDate)
         return {};
     // The cycle of sixty years began with 甲子 in the year 4.
     const int cycle = lunarDate->year - 4;
-    const QString year = translated(stems[cycle % 10]) + translated(branches[cycle % 12]);
-    const QString month = translated(monthNames[lunarDate->month - 1]);
-    return (lunarDate->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
-                            : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
-        .arg(year, month, translated(dayNames[lunarDate->day - 1]));
+    return LunarNames{translated(stems[cycle % 10]) + translated(branches[cycle % 12]),
+                      translated(monthNames[lunarDate->month - 1]),
+                      translated(dayNames[lunarDate->day - 1]), lunarDate->leap};
+}
+
+} // namespace
+
+QString lunarDateText(CalendarDate date)
+{
+    const std::optional<LunarNames> names = lunarNames(date);
+    if (!names)
+        return {};
+    return (names->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
+                        : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
+        .arg(names->year, names->month, names->day);
+}
+
+QString lunarMonthDayText(CalendarDate date)
+{
+    const std::optional<LunarNames> names = lunarNames(date);
+    if (!names)
+        return {};
+    return (names->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历闰%1%2"))
+                        : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1%2")))
+        .arg(names->month, names->day);
 }
 
 QString clockLunarText(CalendarDate date)

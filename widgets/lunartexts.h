@@ -8,6 +8,8 @@
 
 // 农历甲辰年正月初一; empty outside the calendar's range.
 QString lunarDateText(CalendarDate date);
+// 农历正月初一, the month and day alone; empty outside the calendar's range.
+QString lunarMonthDayText(CalendarDate date);
 // The clock's line: the lunar date, and a blank and the term's name on a term's day.
 QString clockLunarText(CalendarDate date);
 // Under an answer: the lunar date, and after a comma what the day is (festival, term).

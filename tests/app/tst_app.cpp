@@ -83,7 +83,10 @@ private slots:
     void systemDateLeavesTheRangeAtMidnight();
     void independentDateMode();
     void independentDateRefused();
-    void clockShowsTheWorkDateInTheLunarCalendar();
+    void clockLunarLineFollowsTheSystemDate();
+    void lunarWorkDateLabel();
+    void lunarWorkDate_data();
+    void lunarWorkDate();
     void helpBox();
     void messageBoxesLeaveRoomForTheTitle();
     void hints_data();
@@ -545,17 +548,87 @@ void TestApp::independentDateMode()
     QVERIFY(!holidayMenuEnabled(w));
 }
 
-void TestApp::clockShowsTheWorkDateInTheLunarCalendar()
+// Like the date and weekday above it, whatever the working date is.
+void TestApp::clockLunarLineFollowsTheSystemDate()
 {
     MainWindow &w = *window;
     QCOMPARE(textOf(w, "LabelT5"), "农历丁亥年五月初三");
-    setIndependentDate(w, 2024, 4, 4);
-    QTRY_COMPARE(textOf(w, "LabelT5"), "农历甲辰年二月廿六 清明");
-    setIndependentDate(w, 2024, 2, 10);
-    QTRY_COMPARE(textOf(w, "LabelT5"), "农历甲辰年正月初一");
-    setIndependentDate(w, 1900, 1, 30); // before the calendar's range
-    QTRY_COMPARE(textOf(w, "Labeldateform"), "1月30日");
+    setIndependentDate(w, 2027, 2, 5);
+    QTRY_COMPARE(textOf(w, "Labeldateform"), "2月5日");
+    QCOMPARE(textOf(w, "LabelT5"), "农历丁亥年五月初三");
+    clock->setDate(CalendarDate::fromYmd(2024, 4, 4).value());
+    tick(w);
+    QCOMPARE(textOf(w, "LabelT5"), "农历甲辰年二月廿六 清明");
+    clock->setDate(CalendarDate::fromYmd(1900, 1, 30).value()); // before the calendar's range
+    tick(w);
+    QCOMPARE(textOf(w, "LabelT2"), "1900年1月30日");
     QCOMPARE(textOf(w, "LabelT5"), QString());
+    clock->setDate(CalendarDate::fromYmd(2024, 2, 10).value());
+    tick(w);
+    QCOMPARE(textOf(w, "LabelT5"), "农历甲辰年正月初一");
+    QCOMPARE(textOf(w, "Labeldateform"), "2月5日");
+}
+
+void TestApp::lunarWorkDateLabel()
+{
+    MainWindow &w = *window;
+    auto *label = control<QLabel>(w, "Labellunarform");
+    QCOMPARE(label->geometry(), QRect(8, 193, 137, 17));
+    QCOMPARE(label->geometry().top(), control(w, "Labeldateform")->geometry().bottom() + 1);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(label->font().pointSize(), 9);
+}
+
+void TestApp::lunarWorkDate_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("start-up") << "start-up"
+                              << "农历五月初三"
+                              << "农历丁亥年五月初三";
+    QTest::newRow("independent date") << "confirm 2027-2-5"
+                                      << "农历腊月廿九"
+                                      << "农历丙午年腊月廿九";
+    QTest::newRow("leap month") << "confirm 2023-3-23"
+                                << "农历闰二月初二"
+                                << "农历癸卯年闰二月初二";
+    QTest::newRow("a term's day") << "confirm 2024-4-4"
+                                  << "农历二月廿六"
+                                  << "农历甲辰年二月廿六 清明";
+    QTest::newRow("before the calendar") << "confirm 1900-1-30" << QString() << "退出。";
+    QTest::newRow("un-ticked") << "untick on 2024-2-10"
+                               << "农历正月初一"
+                               << "农历甲辰年正月初一";
+    QTest::newRow("midnight keeps the working date") << "midnight"
+                                                     << "农历五月初三"
+                                                     << "农历丁亥年五月初三";
+}
+
+// The line under the working date, and its hint, follow the working date, not the clock.
+void TestApp::lunarWorkDate()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    MainWindow &w = *window;
+    if (step.startsWith("confirm ")) {
+        const QStringList ymd = step.section(' ', 1).split('-');
+        setIndependentDate(w, ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
+    } else if (step == "untick on 2024-2-10") {
+        setIndependentDate(w, 2027, 2, 5);
+        clock->setDate(CalendarDate::fromYmd(2024, 2, 10).value());
+        clickOn(w, "CheckT1");
+    } else if (step == "midnight") {
+        clock->setDate(CalendarDate::fromYmd(2007, 6, 18).value());
+        clock->setTime(0, 0, 0);
+        tick(w);
+        QCOMPARE(textOf(w, "LabelT5"), "农历丁亥年五月初四");
+    }
+    QCOMPARE(textOf(w, "Labellunarform"), text);
+    QTest::mouseMove(control(w, "exit"));
+    QTest::mouseMove(control(w, "Labellunarform"));
+    QTRY_COMPARE(textOf(w, "tishi"), hint);
 }
 
 void TestApp::independentDateRefused()
@@ -810,6 +883,7 @@ void TestApp::captionsAreNotClipped()
         {"resultB2", "相差9899年11个月30天（共516557周6天）"},
         {"resultM2", "相差9899年11个月30天（共516557周6天）"},
         {"LabelT5", "农历甲辰年闰腊月三十 冬至"},
+        {"Labellunarform", "农历闰腊月三十"},
         {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
         {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
         {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},

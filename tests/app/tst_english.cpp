@@ -28,6 +28,7 @@ private slots:
     void sentences_data();
     void sentences();
     void refusalsAndQtsButtons();
+    void lunarWorkDate();
     void captionsAreNotClipped();
 
 private:
@@ -168,6 +169,35 @@ void TestEnglish::refusalsAndQtsButtons()
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
 }
 
+// The line under the working date and its hint, through the changes of the working date.
+void TestEnglish::lunarWorkDate()
+{
+    MainWindow &w = test->window;
+    FakeClock &clock = test->clock;
+    const auto hover = [&w] {
+        QTest::mouseMove(control(w, "exit"));
+        QTest::mouseMove(control(w, "Labellunarform"));
+    };
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 5/3");
+    hover();
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Dinghai 5/3");
+    setIndependentDate(w, 2023, 3, 23);
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar leap 2/2");
+    hover();
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Guimao leap 2/2");
+    clock.setDate(CalendarDate::fromYmd(2024, 4, 4).value());
+    clickOn(w, "CheckT1");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 2/26");
+    hover();
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Jiachen 2/26 Pure Brightness");
+    clock.setDate(CalendarDate::fromYmd(2024, 4, 5).value());
+    clock.setTime(0, 0, 0);
+    QTRY_COMPARE(textOf(w, "LabelT2"), "5 April 2024");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 2/26");
+    hover();
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Jiachen 2/26 Pure Brightness");
+}
+
 void TestEnglish::captionsAreNotClipped()
 {
     MainWindow &w = test->window;
@@ -185,6 +215,7 @@ void TestEnglish::captionsAreNotClipped()
          "From 30 September 2004 to 30 December 2026: 8035 days, 5493 working and "
          "2542 rest days."},
         {"LabelT5", "Lunar Bingchen leap 12/30 Awakening of Insects"},
+        {"Labellunarform", "Lunar leap 12/30"},
         {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
         {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
         {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
