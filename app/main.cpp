@@ -4,97 +4,56 @@
 #include "app/translations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-// The program's own options; Qt's (-style, -platform, ...) are Qt's business.
-struct CommandLine
+// Built here rather than by Qt, which needs an application object, and so a display, to write it.
+constexpr const char *usage
+    = "Usage: orvalen [options]\n"
+      "A date calculator: days between dates, working days, the Chinese calendar.\n\n"
+      "Options:\n"
+      "  -h, --help     Show this help and exit.\n"
+      "  -v, --version  Show the version and exit.\n\n"
+      "Qt's own options are passed on to Qt: -platform, -platformpluginpath, -platformtheme,\n"
+      "-plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,\n"
+      "-stylesheet, -widgetcount and, on X11, -display and -geometry.\n";
+
+// An answer that cannot be written (a full disk, a closed pipe) is a failure, as with any program
+// whose output is its answer.
+int answer(const char *text)
 {
-    QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
-
-    CommandLine()
-    {
-        parser.addOption(help);
-        parser.addOption(version);
-    }
-
-    // Built here rather than by the parser, which needs an application object, and so a
-    // display, to write it.
-    static QString usage()
-    {
-        return QStringLiteral("Usage: orvalen [options]\n"
-                              "A date calculator: days between dates, working days, the Chinese "
-                              "calendar.\n\n"
-                              "Options:\n"
-                              "  -h, --help     Show this help and exit.\n"
-                              "  -v, --version  Show the version and exit.\n");
-    }
-};
-
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-// What is left once Qt has taken its own options must be ours; otherwise says what is wrong, and
-// how to ask, on standard error.
-bool argumentsAreOurs(CommandLine &commandLine)
-{
-    if (commandLine.parser.parse(QCoreApplication::arguments())
-        && commandLine.parser.positionalArguments().isEmpty())
-        return true;
-    const QString error = commandLine.parser.errorText().isEmpty()
-        ? QStringLiteral("unexpected argument '%1'")
-              .arg(commandLine.parser.positionalArguments().constFirst())
-        : commandLine.parser.errorText();
-    std::fputs(qPrintable(QStringLiteral("orvalen: %1\n").arg(error) + CommandLine::usage()),
-               stderr);
-    return false;
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Help and the version need no window, and no display either.
-    CommandLine commandLine;
-    commandLine.parser.parse(argumentsOf(argc, argv));
-    if (commandLine.parser.isSet(commandLine.help)) {
-        std::fputs(qPrintable(CommandLine::usage()), stdout);
-        return 0;
+    // The arguments are read before Qt sees them: help and the version need no window, and no
+    // display either, and a bad argument is refused before Qt would act on the others.
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (!commandLine.refusal.empty()) {
+        std::fprintf(stderr, "orvalen: %s\n%s", commandLine.refusal.c_str(), usage);
+        return 2;
     }
-    if (commandLine.parser.isSet(commandLine.version)) {
-        std::fputs("orvalen " ORVALEN_VERSION "\n", stdout);
-        return 0;
+    switch (commandLine.request) {
+    case CommandLine::Request::Help:
+        return answer(usage);
+    case CommandLine::Request::Version:
+        return answer("orvalen " ORVALEN_VERSION "\n");
+    case CommandLine::Request::Window:
+        break;
     }
 
-    const bool sessionReachable = graphicalSessionReachable(argc, argv);
-    if (!sessionReachable) {
-        // Without a display Qt would abort. Only Qt knows which arguments are its own, so it still
-        // sorts them out, on a platform that needs no display and with its remarks kept quiet.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    }
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
-    if (!argumentsAreOurs(commandLine))
-        return 2;
-    if (!sessionReachable) {
-        std::fputs("orvalen: no graphical session: neither an X display (DISPLAY) nor a Wayland "
-                   "display (WAYLAND_DISPLAY) can be reached; start orvalen on a desktop.\n",
-                   stderr);
-        return 1;
-    }
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));

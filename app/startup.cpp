@@ -4,132 +4,168 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Whether a local socket at the path answers; an abstract one (the X server's other address on
-// Linux) is named with a leading NUL.
-bool localSocketAnswers(std::string_view path)
-{
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
-    const bool answers = ::connect(socket, reinterpret_cast<sockaddr *>(&address), length) == 0;
-    ::close(socket);
-    return answers;
-}
+enum class OptionValue { None, Next, NextOrJoined };
 
-// Whether the host accepts a connection on the port within two seconds.
-bool tcpPortAnswers(const std::string &host, int port)
+struct QtOption
 {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-        return false;
-    bool answers = false;
-    for (const addrinfo *each = found; each != nullptr && !answers; each = each->ai_next) {
-        const int socket
-            = ::socket(each->ai_family, each->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (socket < 0)
-            continue;
-        if (::connect(socket, each->ai_addr, each->ai_addrlen) == 0) {
-            answers = true;
-        } else if (errno == EINPROGRESS) {
-            pollfd waiting{socket, POLLOUT, 0};
-            int error = 0;
-            socklen_t size = sizeof error;
-            answers = poll(&waiting, 1, 2000) == 1
-                && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-        }
-        ::close(socket);
+    std::string_view name;
+    OptionValue value; // NextOrJoined: "-name value" or "-name=value"
+};
+
+// The options Qt 6 documents, in the forms QGuiApplication, QApplication and the X11 platform
+// read them; Qt reads an option starting with "--" as if it started with "-".
+constexpr std::array qtOptions{
+    QtOption{.name = "-platform", .value = OptionValue::Next},
+    QtOption{.name = "-platformpluginpath", .value = OptionValue::Next},
+    QtOption{.name = "-platformtheme", .value = OptionValue::Next},
+    QtOption{.name = "-plugin", .value = OptionValue::Next},
+    QtOption{.name = "-qwindowgeometry", .value = OptionValue::Next},
+    QtOption{.name = "-qwindowicon", .value = OptionValue::Next},
+    QtOption{.name = "-qwindowtitle", .value = OptionValue::Next},
+    QtOption{.name = "-reverse", .value = OptionValue::None},
+    QtOption{.name = "-session", .value = OptionValue::Next},
+    QtOption{.name = "-style", .value = OptionValue::NextOrJoined},
+    QtOption{.name = "-stylesheet", .value = OptionValue::NextOrJoined},
+    QtOption{.name = "-widgetcount", .value = OptionValue::None},
+    QtOption{.name = "-display", .value = OptionValue::Next},
+    QtOption{.name = "-geometry", .value = OptionValue::Next},
+};
+
+// What Qt says while it starts (see makeApplication).
+struct Remark
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<Remark> heldRemarks;
+std::string cannotStartLine;
+
+void holdRemark(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // Qt's only fatal message while it starts: no platform could be started.
+    if (type == QtFatalMsg) {
+        std::fputs(cannotStartLine.c_str(), stderr);
+        std::_Exit(1);
     }
-    freeaddrinfo(found);
-    return answers;
+    heldRemarks.push_back({type, context.category, text});
 }
 
-// DISPLAY is [host]:number[.screen]; no host (or "unix") is the local server's socket.
-bool xDisplayAnswers(const char *display)
+// A value Qt goes by, and the option or environment variable that gave it.
+struct Setting
 {
-    if (display == nullptr || *display == '\0')
-        return false;
-    const std::string_view name = display;
-    const std::size_t colon = name.rfind(':');
-    if (colon == std::string_view::npos)
-        return false;
-    const std::string host(name.substr(0, colon));
-    const std::string_view rest = name.substr(colon + 1);
-    const std::string number(rest.substr(0, rest.find('.')));
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + number;
-        return localSocketAnswers(std::string(1, '\0') + path) || localSocketAnswers(path);
-    }
-    return tcpPortAnswers(host, 6000 + std::atoi(number.c_str()));
+    std::string value;
+    std::string_view source;
+};
+
+std::optional<Setting> environmentSetting(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    return Setting{value, variable};
 }
 
-// WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or gives its whole path.
-bool waylandDisplayAnswers()
+// An option given overrides the environment, as with Qt.
+std::optional<Setting> setting(const std::optional<std::string> &option, std::string_view name,
+                               const char *variable)
 {
-    const char *socket = std::getenv("WAYLAND_SOCKET"); // a connection handed down already
-    if (socket != nullptr && *socket != '\0')
-        return true;
-    const char *display = std::getenv("WAYLAND_DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return false;
-    if (*display == '/')
-        return localSocketAnswers(display);
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    return runtime != nullptr && localSocketAnswers(std::string(runtime) + '/' + display);
+    return option ? Setting{*option, name} : environmentSetting(variable);
 }
 
-bool platformChosen(int argc, char *argv[])
+// The platform asked for by name, or else the display that Qt was to use.
+std::string cannotStart(const CommandLine &commandLine)
 {
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0')
-        return true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform")
-            return true;
-    }
-    return false;
+    const auto cannotUse = [](std::string_view what, const Setting &setting) {
+        return "orvalen: the " + std::string(what) + " '" + setting.value + "' ("
+            + std::string(setting.source) + ") cannot be used.\n";
+    };
+    const auto platform = setting(commandLine.platform, "-platform", "QT_QPA_PLATFORM");
+    if (platform && platform->value != "xcb")
+        return cannotUse("platform", *platform);
+    if (const auto display = setting(commandLine.display, "-display", "DISPLAY"))
+        return cannotUse("X display", *display);
+    // A connection handed down goes before a display named.
+    if (const auto socket = environmentSetting("WAYLAND_SOCKET"))
+        return cannotUse("Wayland connection", *socket);
+    if (const auto display = environmentSetting("WAYLAND_DISPLAY"))
+        return cannotUse("Wayland display", *display);
+    return "orvalen: no graphical session: neither an X display (DISPLAY) nor a Wayland display "
+           "(WAYLAND_DISPLAY) is set; start orvalen on a desktop.\n";
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
+CommandLine readCommandLine(int argc, char *argv[])
 {
-    std::thread fontConfiguration([] { FcInit(); });
-    auto application = std::make_unique<QApplication>(argc, argv);
-    fontConfiguration.join();
-    return application;
+    CommandLine commandLine;
+    std::optional<CommandLine::Request> ours;
+    const auto refuse = [&commandLine](std::string refusal) {
+        if (commandLine.refusal.empty())
+            commandLine.refusal = std::move(refusal);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            ours = ours.value_or(CommandLine::Request::Help);
+            continue;
+        }
+        if (argument == "-v" || argument == "--version") {
+            ours = ours.value_or(CommandLine::Request::Version);
+            continue;
+        }
+        if (argument.size() < 2 || argument.front() != '-') {
+            refuse("unexpected argument '" + argument + "'");
+            continue;
+        }
+        const std::string_view option = std::string_view(argument).substr(argument[1] == '-');
+        const std::size_t equals = option.find('=');
+        const auto qt = std::ranges::find(qtOptions, option.substr(0, equals), &QtOption::name);
+        if (qt == qtOptions.end()
+            || (equals != std::string_view::npos && qt->value != OptionValue::NextOrJoined)) {
+            refuse("unknown option '" + argument + "'");
+            continue;
+        }
+        if (qt->value == OptionValue::None || equals != std::string_view::npos)
+            continue;
+        if (i + 1 == argc) {
+            refuse("option '" + argument + "' needs a value");
+            continue;
+        }
+        const std::string value = argv[++i];
+        if (qt->name == "-platform")
+            commandLine.platform = value;
+        else if (qt->name == "-display")
+            commandLine.display = value;
+    }
+    commandLine.request = ours.value_or(CommandLine::Request::Window);
+    return commandLine;
 }
 
-bool graphicalSessionReachable(int argc, char *argv[])
+std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
 {
-    return platformChosen(argc, argv) || xDisplayAnswers(std::getenv("DISPLAY"))
-        || waylandDisplayAnswers();
+    cannotStartLine = cannotStart(readCommandLine(argc, argv));
+    std::thread fontConfiguration([] { FcInit(); });
+    const QtMessageHandler passOn = qInstallMessageHandler(holdRemark);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(passOn);
+    fontConfiguration.join();
+    for (const Remark &remark : heldRemarks) {
+        const char *category = remark.category.isNull() ? nullptr : remark.category.constData();
+        passOn(remark.type, QMessageLogContext(nullptr, 0, nullptr, category), remark.text);
+    }
+    heldRemarks.clear();
+    return application;
 }
 
 bool drawsChinese(const QFont &font)

@@ -3,19 +3,33 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QFont;
+
+// The arguments, read as Qt reads its own options. The options Qt documents for QGuiApplication
+// and QApplication (and, on X11, -display and -geometry), in the forms Qt takes them
+// ("-style fusion", "-style=fusion", "--style fusion"), are Qt's and stay in argv for it; only
+// -h/--help and -v/--version are the program's; anything else is refused.
+struct CommandLine
+{
+    enum class Request { Window, Help, Version };
+    Request request = Request::Window; // the first of ours given
+    std::string refusal; // what is wrong with the arguments; empty when nothing is
+    std::optional<std::string> platform; // the last -platform given, the one Qt takes
+    std::optional<std::string> display; // the last -display given
+};
+CommandLine readCommandLine(int argc, char *argv[]);
 
 // Makes the application object. Reading the font configuration, a fifth of the start-up, needs
 // nothing of Qt: it runs on a thread of its own beside the making of the object, which connects
 // to the display and loads the platform plugin, and Qt finds it read when it first asks for a
 // font. argc must outlive the object.
+// Where Qt can start no platform it would abort; instead the program says in one line on standard
+// error which platform or display cannot be used and ends with status 1. What Qt says while it
+// starts is held back until it has started, so that this line is the only one.
 std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[]);
-
-// Whether Qt can open a window at all: a platform chosen explicitly (QT_QPA_PLATFORM, or the
-// -platform option among the arguments), or an X or a Wayland display that accepts a connection.
-// Asked before the application object is made, which would abort without one.
-bool graphicalSessionReachable(int argc, char *argv[]);
 
 // Whether the font, with the faces the system falls back on, draws Chinese.
 bool drawsChinese(const QFont &font);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the program with each of its options and a bad one, with no display at all, on machines
-# without a display or without a Chinese font, and checks what it prints where and how it ends.
+# Runs the program with each of its options, with Qt's options and with bad ones, with no display,
+# with displays that cannot be used and on an X server of its own (Xvfb), on machines without a
+# Chinese font, and checks what it prints where, which window Qt opens and how it ends.
 # Arguments: the program, its version.
 set -uo pipefail
 program=$1
@@ -8,17 +9,24 @@ version=$2
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+cd "$(mktemp -d)" || exit 1
+scratch=$PWD
+xvfb=
+trap '[ -z "$xvfb" ] || { kill "$xvfb"; wait "$xvfb"; }; rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$scratch/plugins"
+
 run() { # stdout, stderr and status of one run, with no display to reach
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >out 2>err
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM "$program" "$@" >out 2>err
     status=$?
 }
-cd "$(mktemp -d)" || exit 1
 
 for option in --help -h; do
     run "$option"
     [ "$status" -eq 0 ] || fail "$option ended with $status"
     head -n 1 out | grep -qx 'Usage: orvalen \[options\]' || fail "$option printed: $(cat out)"
     grep -q -- '--version' out || fail "$option names no --version"
+    grep -q -- '-stylesheet' out || fail "$option names not Qt's options"
     [ ! -s err ] || fail "$option wrote to standard error: $(cat err)"
 done
 
@@ -28,32 +36,140 @@ for option in --version -v; do
     [ "$(cat out)" = "orvalen $version" ] || fail "$option printed: $(cat out)"
 done
 
-# A bad option or argument ends before any window is made, with a display or without one; Qt's
-# own options are not ours to refuse.
+# An answer that cannot be written is a failure.
+for option in --help --version; do
+    env -u DISPLAY "$program" "$option" >/dev/full 2>err
+    status=$?
+    [ "$status" -eq 1 ] || fail "$option into a full disk ended with $status"
+    [ "$(wc -l <err)" -eq 1 ] && grep -q 'write error' err ||
+        fail "$option into a full disk said: $(cat err)"
+done
+
+# Bad arguments end before any window is made, with a display or without one. Qt's options are
+# Qt's, but only in the forms Qt reads them, and only those Qt documents.
+refusals=(
+    "--bogus|orvalen: unknown option '--bogus'"
+    "-hv|orvalen: unknown option '-hv'"
+    "-visual 3|orvalen: unknown option '-visual'"
+    "-fn fixed|orvalen: unknown option '-fn'"
+    "-title Probe|orvalen: unknown option '-title'"
+    "-qwindowgeometry=300x200|orvalen: unknown option '-qwindowgeometry=300x200'"
+    "-reverse=yes|orvalen: unknown option '-reverse=yes'"
+    "-style fusion extra|orvalen: unexpected argument 'extra'"
+    "-style|orvalen: option '-style' needs a value"
+    "-platform|orvalen: option '-platform' needs a value"
+    "--display|orvalen: option '--display' needs a value"
+    "-reverse -geometry|orvalen: option '-geometry' needs a value"
+)
 for platform in offscreen ""; do
-    for arguments in "--bogus:orvalen: Unknown option 'bogus'." \
-        "-style fusion extra:orvalen: unexpected argument 'extra'"; do
+    for refusal in "${refusals[@]}"; do
+        arguments=${refusal%%|*}
         # The arguments are split into words on purpose.
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$program" ${arguments%%:*} \
-            >out 2>err
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" timeout 20 "$program" \
+            $arguments >out 2>err
         status=$?
-        said="${platform:-no display} ${arguments%%:*}"
+        said="${platform:-no display} $arguments"
         [ "$status" -eq 2 ] || fail "$said ended with $status"
         [ ! -s out ] || fail "$said wrote to standard output: $(cat out)"
-        grep -qxF "${arguments#*:}" err || fail "$said said: $(cat err)"
+        grep -qxF "${refusal#*|}" err || fail "$said said: $(cat err)"
         grep -qx 'Usage: orvalen \[options\]' err || fail "$said printed no usage"
-        ! grep -q 'graphical session' err || fail "$said said: $(cat err)"
     done
 done
 
-# No display to reach: one line, before Qt would abort.
-for display in "" :87 localhost:87; do
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >out 2>err
-    status=$?
-    [ "$status" -eq 1 ] || fail "with DISPLAY $display it ended with $status"
-    [ "$(wc -l <err)" -eq 1 ] && grep -q 'no graphical session' err ||
-        fail "with DISPLAY $display it said: $(cat err)"
+# An X server of the test's own, and a display number nothing answers on.
+command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || {
+    echo "FAIL: this test needs Xvfb and xwininfo (the packages xvfb and x11-utils)"
+    exit 1
+}
+Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
 done
+display=:$(cat "$scratch/display")
+[ "$display" != : ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+for number in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
+done
+nowhere=:$number
+
+# Starts the program with the arguments on the display named by DISPLAY or -display (the first
+# argument, which may be empty) and waits for its window: $window is the window's line of xwininfo
+# (title, then geometry), empty if none came. The program is stopped then.
+open_window() {
+    local on=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${on:+DISPLAY=$on} "$program" "$@" >out 2>err &
+    local started=$!
+    window=
+    for _ in $(seq 200); do
+        window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep '("orvalen" "orvalen")')
+        [ -n "$window" ] && break
+        kill -0 "$started" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$started" 2>/dev/null
+    wait "$started" 2>/dev/null
+}
+
+# Each of Qt's options reaches Qt, which opens the window with it.
+for arguments in "-platform xcb" "--platform xcb" "-platformpluginpath $scratch/plugins" \
+    "-platformtheme gtk3" "-plugin evdevtablet" "-qwindowicon $scratch/none.png" "-reverse" \
+    "--reverse" "-session orvalen-1" "-style fusion" "-style=fusion" "--style=windows" \
+    "-stylesheet $scratch/dark.qss" "-stylesheet=$scratch/dark.qss" "-widgetcount"; do
+    echo 'QWidget { color: darkred; }' >"$scratch/dark.qss"
+    open_window "$display" $arguments
+    [ -n "$window" ] || fail "$arguments opened no window: $(cat out err)"
+    [ ! -s out ] || fail "$arguments wrote to standard output: $(cat out)"
+    [ ! -s err ] || fail "$arguments said: $(cat err)"
+done
+# What Qt does with them shows.
+open_window "$display" -qwindowtitle Probe
+[[ "$window" == *'"Probe"'* ]] || fail "-qwindowtitle Probe opened: $window"
+open_window "$display" --qwindowtitle 'Two words'
+[[ "$window" == *'"Two words"'* ]] || fail "--qwindowtitle opened: $window"
+open_window "$display" -qwindowgeometry +40+50
+[[ "$window" == *'+40+50 '* ]] || fail "-qwindowgeometry +40+50 opened: $window"
+open_window "$display" -geometry +70+80
+[[ "$window" == *'+70+80 '* ]] || fail "-geometry +70+80 opened: $window"
+open_window "" -display "$display"
+[ -n "$window" ] || fail "-display $display without DISPLAY opened no window: $(cat err)"
+for arguments in "-style bogus" "-style=bogus"; do
+    open_window "$display" $arguments
+    [ -n "$window" ] && grep -q "invalid style override 'bogus'" err ||
+        fail "$arguments: $window $(cat err)"
+done
+open_window "$display" -stylesheet=missing.qss
+grep -q 'Failed to load file  *"missing.qss"' err || fail "-stylesheet=missing.qss said: $(cat err)"
+open_window "$display" -plugin nothing
+grep -q 'No such plugin for spec "nothing"' err || fail "-plugin nothing said: $(cat err)"
+
+# A platform or a display that cannot be used: one line naming it, before Qt would abort.
+unusable=(
+    "||no graphical session"
+    "DISPLAY=$nowhere||the X display '$nowhere' (DISPLAY) cannot be used"
+    "DISPLAY=localhost${nowhere}||the X display 'localhost$nowhere' (DISPLAY) cannot be used"
+    "DISPLAY=$display.7||the X display '$display.7' (DISPLAY) cannot be used"
+    "DISPLAY=$display|-display $nowhere|the X display '$nowhere' (-display) cannot be used"
+    "DISPLAY=$display|-platform bogus|the platform 'bogus' (-platform) cannot be used"
+    "DISPLAY=$display|-platform|the platform '' (-platform) cannot be used"
+    "QT_QPA_PLATFORM=bogus||the platform 'bogus' (QT_QPA_PLATFORM) cannot be used"
+    "WAYLAND_SOCKET=99||the Wayland connection '99' (WAYLAND_SOCKET) cannot be used"
+    "WAYLAND_DISPLAY=nowhere-0||the Wayland display 'nowhere-0' (WAYLAND_DISPLAY) cannot be used"
+)
+for case in "${unusable[@]}"; do
+    IFS='|' read -r environment arguments expected <<<"$case"
+    # "-platform" alone stands for "-platform ''".
+    [ "$arguments" = -platform ] && set -- -platform '' || set -- $arguments
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM $environment \
+        timeout 20 "$program" "$@" >out 2>err
+    status=$?
+    said="${environment:-nothing} $*"
+    [ "$status" -eq 1 ] || fail "$said ended with $status"
+    [ "$(wc -l <err)" -eq 1 ] && grep -qF "orvalen: $expected" err || fail "$said said: $(cat err)"
+done
+
 # A platform chosen by name needs no display: the window runs until it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
     >out 2>err
