@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that the program lands where desktops look
-# for it, that its desktop entry and AppStream data validate, that its manual page renders, and
-# that the .deb says what it needs and that Debian's checker finds nothing in it (where lintian
-# is installed). Arguments: the build folder.
+# Configures the project afresh with nothing built but the program, as scripts/run.sh leaves a
+# build, then installs it into a scratch prefix and packages it: checks that the program lands
+# where desktops look for it, that its desktop entry and AppStream data validate, that its manual
+# page renders, that the .deb says what it needs and that Debian's checker finds nothing in it
+# (where lintian is installed).
+# Arguments: the program, the source folder.
 set -euo pipefail
-build=$1
+program=$1
+source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+build=$scratch/build
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALEN_TESTS=OFF >/dev/null
+cp "$program" "$build/app/orvalen"
 
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 id=org.example.Orvalen
