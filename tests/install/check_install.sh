@@ -2,8 +2,8 @@
 # Configures the project afresh with nothing built but the program, as scripts/run.sh leaves a
 # build, then installs it into a scratch prefix and packages it: checks that the program lands
 # where desktops look for it, that its desktop entry and AppStream data validate, that its manual
-# page renders, that the .deb says what it needs and that Debian's checker finds nothing in it
-# (where lintian is installed).
+# page renders, that the .deb says what it needs and describes the program in the words of
+# docs/description, and that Debian's checker finds nothing in it (where lintian is installed).
 # Arguments: the program, the source folder.
 set -euo pipefail
 program=$1
@@ -38,6 +38,14 @@ for needed in libqt6widgets6 qt6-translations-l10n fonts-noto-cjk; do
         *) echo "the package does not depend on $needed: $depends"; exit 1 ;;
     esac
 done
+# The summary, then each line of the paragraphs indented by one blank, an empty line as " .".
+description=$(awk 'NR == 1 { print; next } NR == 2 && $0 == "" { next }
+    { print ($0 == "" ? " ." : " " $0) }' "$source/docs/description")
+[ "$(dpkg-deb -f "$package" Description)" = "$description" ] || {
+    echo "the package's description reads:"
+    dpkg-deb -f "$package" Description
+    exit 1
+}
 dpkg-deb -c "$package" >"$scratch/contents"
 grep -q '\./usr/bin/orvalen$' "$scratch/contents" || { echo "no program in the package"; exit 1; }
 if command -v lintian >/dev/null; then
