@@ -10,9 +10,11 @@
 #include "widgets/datetexts.h"
 #include "widgets/faces.h"
 #include "widgets/lunartexts.h"
+#include "widgets/resultlabel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -142,6 +144,7 @@ void MainWindow::createUi(const Clock &clock)
     for (QLineEdit *box : client->findChildren<QLineEdit *>()) {
         if (!box->isReadOnly())
             limitBoxLength(box, messageShower());
+        box->installEventFilter(this); // for Ctrl+C with nothing selected
     }
 
     workDateLabel = addLabel(client, "Labeldateform", {},
@@ -329,8 +332,21 @@ void MainWindow::showLunarWorkDate()
     lunarWorkDateLabel->setText(lunarMonthDayText(clockPanel->workDate()));
 }
 
+// Wherever nothing is selected, Ctrl+C copies the answer of the panel in view.
+void MainWindow::copyAnswer()
+{
+    if (const QString answer = answerText(*current->panel); !answer.isEmpty())
+        QGuiApplication::clipboard()->setText(answer);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
+    // Reached from every control that leaves the key alone: buttons, and a result label with
+    // nothing selected.
+    if (event->matches(QKeySequence::Copy)) {
+        copyAnswer();
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -348,8 +364,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 // control with a hint is reached.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove && hints.contains(watched))
         showHint(watched);
+    // A box copies its selection itself, and nothing where nothing is selected.
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && !box->hasSelectedText()) {
+            copyAnswer();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

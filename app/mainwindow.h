@@ -6,7 +6,8 @@
 // verdict, shows the refusals through the one message-box function and writes its result label.
 // The window keeps what the panels share: which panel is current, the default button that Enter
 // clicks, the insert-holiday menu, whose choices it hands to the current panel, and the hint bar
-// along the bottom. The working date lives in the clock panel.
+// along the bottom; Ctrl+C with nothing selected copies the current panel's answer. The working
+// date lives in the clock panel.
 
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
@@ -63,6 +64,7 @@ private:
     void showWorkDate();
     void showLunarWorkDate();
     void showHint(QObject *control);
+    void copyAnswer();
     void endProgram();
 
     std::vector<Selection> selections;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/resultlabel.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRect>
@@ -37,13 +39,12 @@ inline QLabel *addLabel(QWidget *parent, const char *name, const QString &text, 
     return label;
 }
 
-// A label holding a calculated sentence: it can be selected with the mouse and copied with
-// Ctrl+C, and screen readers learn what it is.
-inline QLabel *addResultLabel(QWidget *parent, const char *name, QRect place,
-                              Qt::Alignment horizontal = Qt::AlignLeft)
+// A label holding a calculated sentence, shown from its top edge; screen readers learn what it is.
+inline ResultLabel *addResultLabel(QWidget *parent, const char *name, QRect place,
+                                   Qt::Alignment horizontal = Qt::AlignLeft)
 {
-    auto *label = addLabel(parent, name, {}, place, horizontal);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *label = addControl<ResultLabel>(parent, name, {}, place);
+    label->setAlignment(horizontal | Qt::AlignTop);
     label->setAccessibleDescription(QCoreApplication::translate("Controls", "计算结果"));
     return label;
 }

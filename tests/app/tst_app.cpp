@@ -3,11 +3,13 @@
 #include "app/translations.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/windowtest.h"
+#include "widgets/resultlabel.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -103,6 +105,12 @@ private slots:
     void tabOrder();
     void accessibleNames();
     void resultsCanBeCopied();
+    void resultsBreakBetweenPhrases_data();
+    void resultsBreakBetweenPhrases();
+    void answerIsCopied_data();
+    void answerIsCopied();
+    void selectionIsCopied();
+    void resultContextMenu();
     void menusByKeyboard();
     void endsTheProgram_data();
     void endsTheProgram();
@@ -966,7 +974,7 @@ void TestApp::resultsCanBeCopied()
     MainWindow &w = *window;
     clickOn(w, "todaynday");
     clickOn(w, "CommandW1");
-    auto *result = control<QLabel>(w, "resultW");
+    auto *result = control<ResultLabel>(w, "resultW");
     const QString sentence = result->text();
     QVERIFY(!sentence.isEmpty());
     // Drag across the whole sentence, then Ctrl+C.
@@ -975,10 +983,189 @@ void TestApp::resultsCanBeCopied()
     QTest::mouseMove(result, QPoint(result->width() - 1, result->height() - 1));
     QTest::mouseRelease(result, Qt::LeftButton, {},
                         QPoint(result->width() - 1, result->height() - 1));
-    QCOMPARE(result->selectedText(), sentence);
+    QCOMPARE(result->selectedLines(), sentence);
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
     QCOMPARE(result->text(), sentence);
+}
+
+// The widest answer of each kind, "|" marking where a line of it may end: after "，" or "；",
+// before a date or a bracket, at a blank outside a date, and after a line feed.
+void TestApp::resultsBreakBetweenPhrases_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("days to today") << "LabelB5"
+                                   << "今天距离|9999年12月31日还有3615900天";
+    QTest::newRow("days since") << "LabelB5"
+                                << "今天已经超过|9999年12月31日3615900天";
+    QTest::newRow("span to today") << "resultB2"
+                                   << "相差9899年11个月30天|（共516557周6天）";
+    QTest::newRow("days between") << "resultM"
+                                  << "9999年12月31日在|9999年12月30日之后3615900天";
+    QTest::newRow("span between") << "resultM2"
+                                  << "相差9899年11个月30天|（共516557周6天）";
+    QTest::newRow("today plus days") << "resultW"
+                                     << "今天之后2147483647天是|9999年12月31日  |星期三";
+    QTest::newRow("a date plus days")
+        << "resultH"
+        << "9999年12月31日  |之前-2147483648天是\n|9999年12月31日  |星期三";
+    QTest::newRow("working days counted")
+        << "resultG"
+        << "2004年12月31日至|2026年12月30日共8035天，|其中工作日5493天，|休息日2542天。";
+    QTest::newRow("a made-up working day")
+        << "resultG"
+        << "2015年9月6日是工作日|（抗战胜利70周年纪念日调休上班）。";
+    QTest::newRow("a day off") << "resultG"
+                               << "2015年9月3日是休息日|（抗战胜利70周年纪念日）。";
+    QTest::newRow("working day found")
+        << "resultG"
+        << "9999年12月31日之前第2147483647个工作日是|9999年12月30日，|星期四。";
+    QTest::newRow("lunar line today plus days") << "lunarW"
+                                                << "农历甲辰年闰腊月三十，|端午节、夏至";
+    QTest::newRow("lunar line a date plus days") << "lunarH"
+                                                 << "农历甲辰年闰腊月三十，|端午节、夏至";
+    QTest::newRow("lunar line working day") << "lunarG"
+                                            << "农历甲辰年闰腊月三十，|端午节、夏至";
+}
+
+// A Chinese text may break between any two characters: a result breaks only between phrases.
+void TestApp::resultsBreakBetweenPhrases()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, marked);
+    QCOMPARE(misbrokenAnswer(*window, label.toLatin1().constData(), marked), QString());
+}
+
+void TestApp::answerIsCopied_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QStringList>("boxes"); // name=text
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("from a box") << "somedaynday" << QStringList{} << "CommandH1"
+                                << "TextH4"
+                                << "2007年1月1日  之前1天是\n2006年12月31日  星期日\n"
+                                   "农历丙戌年冬月十二";
+    QTest::newRow("from a button") << "someday" << QStringList{} << "CommandB1"
+                                   << "CommandB1"
+                                   << "今天已经超过2007年1月1日167天\n相差5个月16天（共23周6天）";
+    QTest::newRow("from a result") << "todaynday" << QStringList{} << "CommandW1"
+                                   << "resultW"
+                                   << "今天之前1天是2007年6月16日  星期六\n农历丁亥年五月初二";
+    QTest::newRow("from a selector") << "tosomeday" << QStringList{} << "CommandM1"
+                                     << "tosomeday"
+                                     << "2007年1月1日在2007年12月31日之前364天\n"
+                                        "相差11个月30天（共52周）";
+    // Over several days the lunar line is empty, and so is no line of the answer.
+    QTest::newRow("an empty line left out")
+        << "workday" << QStringList{"TextG1=2024",  "TextG2=9",   "TextG3=30",
+                                    "Text2G1=2024", "Text2G2=10", "Text2G3=8"}
+        << "CommandG1"
+        << "Text2G3"
+        << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
+}
+
+// Where nothing is selected, Ctrl+C copies every line of the answer in view, in order.
+void TestApp::answerIsCopied()
+{
+    QFETCH(QString, selector);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    QFETCH(QString, answer);
+    MainWindow &w = *window;
+    clickOn(w, selector.toLatin1().constData());
+    for (const QString &box : boxes)
+        setBoxText(w, box.section('=', 0, 0).toLatin1().constData(), box.section('=', 1));
+    clickOn(w, button.toLatin1().constData());
+    control(w, focus.toLatin1().constData())->setFocus();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), answer);
+}
+
+// What is selected is copied, in a box as in a result.
+void TestApp::selectionIsCopied()
+{
+    MainWindow &w = *window;
+    clickOn(w, "somedaynday");
+    clickOn(w, "CommandH1");
+    auto *box = control<QLineEdit>(w, "TextH1");
+    box->setFocus();
+    box->setSelection(0, 3);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "200");
+
+    // From the middle of the first line to the middle of the second, across the line feed.
+    auto *result = control<ResultLabel>(w, "resultH");
+    QTest::mousePress(result, Qt::LeftButton, {}, QPoint(result->width() / 2, 5));
+    QTest::mouseRelease(result, Qt::LeftButton, {}, QPoint(result->width() / 2, 25));
+    QCOMPARE(QApplication::focusWidget(), result);
+    QVERIFY(!box->hasSelectedText());
+    const QString selected = result->selectedLines();
+    QVERIFY2(selected.contains('\n') && selected.size() < result->text().size() - 4,
+             qPrintable(selected));
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QCOMPARE(textOf(w, "resultH"), "2007年1月1日  之前1天是\n2006年12月31日  星期日");
+
+    // A new answer, here by Enter while the result has the focus, comes with nothing selected.
+    setBoxText(w, "TextH4", "2");
+    QTest::keyClick(result, Qt::Key_Return);
+    QCOMPARE(textOf(w, "resultH"), "2007年1月1日  之前2天是\n2006年12月30日  星期六");
+    QVERIFY(!result->hasSelection());
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             "2007年1月1日  之前2天是\n2006年12月30日  星期六\n农历丙戌年冬月十一");
+
+    // Elsewhere the selection goes.
+    result->selectAll();
+    box->setFocus();
+    QVERIFY(!result->hasSelection());
+}
+
+// A result's own menu: 复制 copies all of it, or what is selected; 全选 selects all of it.
+void TestApp::resultContextMenu()
+{
+    MainWindow &w = *window;
+    clickOn(w, "somedaynday");
+    clickOn(w, "CommandH1");
+    auto *result = control<ResultLabel>(w, "resultH");
+    const auto openMenu = [result]() -> QMenu * {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     result->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(result, &rightClick);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    };
+    const auto item = [](QMenu *menu, const char *text) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QString::fromUtf8(text))
+                return action;
+        }
+        qFatal("no item %s", text);
+    };
+    QMenu *menu = openMenu();
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items << action->text();
+    QCOMPARE(items, (QStringList{"复制", "全选"}));
+    QGuiApplication::clipboard()->clear();
+    item(menu, "复制")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), textOf(w, "resultH"));
+    item(menu, "全选")->trigger();
+    menu->close();
+    QCOMPARE(result->selectedLines(), textOf(w, "resultH"));
+
+    result->select(0, 4);
+    menu = openMenu();
+    QVERIFY(menu);
+    item(menu, "复制")->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "2007");
 }
 
 void TestApp::menusByKeyboard()

@@ -6,6 +6,8 @@
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,9 @@ private slots:
     void refusalsAndQtsButtons();
     void lunarWorkDate();
     void captionsAreNotClipped();
+    void resultsBreakBetweenPhrases_data();
+    void resultsBreakBetweenPhrases();
+    void resultContextMenu();
 
 private:
     std::unique_ptr<TestWindow> test;
@@ -224,6 +229,82 @@ void TestEnglish::captionsAreNotClipped()
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+// The widest answer of each kind, "|" marking where a line of it may end: at a blank outside a
+// date, and after a line feed.
+void TestEnglish::resultsBreakBetweenPhrases_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("days to today") << "LabelB5"
+                                   << "31 December 9999 |is |3615900 |days |from |today.";
+    QTest::newRow("days since") << "LabelB5"
+                                << "30 September 9999 |was |3615900 |days |ago.";
+    QTest::newRow("span to today")
+        << "resultB2"
+        << "9899 |years, |11 |months, |30 |days |(516557 |weeks, |6 |days)";
+    QTest::newRow("days between")
+        << "resultM"
+        << "30 September 9999 |is |3615900 |days |before |31 December 9999.";
+    QTest::newRow("span between")
+        << "resultM2"
+        << "9899 |years, |11 |months, |30 |days |(516557 |weeks, |6 |days)";
+    QTest::newRow("today plus days")
+        << "resultW"
+        << "2147483647 |days |after |today |is |30 September 9999, |Wednesday";
+    QTest::newRow("a date plus days")
+        << "resultH"
+        << "-2147483648 |days |before |30 September 9999 |is\n|30 September 9999, |Wednesday";
+    QTest::newRow("working days counted")
+        << "resultG"
+        << "From |30 September 2004 |to |30 December 2026: |8035 |days, |5493 |working |and "
+           "|2542 |rest |days.";
+    QTest::newRow("a made-up working day")
+        << "resultG"
+        << "6 September 2015 |is |a |working |day |(made |up |for |the |70th |Victory |Day).";
+    QTest::newRow("working day found") << "resultG"
+                                       << "Working |day |2147483647 |before |30 September 9999 |is "
+                                          "|Wednesday, |29 September 9999.";
+    QTest::newRow("lunar line") << "lunarH"
+                                << "Lunar Bingchen leap 12/30, |Dragon |Boat |& |Summer |Solstice";
+}
+
+void TestEnglish::resultsBreakBetweenPhrases()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, marked);
+    QCOMPARE(misbrokenAnswer(test->window, label.toLatin1().constData(), marked), QString());
+}
+
+// A result's menu in the words of Qt's own text menus; Ctrl+C with nothing selected copies the
+// whole answer.
+void TestEnglish::resultContextMenu()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "somedaynday");
+    clickOn(w, "CommandH1");
+    auto *result = control<QLabel>(w, "resultH");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 result->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(result, &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items << action->text();
+    menu->close();
+    QCOMPARE(items, (QStringList{"Copy", "Select All"}));
+    control(w, "TextH4")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             "1 day before 1 January 2007 is\n31 December 2006, Sunday\nLunar Bingxu 11/12");
+}
+
+// Every sentence, refusal and caption the walk brings up has its numbers and values filled in.
+void TestEnglish::randomWalkLeavesNoPlaceholder()
+{
+    walkAtRandom(*test, 20070617, 600);
 }
 
 QTEST_MAIN(TestEnglish)

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/paneltable.h"
 #include "panels/panel.h"
+#include "widgets/resultlabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -247,4 +248,22 @@ void setIndependentDate(MainWindow &window, int year, int month, int day)
                {"TextT2", QString::number(month)},
                {"TextT3", QString::number(day)}},
               "CommandT2");
+}
+
+QString misbrokenAnswer(const MainWindow &window, const char *label, const QString &marked)
+{
+    auto *result = control<ResultLabel>(window, label);
+    QString text = marked;
+    result->setText(text.remove(u'|'));
+    QList<qsizetype> ends;
+    for (qsizetype mark = marked.indexOf(u'|'); mark >= 0; mark = marked.indexOf(u'|', mark + 1))
+        ends << mark - ends.size();
+    const QStringList lines = result->shownLines();
+    qsizetype end = 0;
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+        end += lines[line].size();
+        if (!ends.contains(end))
+            return QStringLiteral("broken as: ") + lines.join(QStringLiteral(" / "));
+    }
+    return clippedCaptions(window).filter(QStringLiteral("%1 needs").arg(label)).join(u';');
 }

@@ -83,3 +83,8 @@ void calculate(const QObject &window, std::initializer_list<std::pair<const char
                const char *button);
 // Makes the date the working date through the clock panel's independent date.
 void setIndependentDate(MainWindow &window, int year, int month, int day);
+
+// Shows the text in the result label, "|" marking the places where a line of it may end, and
+// tells how the label broke it where it breaks elsewhere, or what does not fit; nothing when it
+// breaks only at those places and fits.
+QString misbrokenAnswer(const MainWindow &window, const char *label, const QString &marked);

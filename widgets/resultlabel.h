@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QMenu;
+
+// A label holding a calculated answer. It wraps its text only between phrases: after "，" or
+// "；", at a blank, before a date or a bracketed remark, and never inside a number, a date, a
+// weekday or a word, where a Chinese text would otherwise break between any two characters. Its
+// text is what was set: the line breaks are drawn, not written into it.
+//
+// Its text can be selected with the mouse, on the lines as they are drawn, and copied with Ctrl+C
+// or its context menu. A click gives it the focus, so that Ctrl+C reaches it, and Tab passes it
+// by. Ctrl+C with nothing selected is left to the window, which copies the panel's whole answer.
+class ResultLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ResultLabel(const QString &text, QWidget *parent = nullptr);
+    ~ResultLabel() override;
+
+    int heightForWidth(int width) const override;
+    // The text as it is shown, line by line.
+    QStringList shownLines() const;
+
+    // From the anchor to the position, in characters of the text; a new text has no selection.
+    void select(int anchor, int position);
+    void selectAll();
+    bool hasSelection() const;
+    QString selectedLines() const;
+    // Copies the selection, or all of the text where nothing is selected.
+    void copy() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    struct Layout;
+    const Layout &layout(int width) const;
+    int positionAt(QPoint point) const;
+    QMenu *createContextMenu();
+
+    struct Selection
+    {
+        QString text; // the text it was made in
+        int anchor = 0;
+        int position = 0;
+    };
+
+    mutable std::unique_ptr<Layout> laidOut;
+    Selection selection;
+};
+
+// The answer a panel shows: the texts of its result labels that are not empty, in the order the
+// labels were made, one to a line.
+QString answerText(const QWidget &panel);
