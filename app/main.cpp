@@ -14,8 +14,7 @@ namespace {
 
 // Built here rather than by Qt, which needs an application object, and so a display, to write it.
 constexpr const char *usage
-    = "Usage: orvalen [options]\n"
-      "A date calculator: days between dates, working days, the Chinese calendar.\n\n"
+    = "Usage: orvalen [options]\n" ORVALEN_SUMMARY "\n\n"
       "Options:\n"
       "  -h, --help     Show this help and exit.\n"
       "  -v, --version  Show the version and exit.\n\n"

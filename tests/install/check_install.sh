@@ -2,9 +2,10 @@
 # Configures the project afresh with nothing built but the program, as scripts/run.sh leaves a
 # build, then installs it into a scratch prefix and packages it: checks that the program lands
 # where desktops look for it, that its desktop entry and AppStream data validate, that its manual
-# page renders, that the .deb says what it needs and describes the program in the words of
-# docs/description, and that Debian's checker finds nothing in it (where lintian is installed).
-# Arguments: the program, the source folder.
+# page renders, that the .deb says what it needs, that Debian's checker finds nothing in it (where
+# lintian is installed), and that README, --help, the manual page, the desktop entry, AppStream and
+# the package all describe the program in the words of docs/description and
+# docs/description.zh_CN. Arguments: the program, the source folder.
 set -euo pipefail
 program=$1
 source=$2
@@ -51,4 +52,37 @@ grep -q '\./usr/bin/orvalen$' "$scratch/contents" || { echo "no program in the p
 if command -v lintian >/dev/null; then
     lintian --fail-on error,warning "$package" || { echo "lintian objects to the package"; exit 1; }
 fi
-echo "installed, validated and packaged: $(basename "$package")"
+
+# The summary is the first line of each description; the paragraphs follow, each as one line here.
+flat() { tr -s '[:space:]' ' '; }
+paragraphs() { awk 'BEGIN { RS = "" } NR > 1 { gsub(/[ \t\n]+/, " "); print }' "$1"; }
+says() { # what, the file's flattened text, the words it must hold
+    grep -qF -- "$3" <<<"$2" || { echo "$1 does not say: $3"; exit 1; }
+}
+summary=$(head -n 1 "$source/docs/description")
+summary_zh=$(head -n 1 "$source/docs/description.zh_CN")
+mapfile -t english < <(paragraphs "$source/docs/description")
+mapfile -t chinese < <(paragraphs "$source/docs/description.zh_CN")
+
+readme=$(flat <"$source/README.md")
+manual=$(LC_ALL=C MANWIDTH=1000 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" 2>/dev/null | flat)
+says "the manual page" "$manual" "orvalen - $summary"
+appstream=$(flat <"$scratch/usr/share/metainfo/$id.metainfo.xml")
+says AppStream "$appstream" "<summary>$summary</summary>"
+says AppStream "$appstream" "<summary xml:lang=\"zh_CN\">$summary_zh</summary>"
+for paragraph in "${english[@]}"; do
+    says README "$readme" "$paragraph"
+    says "the manual page" "$manual" "$paragraph"
+    says AppStream "$appstream" "<p>$paragraph</p>"
+done
+for paragraph in "${chinese[@]}"; do
+    says AppStream "$appstream" "<p xml:lang=\"zh_CN\">$paragraph</p>"
+done
+[ "$(grep -o '<p[ >]' <<<"$appstream" | wc -l)" -eq $((${#english[@]} + ${#chinese[@]})) ] ||
+    { echo "AppStream has paragraphs of its own: $appstream"; exit 1; }
+desktop=$scratch/usr/share/applications/$id.desktop
+grep -qxF "Comment=$summary" "$desktop" && grep -qxF "Comment[zh_CN]=$summary_zh" "$desktop" ||
+    { echo "the desktop entry's comments: $(grep Comment "$desktop")"; exit 1; }
+[ "$("$program" --help | sed -n 2p)" = "$summary" ] ||
+    { echo "--help says: $("$program" --help)"; exit 1; }
+echo "installed, validated and packaged: $(basename "$package"), described alike everywhere"
