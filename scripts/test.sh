@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the debug and the sanitizer builds and
-# runs every test of both, then fuzzes the date entry rules, the day-count questions and the
+# runs every test of both, then fuzzes the date entry rules, the calculators' questions and the
 # reader of holiday arrangements. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,17 +19,21 @@ for preset in dev asan fuzz; do
     cmake --build --preset "$preset"
 done
 
-echo "== fuzzing the date entry rules, the day-count questions and the reader of holiday arrangements"
+echo "== fuzzing the date entry rules, the calculators' questions and the reader of holiday arrangements"
 # Box texts are separated by the byte 0xFE (octal 376), which no UTF-8 text holds.
-mkdir -p build/fuzz/corpus-dates build/fuzz/corpus-offsets build/fuzz/corpus-workdays
+mkdir -p build/fuzz/corpus-dates build/fuzz/corpus-offsets build/fuzz/corpus-counts \
+    build/fuzz/corpus-workdays
 printf '2007\3766\37617\3762008\3762\37629' >build/fuzz/corpus-dates/seed
 printf '\005\001\00010\3762007\3766\37617\376-2.5' >build/fuzz/corpus-offsets/seed
+printf '\003\001\0002024\3762\3764\3762024\3762\37618\3765' >build/fuzz/corpus-counts/seed
 printf '2027-01-01\t休\t元旦\n2027-02-06\t班\t春节\n' >build/fuzz/corpus-workdays/seed
 # Longer than a box takes, so that long texts are fuzzed too.
 build/fuzz/tests/fuzz/fuzz_dateentryrules -runs=1000000 -max_len=600 -seed=1 \
     build/fuzz/corpus-dates 2>&1 | tail -n 1
 build/fuzz/tests/fuzz/fuzz_dayoffsets -runs=1000000 -max_len=600 -seed=1 \
     build/fuzz/corpus-offsets 2>&1 | tail -n 1
+build/fuzz/tests/fuzz/fuzz_daycounts -runs=1000000 -max_len=600 -seed=1 \
+    build/fuzz/corpus-counts 2>&1 | tail -n 1
 build/fuzz/tests/fuzz/fuzz_workdayschedule -runs=1000000 -max_len=512 -seed=1 \
     build/fuzz/corpus-workdays 2>&1 | tail -n 1
 

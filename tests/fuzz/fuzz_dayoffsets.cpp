@@ -21,15 +21,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days firstDay = sys_days(year(100) / January / 1);
-constexpr sys_days lastDay = sys_days(year(9999) / December / 31);
-
-sys_days dayOf(CalendarDate date)
-{
-    return sys_days(year(date.year()) / month(static_cast<unsigned>(date.month()))
-                    / day(static_cast<unsigned>(date.day())));
-}
-
 // The text without ASCII blanks at its ends, when it is all ASCII; the other blanks and the
 // full-width forms are the number reader's table's business.
 std::optional<std::string_view> trimmedAscii(std::string_view text)
@@ -182,9 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 3)
         return 0;
     const std::uint8_t options = data[0];
-    const int spread = (data[1] << 8 | data[2]) * 55; // 0 ... 3,604,425 days: the whole range
-    const CalendarDate today
-        = *CalendarDate::fromYmd(100, 1, 1)->addDays(spread % ((lastDay - firstDay).count() + 1));
+    const CalendarDate today = dayFromBytes(data[1], data[2]);
     const std::vector<std::string> texts = boxTexts(data + 3, size - 3, 5);
     checkTodayOffset(texts[0], today, options & 1, options & 2);
     checkDateOffset({texts[1], texts[2], texts[3]}, texts[4], options & 4, options & 8);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dates/calendardate.h"
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,4 +31,21 @@ inline std::vector<std::string> boxTexts(const std::uint8_t *data, std::size_t s
             boxes[box] += static_cast<char>(data[at]);
     }
     return boxes;
+}
+
+// The calendar's range and its days as std::chrono counts them, for an arithmetic of our own.
+inline constexpr std::chrono::sys_days firstDay{std::chrono::year(100) / 1 / 1};
+inline constexpr std::chrono::sys_days lastDay{std::chrono::year(9999) / 12 / 31};
+
+inline std::chrono::sys_days dayOf(CalendarDate date)
+{
+    return std::chrono::sys_days(std::chrono::year(date.year())
+                                 / std::chrono::month(static_cast<unsigned>(date.month()))
+                                 / std::chrono::day(static_cast<unsigned>(date.day())));
+}
+
+// A day anywhere in the calendar's range, chosen by two bytes: 65,536 days 55 apart.
+inline CalendarDate dayFromBytes(std::uint8_t high, std::uint8_t low)
+{
+    return *CalendarDate::fromYmd(100, 1, 1)->addDays((high << 8 | low) * 55);
 }
