@@ -5,6 +5,30 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <limits>
+
+namespace {
+
+// Chooses a sentence's plural form by the size of its count. Qt asks with a negative count as
+// it is, and a translator takes every negative count for the first form ("-3 day"). A count of
+// -1 stays as it is: to Qt it means a text without a count, and the first form is the form of 1.
+class CountTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        // The smallest int has no positive twin; the largest takes the same form.
+        if (n < -1)
+            n = n == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -n;
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
+} // namespace
+
 Language chooseLanguage(const QStringList &uiLanguages)
 {
     for (const QString &language : uiLanguages) {
@@ -23,7 +47,7 @@ void installTranslations(QCoreApplication &application, Language language)
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                 : QLocale(QLocale::Chinese, QLocale::China));
     const auto install = [&application](const QString &name, const QString &folder) {
-        auto *translator = new QTranslator(&application);
+        auto *translator = new CountTranslator(&application);
         if (translator->load(name, folder))
             QCoreApplication::installTranslator(translator);
         else

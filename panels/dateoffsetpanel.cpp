@@ -73,7 +73,9 @@ void DateOffsetPanel::calculate()
     const QString weekday = weekdayText(verdict.answer->result.weekday());
     resultLabel->setText(
         direction == Direction::Before
-            ? filled(tr("%1  之前%n天是\n%2  %3", nullptr, count), {start, result, weekday})
-            : filled(tr("%1  之后%n天是\n%2  %3", nullptr, count), {start, result, weekday}));
+            ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之前%n天是\n%2  %3"),
+                              count, {start, result, weekday})
+            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之后%n天是\n%2  %3"),
+                              count, {start, result, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

@@ -91,9 +91,11 @@ void DaysBetweenPanel::calculate()
     const QString second = dateText(*dateM2);
     const int days = std::abs(spanM);
     if (spanM > 0)
-        resultLabel->setText(filled(tr("%1在%2之后%n天", nullptr, days), {first, second}));
+        resultLabel->setText(countedSentence(
+            staticMetaObject.className(), QT_TR_N_NOOP("%1在%2之后%n天"), days, {first, second}));
     else if (spanM == 0)
         resultLabel->setText(tr("您输入的两个日期是同一天！"));
     else
-        resultLabel->setText(filled(tr("%1在%2之前%n天", nullptr, days), {first, second}));
+        resultLabel->setText(countedSentence(
+            staticMetaObject.className(), QT_TR_N_NOOP("%1在%2之前%n天"), days, {first, second}));
 }

@@ -69,9 +69,12 @@ void DaysToTodayPanel::calculate()
     spanLabel->setText(spanText(verdict.answer->span));
     const QString date = dateText(*dateB);
     if (days > 0)
-        resultLabel->setText(filled(tr("今天距离%1还有%n天", nullptr, days), {date}));
+        resultLabel->setText(countedSentence(staticMetaObject.className(),
+                                             QT_TR_N_NOOP("今天距离%1还有%n天"), days, {date}));
     else if (days == 0)
         resultLabel->setText(tr("%1就是今天").arg(date));
     else
-        resultLabel->setText(filled(tr("今天已经超过%1%n天", nullptr, std::abs(days)), {date}));
+        resultLabel->setText(countedSentence(staticMetaObject.className(),
+                                             QT_TR_N_NOOP("今天已经超过%1%n天"), std::abs(days),
+                                             {date}));
 }

@@ -48,8 +48,11 @@ void TodayOffsetPanel::calculate()
     const int count = verdict.answer->count;
     const QString date = dateText(verdict.answer->result);
     const QString weekday = weekdayText(verdict.answer->result.weekday());
-    resultLabel->setText(direction == Direction::Before
-                             ? filled(tr("今天之前%n天是%1  %2", nullptr, count), {date, weekday})
-                             : filled(tr("今天之后%n天是%1  %2", nullptr, count), {date, weekday}));
+    resultLabel->setText(
+        direction == Direction::Before
+            ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之前%n天是%1  %2"),
+                              count, {date, weekday})
+            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之后%n天是%1  %2"),
+                              count, {date, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

@@ -225,9 +225,12 @@ void WorkdayPanel::search()
     const int count = verdict.answer->count;
     const QString result = dateText(verdict.answer->result);
     const QString weekday = weekdayText(verdict.answer->result.weekday());
-    resultLabel->setText(
-        direction == Direction::After
-            ? filled(tr("%1之后第%n个工作日是%2，%3。", nullptr, count), {start, result, weekday})
-            : filled(tr("%1之前第%n个工作日是%2，%3。", nullptr, count), {start, result, weekday}));
+    resultLabel->setText(direction == Direction::After
+                             ? countedSentence(staticMetaObject.className(),
+                                               QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
+                                               {start, result, weekday})
+                             : countedSentence(staticMetaObject.className(),
+                                               QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
+                                               {start, result, weekday}));
     lunarLabel->setText(lunarAnswerText(verdict.answer->result));
 }

@@ -1,13 +1,20 @@
 #include "widgets/spantext.h"
 
+#include "widgets/controls.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString translated(const char *text, int n = -1)
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("SpanText", text, nullptr, n);
+    return QCoreApplication::translate("SpanText", text);
+}
+
+QString counted(const char *text, int count)
+{
+    return countedSentence("SpanText", text, count);
 }
 
 } // namespace
@@ -19,18 +26,18 @@ QString spanText(const std::optional<Span> &span)
     // Only the parts that are not 0, and the weeks only where there is a whole one.
     QStringList parts;
     if (span->years != 0)
-        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n年"), span->years);
+        parts << counted(QT_TRANSLATE_N_NOOP("SpanText", "%n年"), span->years);
     if (span->months != 0)
-        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n个月"), span->months);
+        parts << counted(QT_TRANSLATE_N_NOOP("SpanText", "%n个月"), span->months);
     if (span->days != 0)
-        parts << translated(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->days);
+        parts << counted(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->days);
     QString weeks;
     if (span->weeks != 0) {
-        const QString whole = translated(QT_TRANSLATE_N_NOOP("SpanText", "%n周"), span->weeks);
+        const QString whole = counted(QT_TRANSLATE_N_NOOP("SpanText", "%n周"), span->weeks);
         weeks = span->weekDays == 0
             ? translated(QT_TRANSLATE_NOOP("SpanText", "（共%1）")).arg(whole)
             : translated(QT_TRANSLATE_NOOP("SpanText", "（共%1%2）"))
-                  .arg(whole, translated(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->weekDays));
+                  .arg(whole, counted(QT_TRANSLATE_N_NOOP("SpanText", "%n天"), span->weekDays));
     }
     // One sentence for each number of parts, so that a language can put words between them.
     if (parts.size() == 1)

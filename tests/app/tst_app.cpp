@@ -112,6 +112,7 @@ private slots:
     void selectionIsCopied();
     void resultContextMenu();
     void menusByKeyboard();
+    void randomWalkLeavesNoPlaceholder();
     void endsTheProgram_data();
     void endsTheProgram();
 
@@ -1185,6 +1186,12 @@ void TestApp::menusByKeyboard()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     QTRY_COMPARE(textOf(w, "TextM2"), "1");
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+// Every sentence, refusal and caption the walk brings up has its numbers and values filled in.
+void TestApp::randomWalkLeavesNoPlaceholder()
+{
+    walkAtRandom(*test, 20070617, 600);
 }
 
 void TestApp::endsTheProgram_data()

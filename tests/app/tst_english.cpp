@@ -30,8 +30,11 @@ private slots:
     void sentences_data();
     void sentences();
     void refusalsAndQtsButtons();
+    void countRefusals_data();
+    void countRefusals();
     void lunarWorkDate();
     void captionsAreNotClipped();
+    void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
     void resultContextMenu();
@@ -105,7 +108,8 @@ void TestEnglish::captionsAndMenus()
 void TestEnglish::sentences_data()
 {
     QTest::addColumn<QString>("selector");
-    QTest::addColumn<QStringList>("boxes"); // name=text
+    // name=text typed into a box, or the name of an option or check box to click
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sentence");
@@ -142,19 +146,133 @@ void TestEnglish::sentences_data()
         << "CommandG1"
         << "resultG"
         << "12 October 2024 is a working day (made up for National Day).";
+
+    // Each count at its edges: negative, 0, 1 and the largest its box takes.
+    QTest::newRow("one day ago") << "someday" << QStringList{"TextB1=2007", "TextB2=6", "TextB3=16"}
+                                 << "CommandB1"
+                                 << "LabelB5"
+                                 << "16 June 2007 was 1 day ago.";
+    QTest::newRow("today itself") << "someday"
+                                  << QStringList{"TextB1=2007", "TextB2=6", "TextB3=17"}
+                                  << "CommandB1"
+                                  << "LabelB5"
+                                  << "17 June 2007 is today.";
+    QTest::newRow("to the last day")
+        << "someday" << QStringList{"TextB1=9999", "TextB2=12", "TextB3=31"} << "CommandB1"
+        << "LabelB5"
+        << "31 December 9999 is 2919215 days from today.";
+    QTest::newRow("from the first day")
+        << "someday" << QStringList{"TextB1=100", "TextB2=1", "TextB3=1"} << "CommandB1"
+        << "LabelB5"
+        << "1 January 100 was 696684 days ago.";
+    QTest::newRow("one day before")
+        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
+                                      "Text2M1=2007", "Text2M2=1", "Text2M3=2"}
+        << "CommandM1"
+        << "resultM"
+        << "1 January 2007 is 1 day before 2 January 2007.";
+    QTest::newRow("one day after")
+        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=2",
+                                      "Text2M1=2007", "Text2M2=1", "Text2M3=1"}
+        << "CommandM1"
+        << "resultM"
+        << "2 January 2007 is 1 day after 1 January 2007.";
+    QTest::newRow("the same day") << "tosomeday"
+                                  << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
+                                                 "Text2M1=2007", "Text2M2=1", "Text2M3=1"}
+                                  << "CommandM1"
+                                  << "resultM"
+                                  << "The two dates are the same day!";
+    QTest::newRow("the whole range backwards, ticked")
+        << "tosomeday" << QStringList{"TextM1=9999", "TextM2=12", "TextM3=31", "Text2M1=100",
+                                      "Text2M2=1",   "Text2M3=1", "CheckM"}
+        << "CommandM1"
+        << "resultM"
+        << "31 December 9999 is 3615900 days after 1 January 100.";
+    QTest::newRow("a span of ones")
+        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
+                                      "Text2M1=2008", "Text2M2=2", "Text2M3=2"}
+        << "CommandM1"
+        << "resultM2"
+        << "1 year, 1 month, 1 day (56 weeks, 5 days)";
+    QTest::newRow("a week and a day")
+        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
+                                      "Text2M1=2007", "Text2M2=1", "Text2M3=9"}
+        << "CommandM1"
+        << "resultM2"
+        << "8 days (1 week, 1 day)";
+    QTest::newRow("the widest span")
+        << "tosomeday" << QStringList{"TextM1=100",   "TextM2=1",   "TextM3=1",
+                                      "Text2M1=9999", "Text2M2=12", "Text2M3=31"}
+        << "CommandM1"
+        << "resultM2"
+        << "9899 years, 11 months, 30 days (516557 weeks)";
+    QTest::newRow("no days before today") << "todaynday" << QStringList{"TextW1=0"} << "CommandW1"
+                                          << "resultW"
+                                          << "0 days before today is 17 June 2007, Sunday";
+    QTest::newRow("to the last day after today")
+        << "todaynday" << QStringList{"TextW1=2919215", "OptionW2"} << "CommandW1"
+        << "resultW"
+        << "2919215 days after today is 31 December 9999, Friday";
+    QTest::newRow("a negative count")
+        << "somedaynday" << QStringList{"TextH4=-3"} << "CommandH1"
+        << "resultH"
+        << "-3 days before 1 January 2007 is\n4 January 2007, Thursday";
+    QTest::newRow("minus one") << "somedaynday" << QStringList{"TextH4=-1", "OptionH2"}
+                               << "CommandH1"
+                               << "resultH"
+                               << "-1 day after 1 January 2007 is\n31 December 2006, Sunday";
+    QTest::newRow("a negative fraction")
+        << "somedaynday" << QStringList{"TextH4=-1.5"} << "CommandH1"
+        << "resultH"
+        << "-2 days before 1 January 2007 is\n3 January 2007, Wednesday";
+    QTest::newRow("no days before a date")
+        << "somedaynday" << QStringList{"TextH4=0"} << "CommandH1"
+        << "resultH"
+        << "0 days before 1 January 2007 is\n1 January 2007, Monday";
+    QTest::newRow("to the first day")
+        << "somedaynday" << QStringList{"TextH1=9999", "TextH2=12", "TextH3=31", "TextH4=3615899"}
+        << "CommandH1"
+        << "resultH"
+        << "3615899 days before 31 December 9999 is\n1 January 100, Friday";
+    QTest::newRow("back to the last day")
+        << "somedaynday" << QStringList{"TextH1=100", "TextH2=1", "TextH3=1", "TextH4=-3615899"}
+        << "CommandH1"
+        << "resultH"
+        << "-3615899 days before 1 January 100 is\n31 December 9999, Friday";
+    QTest::newRow("the next working day")
+        << "workday" << QStringList{"TextG1=2024", "TextG2=9", "TextG3=30", "TextG4=1"}
+        << "CommandG2"
+        << "resultG"
+        << "The next working day after 30 September 2024 is Tuesday, 8 October 2024.";
+    QTest::newRow("the last working day before")
+        << "workday" << QStringList{"TextG1=2024", "TextG2=10", "TextG3=8", "TextG4=1", "OptionG2"}
+        << "CommandG2"
+        << "resultG"
+        << "The last working day before 8 October 2024 is Monday, 30 September 2024.";
+    QTest::newRow("working day 5000")
+        << "workday" << QStringList{"TextG1=2004", "TextG2=1", "TextG3=1", "TextG4=5000"}
+        << "CommandG2"
+        << "resultG"
+        << "Working day 5000 after 1 January 2004 is Wednesday, 3 January 2024.";
 }
 
 void TestEnglish::sentences()
 {
     QFETCH(QString, selector);
-    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, entries);
     QFETCH(QString, button);
     QFETCH(QString, label);
     QFETCH(QString, sentence);
     MainWindow &w = test->window;
     clickOn(w, selector.toLatin1().constData());
-    for (const QString &box : boxes)
-        setBoxText(w, box.section('=', 0, 0).toLatin1().constData(), box.section('=', 1));
+    for (const QString &entry : entries) {
+        const QByteArray name = entry.section('=', 0, 0).toLatin1();
+        if (entry.contains('='))
+            setBoxText(w, name.constData(), entry.section('=', 1));
+        else
+            clickOn(w, name.constData());
+    }
     clickOn(w, button.toLatin1().constData());
     QCOMPARE(textOf(w, label.toLatin1().constData()), sentence);
 }
@@ -172,6 +290,45 @@ void TestEnglish::refusalsAndQtsButtons()
     QCOMPARE(shown[0].text, "The first date’s month is invalid!");
     QCOMPARE(shown[1].text, "The first date’s day is invalid!");
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
+}
+
+// The counts a box refuses, at the edges of those it takes.
+void TestEnglish::countRefusals_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    const QString notPositive = "Invalid input|The number of working days must be a whole number "
+                                "of 1 or more. Please check!";
+    QTest::newRow("days from today, negative")
+        << "todaynday"
+        << "TextW1"
+        << "-1"
+        << "CommandW1"
+        << "Invalid input|The number of days is negative. Please check!";
+    QTest::newRow("working days, 0") << "workday"
+                                     << "TextG4"
+                                     << "0"
+                                     << "CommandG2" << notPositive;
+    QTest::newRow("working days, negative") << "workday"
+                                            << "TextG4"
+                                            << "-1"
+                                            << "CommandG2" << notPositive;
+}
+
+void TestEnglish::countRefusals()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, box);
+    QFETCH(QString, count);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    MainWindow &w = test->window;
+    clickOn(w, selector.toLatin1().constData());
+    calculate(w, {{box.toLatin1().constData(), count}}, button.toLatin1().constData());
+    QCOMPARE(test->messages.take(), QStringList{message});
 }
 
 // The line under the working date and its hint, through the changes of the working date.

@@ -164,6 +164,16 @@ void TestPanels::daysToToday_data()
     QTest::newRow("leading zeros") << "2007-6-17"
                                    << "02008/01/01" << false << "今天距离2008年1月1日还有198天"
                                    << "2008/1/1";
+    QTest::newRow("one day ahead") << "2007-6-17"
+                                   << "2007/6/18" << false << "今天距离2007年6月18日还有1天"
+                                   << "2007/6/18";
+    QTest::newRow("one day past") << "2007-6-17"
+                                  << "2007/6/16" << false << "今天已经超过2007年6月16日1天"
+                                  << "2007/6/16";
+    QTest::newRow("to the last day")
+        << "2007-6-17"
+        << "9999/12/31" << false << "今天距离9999年12月31日还有2919215天"
+        << "9999/12/31";
     QTest::newRow("whole range back, ticked")
         << "9999-12-31"
         << "100/1/1" << true << "今天已经超过100年1月1日3615900天"
@@ -325,11 +335,18 @@ void TestPanels::daysBetween_data()
     QTest::newRow("first later, ticked")
         << "2007/12/31"
         << "2007/1/1" << true << "2007年12月31日在2007年1月1日之后365天";
+    QTest::newRow("one day before") << "2007/1/1"
+                                    << "2007/1/2" << false << "2007年1月1日在2007年1月2日之前1天";
+    QTest::newRow("one day after") << "2007/1/2"
+                                   << "2007/1/1" << false << "2007年1月2日在2007年1月1日之后1天";
     QTest::newRow("same day") << "2008/2/29"
                               << "2008/2/29" << false << "您输入的两个日期是同一天！";
     QTest::newRow("whole range") << "100/1/1"
                                  << "9999/12/31" << false
                                  << "100年1月1日在9999年12月31日之前3615899天";
+    QTest::newRow("whole range backwards, ticked")
+        << "9999/12/31"
+        << "100/1/1" << true << "9999年12月31日在100年1月1日之后3615900天";
 }
 
 void TestPanels::daysBetween()
@@ -420,6 +437,8 @@ void TestPanels::todayOffset_data()
     QTest::newRow("initial entries")
         << "2007-6-17"
         << "1" << false << false << "今天之前1天是2007年6月16日  星期六";
+    QTest::newRow("0 before") << "2007-6-17"
+                              << "0" << false << false << "今天之前0天是2007年6月17日  星期日";
     QTest::newRow("0 after, ticked") << "2007-6-17"
                                      << "0" << true << true << "今天之后0天是2007年6月16日  星期六";
     QTest::newRow("leading zeros")
@@ -501,9 +520,24 @@ void TestPanels::dateOffset_data()
     QTest::newRow("0 after, ticked")
         << "2007/1/1"
         << "0" << true << true << "2007年1月1日  之后0天是\n2006年12月31日  星期日";
+    QTest::newRow("0 before") << "2007/1/1"
+                              << "0" << false << false
+                              << "2007年1月1日  之前0天是\n2007年1月1日  星期一";
     QTest::newRow("fraction after")
         << "2007/1/1"
         << "2.6" << true << false << "2007年1月1日  之后3天是\n2007年1月4日  星期四";
+    QTest::newRow("negative before")
+        << "2007/1/1"
+        << "-3" << false << false << "2007年1月1日  之前-3天是\n2007年1月4日  星期四";
+    QTest::newRow("negative fraction before")
+        << "2007/1/1"
+        << "-1.5" << false << false << "2007年1月1日  之前-2天是\n2007年1月3日  星期三";
+    QTest::newRow("minus one after")
+        << "2007/1/1"
+        << "-1" << true << false << "2007年1月1日  之后-1天是\n2006年12月31日  星期日";
+    QTest::newRow("negative to the last day")
+        << "100/1/1"
+        << "-3615899" << false << false << "100年1月1日  之前-3615899天是\n9999年12月31日  星期五";
     QTest::newRow("typed zeros") << "2007/01/1"
                                  << "0031" << true << false
                                  << "2007年1月1日  之后31天是\n2007年2月1日  星期四";
@@ -590,46 +624,71 @@ void TestPanels::workdayStart()
 void TestPanels::workdaySentences_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("end"); // of a count
+    QTest::addColumn<QString>("count"); // of a search
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("count") << "2024/9/30"
                            << "2024/10/8"
+                           << ""
                            << "CommandG1" << false
                            << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
     QTest::newRow("count, typed backwards")
         << "02024/010/08"
         << "2024/9/30"
+        << ""
         << "CommandG1" << false << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
     QTest::newRow("a festival's day off")
         << "2024/10/1"
         << "2024/10/1"
+        << ""
         << "CommandG1" << false << "2024年10月1日是休息日（国庆节）。";
     QTest::newRow("a make-up working day")
         << "2024/10/12"
         << "2024/10/12"
+        << ""
         << "CommandG1" << false << "2024年10月12日是工作日（国庆节调休上班）。";
     QTest::newRow("a plain working day") << "2024/10/8"
                                          << "2024/10/8"
+                                         << ""
                                          << "CommandG1" << false << "2024年10月8日是工作日。";
     QTest::newRow("a plain weekend") << "2024/10/19"
                                      << "2024/10/19"
+                                     << ""
                                      << "CommandG1" << false << "2024年10月19日是休息日。";
     QTest::newRow("the 5th after")
         << "2024/9/30"
         << ""
+        << "5"
         << "CommandG2" << false << "2024年9月30日之后第5个工作日是2024年10月12日，星期六。";
     QTest::newRow("the 5th before")
         << "2024/10/12"
         << ""
+        << "5"
         << "CommandG2" << true << "2024年10月12日之前第5个工作日是2024年9月30日，星期一。";
+    QTest::newRow("the 1st after")
+        << "2024/9/30"
+        << ""
+        << "1"
+        << "CommandG2" << false << "2024年9月30日之后第1个工作日是2024年10月8日，星期二。";
+    QTest::newRow("the 1st before")
+        << "2024/10/8"
+        << ""
+        << "1"
+        << "CommandG2" << true << "2024年10月8日之前第1个工作日是2024年9月30日，星期一。";
+    QTest::newRow("the 5000th after")
+        << "2004/1/1"
+        << ""
+        << "5000"
+        << "CommandG2" << false << "2004年1月1日之后第5000个工作日是2024年1月3日，星期三。";
 }
 
 void TestPanels::workdaySentences()
 {
     QFETCH(QString, start);
     QFETCH(QString, end);
+    QFETCH(QString, count);
     QFETCH(QString, button);
     QFETCH(bool, before);
     QFETCH(QString, sentence);
@@ -638,7 +697,8 @@ void TestPanels::workdaySentences()
     typeDate(w, start, "TextG1", "TextG2", "TextG3");
     if (!end.isEmpty())
         typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
-    setBoxText(w, "TextG4", "5");
+    if (!count.isEmpty())
+        setBoxText(w, "TextG4", count);
     clickOn(w, before ? "OptionG2" : "OptionG1");
     clickOn(w, button.toLatin1().constData());
     QCOMPARE(textOf(w, "resultG"), sentence);
@@ -667,6 +727,16 @@ void TestPanels::workdayRefusals_data()
         << "2024/1/1"
         << "2024/1/1"
         << "2.5"
+        << "CommandG2" << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
+    QTest::newRow("count 0") << "2024/1/1"
+                             << "2024/1/1"
+                             << "0"
+                             << "CommandG2"
+                             << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
+    QTest::newRow("count negative")
+        << "2024/1/1"
+        << "2024/1/1"
+        << "-1"
         << "CommandG2" << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
     QTest::newRow("an empty end date")
         << "2024/1/1"

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 
@@ -48,6 +50,24 @@ int unusedDescent(const QFont &font, const QString &text)
     const qreal glyphsBelow = std::max(0, QFontMetrics(font).tightBoundingRect(text).bottom() + 1);
     return static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())
                             - std::ceil(metrics.ascent() + glyphsBelow));
+}
+
+bool holdsPlaceholder(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(n|[1-9][0-9]?)"));
+    return text.contains(placeholder);
+}
+
+// One report, the first: the texts that follow from a wrong one add nothing.
+void failOnPlaceholders(const QObject &window, const QString &action)
+{
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList shown = unfilledPlaceholders(window);
+    if (!shown.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("after %1 the window shows %2")
+                                    .arg(action, shown.join(QStringLiteral("; ")))),
+                     __FILE__, __LINE__);
 }
 
 QString withoutMnemonic(QString text)
@@ -134,6 +154,30 @@ QStringList clippedCaptions(const MainWindow &window)
     return clipped;
 }
 
+QStringList unfilledPlaceholders(const QObject &window)
+{
+    QStringList shown;
+    const auto look = [&shown](const QObject &where, const QString &text) {
+        if (holdsPlaceholder(text))
+            shown << QStringLiteral("%1 \"%2\"").arg(where.objectName(), text);
+    };
+    if (const auto *top = qobject_cast<const QWidget *>(&window))
+        look(*top, top->windowTitle());
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            look(*label, label->text());
+        else if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+            look(*box, box->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            look(*button, button->text());
+        else if (const auto *panel = qobject_cast<const QGroupBox *>(widget))
+            look(*panel, panel->title());
+    }
+    return shown;
+}
+
 MessageRecorder::MessageRecorder()
 {
     poll.setInterval(5);
@@ -163,6 +207,10 @@ void MessageRecorder::closeShownBox()
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
     shown.append({box->windowTitle(), box->text(), box->icon(), buttons, box->width()});
+    if (!QTest::currentTestFailed() && holdsPlaceholder(box->windowTitle() + box->text()))
+        QTest::qFail(qPrintable(QStringLiteral("a message box shows \"%1|%2\"")
+                                    .arg(box->windowTitle(), box->text())),
+                     __FILE__, __LINE__);
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -181,11 +229,13 @@ QString textOf(const QObject &window, const char *name)
 void setBoxText(const QObject &window, const char *name, const QString &text)
 {
     control<QLineEdit>(window, name)->setText(text);
+    failOnPlaceholders(window, QStringLiteral("typing \"%1\" into %2").arg(text, name));
 }
 
 void clickOn(const QObject &window, const char *name)
 {
     QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
+    failOnPlaceholders(window, QStringLiteral("clicking %1").arg(name));
 }
 
 QString visiblePanel(const MainWindow &window)
@@ -248,6 +298,142 @@ void setIndependentDate(MainWindow &window, int year, int month, int day)
                {"TextT2", QString::number(month)},
                {"TextT3", QString::number(day)}},
               "CommandT2");
+}
+
+namespace {
+
+// Mostly the box's first text, a number near it or its negative: the edges of what a box takes
+// lie close to what it first holds, and a box that keeps it lets its panel answer. Otherwise
+// numbers of every size and form, and some that are none.
+QString randomEntry(QRandomGenerator &random, const QString &first)
+{
+    static const QStringList odd{QString(),
+                                 QStringLiteral("-0"),
+                                 QStringLiteral("007"),
+                                 QStringLiteral("0.5"),
+                                 QStringLiteral("-1.5"),
+                                 QStringLiteral("2.5"),
+                                 QStringLiteral("3615899"),
+                                 QStringLiteral("-3615899"),
+                                 QStringLiteral("2147483647"),
+                                 QStringLiteral("2147483648"),
+                                 QStringLiteral("-2147483649"),
+                                 QStringLiteral("99999999999999999999"),
+                                 QStringLiteral("1e3"),
+                                 QStringLiteral(" ")};
+    const int number = first.toInt();
+    switch (random.bounded(8)) {
+    case 0:
+    case 1:
+    case 2:
+        return first;
+    case 3:
+        return QString::number(number + random.bounded(-2, 3));
+    case 4:
+        return QString::number(-number - random.bounded(3));
+    case 5:
+        return QString::number(random.bounded(-40, 40));
+    case 6: // a year, or a count over the whole calendar and beyond
+        return QString::number(random.bounded(2) ? random.bounded(50, 10050)
+                                                 : random.bounded(-4000000, 4000000));
+    default:
+        if (random.bounded(2))
+            return odd.at(random.bounded(int(odd.size())));
+        return QStringLiteral("%1%2.%3")
+            .arg(random.bounded(2) ? QStringLiteral("-") : QString())
+            .arg(random.bounded(40))
+            .arg(random.bounded(10));
+    }
+}
+
+template<class List>
+auto pickFrom(QRandomGenerator &random, const List &list)
+{
+    return list[random.bounded(int(list.size()))];
+}
+
+// The boxes, the option buttons and check boxes, and the buttons that can be used in the panel
+// in view.
+struct ControlsInView
+{
+    QList<QLineEdit *> boxes;
+    QList<QAbstractButton *> choices;
+    QList<QPushButton *> buttons;
+};
+
+ControlsInView controlsInView(const MainWindow &window)
+{
+    ControlsInView controls;
+    for (const Panel *panel : window.findChildren<Panel *>()) {
+        if (!panel->isVisible())
+            continue;
+        for (QLineEdit *box : panel->findChildren<QLineEdit *>()) {
+            if (box->isEnabled() && !box->isReadOnly())
+                controls.boxes << box;
+        }
+        for (QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+            if (!button->isEnabled())
+                continue;
+            if (auto *push = qobject_cast<QPushButton *>(button))
+                controls.buttons << push;
+            else
+                controls.choices << button;
+        }
+    }
+    return controls;
+}
+
+} // namespace
+
+void walkAtRandom(TestWindow &test, quint32 seed, int steps)
+{
+    MainWindow &window = test.window;
+    QRandomGenerator random(seed);
+    QHash<QString, QString> firstTexts;
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+        firstTexts.insert(box->objectName(), box->text());
+    QList<QAction *> holidays;
+    for (QAction *item : control<QMenu>(window, "fastval")->findChildren<QAction *>()) {
+        if (!item->menu() && !item->isSeparator() && !item->objectName().isEmpty())
+            holidays << item;
+    }
+    const auto click = [&window](const QAbstractButton *button) {
+        clickOn(window, button->objectName().toLatin1().constData());
+    };
+    // Rounds over the panels in a new order each time; in each a few entries and choices, then
+    // one of its buttons.
+    QList<const char *> selectors;
+    for (const PanelRow &row : panelTable())
+        selectors << row.selector;
+    for (int step = 0; step < steps && !QTest::currentTestFailed();) {
+        std::shuffle(selectors.begin(), selectors.end(), random);
+        for (const char *selector : std::as_const(selectors)) {
+            clickOn(window, selector);
+            ++step;
+            for (int change = random.bounded(1, 5); change > 0; --change, ++step) {
+                const ControlsInView controls = controlsInView(window);
+                const int action = random.bounded(6);
+                if (action <= 3 && !controls.boxes.isEmpty()) {
+                    const QString box = pickFrom(random, controls.boxes)->objectName();
+                    setBoxText(window, box.toLatin1().constData(),
+                               randomEntry(random, firstTexts.value(box)));
+                } else if (action == 4 && !controls.choices.isEmpty()) {
+                    click(pickFrom(random, controls.choices));
+                } else if (holidayMenuEnabled(window)) {
+                    QAction *holiday = pickFrom(random, holidays);
+                    holiday->trigger();
+                    failOnPlaceholders(window,
+                                       QStringLiteral("choosing %1").arg(holiday->objectName()));
+                }
+            }
+            const ControlsInView controls = controlsInView(window);
+            if (!controls.buttons.isEmpty()) {
+                click(pickFrom(random, controls.buttons));
+                ++step;
+            }
+            test.messages.take();
+        }
+    }
 }
 
 QString misbrokenAnswer(const MainWindow &window, const char *label, const QString &marked)

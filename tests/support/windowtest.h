@@ -54,7 +54,14 @@ Control *control(const QObject &window, const char *name)
     return found;
 }
 
+// Every visible text of the window (its title, labels, boxes, buttons and panel captions) that
+// still holds a placeholder a sentence should have filled in: %n, %L1, %1 ... %99.
+QStringList unfilledPlaceholders(const QObject &window);
+
 QString textOf(const QObject &window, const char *name);
+// These two fail the running test when the window then shows a placeholder, so that every test
+// acting through them checks each text it brings into view (MessageRecorder does the same for
+// the message boxes).
 void setBoxText(const QObject &window, const char *name, const QString &text);
 // A real mouse click on the control.
 void clickOn(const QObject &window, const char *name);
@@ -83,6 +90,11 @@ void calculate(const QObject &window, std::initializer_list<std::pair<const char
                const char *button);
 // Makes the date the working date through the clock panel's independent date.
 void setIndependentDate(MainWindow &window, int year, int month, int day);
+
+// Walks the window the same random way for the same seed: picks panels, types numbers of every
+// kind (negative, fractional, too large, none) into the boxes in view, selects and ticks, clicks
+// buttons and chooses holidays; each message box is closed as it comes.
+void walkAtRandom(TestWindow &test, quint32 seed, int steps);
 
 // Shows the text in the result label, "|" marking the places where a line of it may end, and
 // tells how the label broke it where it breaks elsewhere, or what does not fit; nothing when it
