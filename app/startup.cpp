@@ -128,15 +128,16 @@ CommandLine readCommandLine(int argc, char *argv[])
             refuse("unexpected argument '" + argument + "'");
             continue;
         }
-        const std::string_view option = std::string_view(argument).substr(argument[1] == '-');
+        const std::string_view option
+            = std::string_view(argument).substr(argument.starts_with("--") ? 1 : 0);
         const std::size_t equals = option.find('=');
+        const bool joined = equals != std::string_view::npos;
         const auto qt = std::ranges::find(qtOptions, option.substr(0, equals), &QtOption::name);
-        if (qt == qtOptions.end()
-            || (equals != std::string_view::npos && qt->value != OptionValue::NextOrJoined)) {
+        if (qt == qtOptions.end() || (joined && qt->value != OptionValue::NextOrJoined)) {
             refuse("unknown option '" + argument + "'");
             continue;
         }
-        if (qt->value == OptionValue::None || equals != std::string_view::npos)
+        if (qt->value == OptionValue::None || joined)
             continue;
         if (i + 1 == argc) {
             refuse("option '" + argument + "' needs a value");
