@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
-    installTranslations(*application, chooseLanguage(QLocale::system().uiLanguages()));
+    installTranslations(*application, chooseLanguage(QProcessEnvironment::systemEnvironment()));
 
     MainWindow window;
     window.show();

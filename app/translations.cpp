@@ -3,11 +3,19 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <limits>
 
 namespace {
+
+// The language of a locale or LANGUAGE entry: "en" of "en_GB.UTF-8", "zh" of "zh_CN@pinyin".
+QString languageOf(const QString &entry)
+{
+    static const QRegularExpression separator(QStringLiteral("[_.@-]"));
+    return entry.left(entry.indexOf(separator)).toLower();
+}
 
 // Chooses a sentence's plural form by the size of its count. Qt asks with a negative count as
 // it is, and a translator takes every negative count for the first form ("-3 day"). A count of
@@ -29,10 +37,23 @@ public:
 
 } // namespace
 
-Language chooseLanguage(const QStringList &uiLanguages)
+Language chooseLanguage(const QProcessEnvironment &environment)
 {
-    for (const QString &language : uiLanguages) {
-        const QString name = language.section(QLatin1Char('-'), 0, 0).toLower();
+    // The locale is the first of these that is set; unset, it is C.
+    QString locale;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment.value(QString::fromLatin1(variable));
+        if (!locale.isEmpty())
+            break;
+    }
+    // LANGUAGE lists languages in the user's order, heeded only outside the C locale; the
+    // locale's own language comes after them.
+    QStringList languages;
+    if (!locale.isEmpty() && locale != QLatin1String("C") && locale != QLatin1String("POSIX"))
+        languages = environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'));
+    languages << locale;
+    for (const QString &language : languages) {
+        const QString name = languageOf(language);
         if (name == QLatin1String("zh"))
             return Language::Chinese;
         if (name == QLatin1String("en"))

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QStringList>
+#include <QProcessEnvironment>
 
 class QCoreApplication;
 
 // The program speaks Chinese, its own language, or English.
 enum class Language { Chinese, English };
 
-// The first of the user's languages, in their order, that the program has; Chinese when it has
-// none of them (C, POSIX, French, ...).
-Language chooseLanguage(const QStringList &uiLanguages);
+// The first of the user's languages that the program has, Chinese when it has none of them. The
+// user's languages are those LANGUAGE lists, in their order (unless the locale is C or POSIX),
+// and then the locale's own: the first set of LC_ALL, LC_MESSAGES and LANG.
+Language chooseLanguage(const QProcessEnvironment &environment);
 
 // The program's texts in that language and Qt's own (its buttons, the text boxes' menu), and the
 // language as the default locale, which the window's faces follow.

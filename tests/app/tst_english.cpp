@@ -60,26 +60,50 @@ void TestEnglish::cleanup()
     test.reset();
 }
 
+// The rule README states, case by case.
 void TestEnglish::chooseLanguage_data()
 {
-    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("environment"); // NAME=value
     QTest::addColumn<bool>("english");
-    QTest::newRow("English") << QStringList{"en-US", "en"} << true;
-    QTest::newRow("British English") << QStringList{"en-GB"} << true;
-    QTest::newRow("Chinese") << QStringList{"zh-CN", "zh"} << false;
-    QTest::newRow("Chinese script first") << QStringList{"zh-Hans-CN"} << false;
-    QTest::newRow("Chinese before English") << QStringList{"zh-TW", "en-US"} << false;
-    QTest::newRow("French, then English") << QStringList{"fr-FR", "fr", "en"} << true;
-    QTest::newRow("French alone") << QStringList{"fr-FR", "fr"} << false;
-    QTest::newRow("the C locale") << QStringList{"C"} << false;
-    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << true;
+    QTest::newRow("LANG Chinese") << QStringList{"LANG=zh_CN.UTF-8"} << false;
+    QTest::newRow("LANG French") << QStringList{"LANG=fr_FR.UTF-8"} << false;
+    QTest::newRow("nothing set") << QStringList{} << false;
+    QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=en", "LANG=zh_CN.UTF-8"} << true;
+    QTest::newRow("LANGUAGE Chinese before English")
+        << QStringList{"LANGUAGE=zh_TW:en_US", "LANG=en_US.UTF-8"} << false;
+    QTest::newRow("LANGUAGE French, then English")
+        << QStringList{"LANGUAGE=fr_FR:fr:en", "LANG=de_DE.UTF-8"} << true;
+    QTest::newRow("LANGUAGE names neither, LANG English")
+        << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << true;
+    QTest::newRow("LANGUAGE names neither, LANG Chinese")
+        << QStringList{"LANGUAGE=fr:de", "LANG=zh_CN.UTF-8"} << false;
+    QTest::newRow("neither anywhere") << QStringList{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"} << false;
+    QTest::newRow("LANGUAGE with empty entries")
+        << QStringList{"LANGUAGE=:fr::en@quot", "LANG=de_DE.UTF-8"} << true;
+    QTest::newRow("LANGUAGE with a codeset")
+        << QStringList{"LANGUAGE=zh_CN.GB2312:en", "LANG=en_US.UTF-8"} << false;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=en_GB.UTF-8", "LANG=zh_CN.UTF-8"} << true;
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_ALL=zh_CN.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << false;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=zh_CN.UTF-8"} << true;
+    QTest::newRow("an empty LC_ALL is unset") << QStringList{"LC_ALL=", "LANG=en_US.UTF-8"} << true;
+    QTest::newRow("LANGUAGE under the C locale") << QStringList{"LANGUAGE=en", "LC_ALL=C"} << false;
+    QTest::newRow("LANGUAGE under POSIX") << QStringList{"LANGUAGE=en", "LANG=POSIX"} << false;
+    QTest::newRow("LANGUAGE without a locale") << QStringList{"LANGUAGE=en"} << false;
+    QTest::newRow("LANGUAGE under C.UTF-8") << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << true;
 }
 
 void TestEnglish::chooseLanguage()
 {
-    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, environment);
     QFETCH(bool, english);
-    QCOMPARE(::chooseLanguage(uiLanguages) == Language::English, english);
+    QProcessEnvironment variables;
+    for (const QString &variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QCOMPARE(::chooseLanguage(variables) == Language::English, english);
 }
 
 void TestEnglish::captionsAndMenus()
