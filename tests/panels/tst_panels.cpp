@@ -618,7 +618,7 @@ void TestPanels::workdayStart()
     QCOMPARE(textOf(w, "TextG4"), "10");
     QVERIFY(control<QRadioButton>(w, "OptionG1")->isChecked());
     QCOMPARE(textOf(w, "resultG"), QString());
-    QVERIFY(textOf(w, "LabelG5").contains("2004年至2026年"));
+    QVERIFY(textOf(w, "LabelG5").contains("2004年至2027年"));
 }
 
 void TestPanels::workdaySentences_data()
@@ -713,14 +713,14 @@ void TestPanels::workdayRefusals_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("messages");
-    const QString outside = "超出范围|工作日只能在2004年1月1日至2026年12月31日之间计算"
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2027年12月31日之间计算"
                             "（已收录这些年份的法定节假日安排）。";
     QTest::newRow("count before the covered years") << "2003/12/31"
                                                     << "2004/1/5"
                                                     << "5"
                                                     << "CommandG1" << QStringList{outside};
-    QTest::newRow("search past the covered years") << "2026/12/30"
-                                                   << "2026/12/30"
+    QTest::newRow("search past the covered years") << "2027/12/30"
+                                                   << "2027/12/30"
                                                    << "5"
                                                    << "CommandG2" << QStringList{outside};
     QTest::newRow("count not whole")
