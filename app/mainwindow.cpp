@@ -11,6 +11,7 @@
 #include "widgets/faces.h"
 #include "widgets/lunartexts.h"
 #include "widgets/resultlabel.h"
+#include "widgets/verdicts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -316,10 +317,10 @@ void MainWindow::insertMovingHoliday(MovingHoliday holiday)
     DateEntry *entry = holidayEntry();
     if (!entry)
         return;
-    const MovingHolidayVerdict verdict = movingHolidayDay(entry->texts().year, holiday);
-    showRefusals(messageShower(), verdict.refusals);
-    if (verdict.day)
-        entry->insertMonthDay(verdict.day->month(), verdict.day->day());
+    const Verdict<CalendarDate> verdict = movingHolidayDay(entry->texts().year, holiday);
+    // The year box is only read, never rewritten.
+    if (const CalendarDate *day = applyVerdict(verdict, {}, messageShower()))
+        entry->insertMonthDay(day->month(), day->day());
 }
 
 void MainWindow::showWorkDate()

@@ -2,13 +2,11 @@
 
 #include "calc/daycount.h"
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
-#include "dates/refusal.h"
+#include "dates/dateboxes.h"
+#include "dates/verdict.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 // Which date lies a number of days before or after a typed date. The count may be negative and
 // may have a fraction; halves round to the even neighbour.
@@ -20,12 +18,6 @@ struct DateOffset
     CalendarDate result;
 };
 
-struct DateOffsetVerdict
-{
-    std::vector<Refusal> refusals;
-    std::optional<DateOffset> answer;
-};
-
 // The boxes are never rewritten.
-DateOffsetVerdict offsetDate(const DateBoxes &entry, std::string_view count, Direction direction,
-                             bool countsStartDay);
+Verdict<DateOffset> offsetDate(const DateBoxes &entry, std::string_view count, Direction direction,
+                               bool countsStartDay);

@@ -2,13 +2,11 @@
 
 #include "calc/span.h"
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
-#include "dates/refusal.h"
+#include "dates/dateboxes.h"
+#include "dates/verdict.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // How many days lie between two typed dates, and which comes first.
 
@@ -20,12 +18,5 @@ struct DaysBetween
     std::optional<Span> yearsMonthsDays; // none for the same day
 };
 
-struct DaysBetweenVerdict
-{
-    std::vector<Refusal> refusals;
-    std::optional<std::array<DateBoxes, 2>> rewrittenBoxes;
-    std::optional<DaysBetween> answer;
-};
-
-DaysBetweenVerdict countDaysBetween(const DateBoxes &first, const DateBoxes &second,
-                                    bool countsEndDay);
+Verdict<DaysBetween> countDaysBetween(const DateBoxes &first, const DateBoxes &second,
+                                      bool countsEndDay);

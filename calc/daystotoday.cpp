@@ -1,15 +1,21 @@
 #include "calc/daystotoday.h"
 
 #include "calc/daycount.h"
+#include "dates/dateentryrules.h"
 
-DaysToTodayVerdict countDaysToToday(const DateBoxes &entry, CalendarDate today, bool countsTheDate)
+#include <utility>
+
+Verdict<DaysToToday> countDaysToToday(const DateBoxes &entry, CalendarDate today,
+                                      bool countsTheDate)
 {
-    SingleDateVerdict checked = checkSingleDate(entry, rewritingDateEntry);
-    DaysToTodayVerdict verdict{std::move(checked.refusals), checked.rewrittenBoxes, {}};
-    if (!checked.date)
+    Verdict<CalendarDate> checked = checkSingleDate(entry, rewritingDateEntry);
+    Verdict<DaysToToday> verdict{.refusals = std::move(checked.refusals),
+                                 .rewrittenBoxes = std::move(checked.rewrittenBoxes)};
+    if (!checked.answer)
         return verdict;
-    const std::int32_t days = CalendarDate::daysBetween(today, *checked.date);
-    verdict.answer = DaysToToday{*checked.date, countsTheDate ? withEndDay(days) : days,
-                                 spanBetween(today, *checked.date, countsTheDate)};
+    const CalendarDate date = *checked.answer;
+    const std::int32_t days = CalendarDate::daysBetween(today, date);
+    verdict.answer = DaysToToday{date, countsTheDate ? withEndDay(days) : days,
+                                 spanBetween(today, date, countsTheDate)};
     return verdict;
 }

@@ -2,12 +2,11 @@
 
 #include "calc/span.h"
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
-#include "dates/refusal.h"
+#include "dates/dateboxes.h"
+#include "dates/verdict.h"
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // How many days lie between a typed date and today.
 
@@ -18,11 +17,5 @@ struct DaysToToday
     std::optional<Span> span; // none when the date is today
 };
 
-struct DaysToTodayVerdict
-{
-    std::vector<Refusal> refusals;
-    std::optional<DateBoxes> rewrittenBoxes;
-    std::optional<DaysToToday> answer;
-};
-
-DaysToTodayVerdict countDaysToToday(const DateBoxes &entry, CalendarDate today, bool countsTheDate);
+Verdict<DaysToToday> countDaysToToday(const DateBoxes &entry, CalendarDate today,
+                                      bool countsTheDate);

@@ -3,18 +3,19 @@
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
 
-MovingHolidayVerdict movingHolidayDay(std::string_view yearText, MovingHoliday holiday)
+Verdict<CalendarDate> movingHolidayDay(std::string_view yearText, MovingHoliday holiday)
 {
     if (yearText.empty())
-        return {{Refusal::EmptyDate}, {}};
+        return {.refusals = {Refusal::EmptyDate}};
     const std::optional<WholeNumber> year = readWholeNumber(yearText);
     if (!year)
-        return {{Refusal::DateNotWhole}, {}};
+        return {.refusals = {Refusal::DateNotWhole}};
     const bool festival = holiday.kind == MovingHoliday::Kind::LunarFestival;
     if (!year->isWithin(lunar::firstYear, lunar::lastYear))
-        return {{festival ? Refusal::LunarYearOutOfRange : Refusal::TermYearOutOfRange}, {}};
+        return {.refusals
+                = {festival ? Refusal::LunarYearOutOfRange : Refusal::TermYearOutOfRange}};
     const int number = static_cast<int>(year->saturated());
-    return {{},
-            festival ? lunar::festivalDay(static_cast<lunar::Festival>(holiday.index), number)
-                     : lunar::solarTermDay(number, holiday.index)};
+    return {.answer = festival
+                ? lunar::festivalDay(static_cast<lunar::Festival>(holiday.index), number)
+                : lunar::solarTermDay(number, holiday.index)};
 }

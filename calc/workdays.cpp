@@ -13,10 +13,11 @@ namespace {
 std::optional<CalendarDate> checkEntry(const DateBoxes &boxes, std::vector<Refusal> &refusals,
                                        std::optional<DateBoxes> &rewritten)
 {
-    SingleDateVerdict checked = checkSingleDate(boxes, rewritingDateEntry);
+    Verdict<CalendarDate> checked = checkSingleDate(boxes, rewritingDateEntry);
     refusals = std::move(checked.refusals);
-    rewritten = checked.rewrittenBoxes;
-    return checked.date;
+    if (!checked.rewrittenBoxes.empty())
+        rewritten = checked.rewrittenBoxes.front();
+    return checked.answer;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dates/numberreading.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -52,10 +53,10 @@ std::optional<NumberTriple> readTriple(const DateBoxes &boxes)
 
 } // namespace
 
-SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateForm &form,
-                                  std::initializer_list<std::string_view> alsoRequired)
+Verdict<CalendarDate> checkSingleDate(const DateBoxes &boxes, const SingleDateForm &form,
+                                      std::initializer_list<std::string_view> alsoRequired)
 {
-    SingleDateVerdict verdict;
+    Verdict<CalendarDate> verdict;
     if (anyEmpty(boxes)
         || std::ranges::any_of(alsoRequired, [](std::string_view box) { return box.empty(); })) {
         verdict.refusals.push_back(form.whenEmpty);
@@ -67,7 +68,7 @@ SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateForm &
         return verdict;
     }
     if (form.rewritesBoxes)
-        verdict.rewrittenBoxes = numbers->texts();
+        verdict.rewrittenBoxes = {numbers->texts()};
     if (!numbers->yearInRange()) {
         verdict.refusals.push_back(Refusal::YearOutOfRange);
         return verdict;
@@ -78,13 +79,14 @@ SingleDateVerdict checkSingleDate(const DateBoxes &boxes, const SingleDateForm &
         verdict.refusals.push_back(Refusal::DayInvalid);
         return verdict;
     }
-    verdict.date = numbers->date();
+    verdict.answer = numbers->date();
     return verdict;
 }
 
-TwoDateVerdict checkTwoDates(const DateBoxes &first, const DateBoxes &second)
+Verdict<std::pair<CalendarDate, CalendarDate>> checkTwoDates(const DateBoxes &first,
+                                                             const DateBoxes &second)
 {
-    TwoDateVerdict verdict;
+    Verdict<std::pair<CalendarDate, CalendarDate>> verdict;
     if (anyEmpty(first) || anyEmpty(second)) {
         verdict.refusals.push_back(Refusal::EmptyDates);
         return verdict;
@@ -116,6 +118,6 @@ TwoDateVerdict checkTwoDates(const DateBoxes &first, const DateBoxes &second)
         verdict.refusals.push_back(Refusal::SecondDayInvalid);
     if (firstDayBad || secondDayBad)
         return verdict;
-    verdict.dates = {one->date(), two->date()};
+    verdict.answer = {one->date(), two->date()};
     return verdict;
 }

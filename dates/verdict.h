@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dates/dateentryrules.h"
+#include "dates/dateboxes.h"
 #include "dates/refusal.h"
 
 #include <optional>
@@ -12,7 +12,8 @@
 template<class Answer>
 struct Verdict
 {
-    std::vector<Refusal> refusals;
-    std::vector<DateBoxes> rewrittenBoxes;
-    std::optional<Answer> answer;
+    // Each starts empty, so that a verdict names only what it has: {.refusals = {...}}.
+    std::vector<Refusal> refusals{};
+    std::vector<DateBoxes> rewrittenBoxes{};
+    std::optional<Answer> answer{};
 };

@@ -1,8 +1,10 @@
 #include "panels/clockpanel.h"
 
+#include "dates/dateentryrules.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
+#include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -136,12 +138,10 @@ void ClockPanel::enterSystemDateMode()
 
 void ClockPanel::confirmIndependentDate()
 {
-    const SingleDateVerdict verdict = checkSingleDate(independentDate.texts(), rewritingDateEntry);
-    if (verdict.rewrittenBoxes)
-        independentDate.setTexts(*verdict.rewrittenBoxes);
-    showRefusals(showMessage, verdict.refusals);
-    if (verdict.date)
-        setWorkDate(*verdict.date);
+    const Verdict<CalendarDate> verdict
+        = checkSingleDate(independentDate.texts(), rewritingDateEntry);
+    if (const CalendarDate *date = applyVerdict(verdict, {&independentDate}, showMessage))
+        setWorkDate(*date);
 }
 
 void ClockPanel::setWorkDate(CalendarDate date)

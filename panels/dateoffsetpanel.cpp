@@ -5,6 +5,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
+#include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -62,20 +63,20 @@ DateEntry *DateOffsetPanel::holidayEntry()
 void DateOffsetPanel::calculate()
 {
     const Direction direction = beforeOption->isChecked() ? Direction::Before : Direction::After;
-    const DateOffsetVerdict verdict = offsetDate(entry.texts(), countBox->text().toStdString(),
-                                                 direction, includeCheck->isChecked());
-    showRefusals(showMessage, verdict.refusals);
-    if (!verdict.answer)
+    const Verdict<DateOffset> verdict = offsetDate(entry.texts(), countBox->text().toStdString(),
+                                                   direction, includeCheck->isChecked());
+    const DateOffset *answer = applyVerdict(verdict, {&entry}, showMessage);
+    if (!answer)
         return;
-    const QString start = dateText(verdict.answer->start);
-    const int count = verdict.answer->shownCount;
-    const QString result = dateText(verdict.answer->result);
-    const QString weekday = weekdayText(verdict.answer->result.weekday());
+    const QString start = dateText(answer->start);
+    const int count = answer->shownCount;
+    const QString result = dateText(answer->result);
+    const QString weekday = weekdayText(answer->result.weekday());
     resultLabel->setText(
         direction == Direction::Before
             ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之前%n天是\n%2  %3"),
                               count, {start, result, weekday})
             : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之后%n天是\n%2  %3"),
                               count, {start, result, weekday}));
-    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
+    lunarLabel->setText(lunarAnswerText(answer->result));
 }

@@ -5,6 +5,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/spantext.h"
+#include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,19 +75,15 @@ DateEntry *DaysBetweenPanel::holidayEntry()
 
 void DaysBetweenPanel::calculate()
 {
-    const DaysBetweenVerdict verdict
+    const Verdict<DaysBetween> verdict
         = countDaysBetween(firstDate.texts(), secondDate.texts(), includeCheck->isChecked());
-    if (verdict.rewrittenBoxes) {
-        firstDate.setTexts((*verdict.rewrittenBoxes)[0]);
-        secondDate.setTexts((*verdict.rewrittenBoxes)[1]);
-    }
-    showRefusals(showMessage, verdict.refusals);
-    if (!verdict.answer)
+    const DaysBetween *answer = applyVerdict(verdict, {&firstDate, &secondDate}, showMessage);
+    if (!answer)
         return;
-    dateM1 = verdict.answer->first;
-    dateM2 = verdict.answer->second;
-    spanM = verdict.answer->span;
-    spanLabel->setText(spanText(verdict.answer->yearsMonthsDays));
+    dateM1 = answer->first;
+    dateM2 = answer->second;
+    spanM = answer->span;
+    spanLabel->setText(spanText(answer->yearsMonthsDays));
     const QString first = dateText(*dateM1);
     const QString second = dateText(*dateM2);
     const int days = std::abs(spanM);

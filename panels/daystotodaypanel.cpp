@@ -5,6 +5,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/spantext.h"
+#include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -57,16 +58,14 @@ void DaysToTodayPanel::showing()
 
 void DaysToTodayPanel::calculate()
 {
-    const DaysToTodayVerdict verdict
+    const Verdict<DaysToToday> verdict
         = countDaysToToday(entry.texts(), workDate(), includeCheck->isChecked());
-    if (verdict.rewrittenBoxes)
-        entry.setTexts(*verdict.rewrittenBoxes);
-    showRefusals(showMessage, verdict.refusals);
-    if (!verdict.answer)
+    const DaysToToday *answer = applyVerdict(verdict, {&entry}, showMessage);
+    if (!answer)
         return;
-    dateB = verdict.answer->date;
-    const std::int32_t days = verdict.answer->days;
-    spanLabel->setText(spanText(verdict.answer->span));
+    dateB = answer->date;
+    const std::int32_t days = answer->days;
+    spanLabel->setText(spanText(answer->span));
     const QString date = dateText(*dateB);
     if (days > 0)
         resultLabel->setText(countedSentence(staticMetaObject.className(),

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
+#include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -40,19 +41,19 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
 void TodayOffsetPanel::calculate()
 {
     const Direction direction = beforeOption->isChecked() ? Direction::Before : Direction::After;
-    const TodayOffsetVerdict verdict = offsetToday(countBox->text().toStdString(), workDate(),
-                                                   direction, includeCheck->isChecked());
-    showRefusals(showMessage, verdict.refusals);
-    if (!verdict.answer)
+    const Verdict<TodayOffset> verdict = offsetToday(countBox->text().toStdString(), workDate(),
+                                                     direction, includeCheck->isChecked());
+    const TodayOffset *answer = applyVerdict(verdict, {}, showMessage);
+    if (!answer)
         return;
-    const int count = verdict.answer->count;
-    const QString date = dateText(verdict.answer->result);
-    const QString weekday = weekdayText(verdict.answer->result.weekday());
+    const int count = answer->count;
+    const QString date = dateText(answer->result);
+    const QString weekday = weekdayText(answer->result.weekday());
     resultLabel->setText(
         direction == Direction::Before
             ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之前%n天是%1  %2"),
                               count, {date, weekday})
             : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之后%n天是%1  %2"),
                               count, {date, weekday}));
-    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
+    lunarLabel->setText(lunarAnswerText(answer->result));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
+#include "dates/dateboxes.h"
 
 #include <array>
 

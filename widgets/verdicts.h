@@ -24,3 +24,9 @@ const Answer *applyVerdict(const Verdict<Answer> &verdict,
     showRefusals(showMessage, verdict.refusals);
     return verdict.answer ? &*verdict.answer : nullptr;
 }
+
+// The answer lives in the verdict: a temporary one would leave it dangling.
+template<class Answer>
+const Answer *applyVerdict(const Verdict<Answer> &&, std::initializer_list<DateEntry *>,
+                           const ShowMessage &)
+    = delete;

@@ -106,12 +106,12 @@ void TestCalc::daysToToday()
     QFETCH(QString, answer);
     QFETCH(QString, rewritten);
     QFETCH(Messages, messages);
-    const DaysToTodayVerdict verdict = countDaysToToday(boxesFrom(entry), date(today), ticked);
+    const Verdict<DaysToToday> verdict = countDaysToToday(boxesFrom(entry), date(today), ticked);
     QCOMPARE(verdict.answer
                  ? isoText(verdict.answer->date) + " " + QString::number(verdict.answer->days)
                  : "none",
              answer);
-    QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
+    QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
     QCOMPARE(messageList(verdict.refusals), messages);
 }
 
@@ -156,12 +156,12 @@ void TestCalc::daysBetween()
     QFETCH(bool, ticked);
     QFETCH(QString, span);
     QFETCH(Messages, messages);
-    const DaysBetweenVerdict verdict
+    const Verdict<DaysBetween> verdict
         = countDaysBetween(boxesFrom(first), boxesFrom(second), ticked);
     QCOMPARE(verdict.answer ? QString::number(verdict.answer->span) : "none", span);
     QCOMPARE(messageList(verdict.refusals), messages);
     if (verdict.answer)
-        QCOMPARE(boxesText(verdict.rewrittenBoxes->at(0)), first);
+        QCOMPARE(boxesText(verdict.rewrittenBoxes.at(0)), first);
 }
 
 void TestCalc::todayOffset_data()
@@ -223,7 +223,7 @@ void TestCalc::todayOffset()
     QFETCH(bool, ticked);
     QFETCH(QString, answer);
     QFETCH(Messages, messages);
-    const TodayOffsetVerdict verdict = offsetToday(
+    const Verdict<TodayOffset> verdict = offsetToday(
         count.toStdString(), date(today), after ? Direction::After : Direction::Before, ticked);
     QCOMPARE(verdict.answer
                  ? QString::number(verdict.answer->count) + " " + isoText(verdict.answer->result)
@@ -313,7 +313,7 @@ void TestCalc::dateOffset()
     QFETCH(bool, ticked);
     QFETCH(QString, answer);
     QFETCH(Messages, messages);
-    const DateOffsetVerdict verdict
+    const Verdict<DateOffset> verdict
         = offsetDate(boxesFrom(entry), count.toStdString(),
                      after ? Direction::After : Direction::Before, ticked);
     QCOMPARE(verdict.answer ? isoText(verdict.answer->start) + " "
@@ -538,35 +538,35 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
         const std::string typed = std::to_string(year);
         const bool held = year >= lunar::firstYear && year <= lunar::lastYear;
         for (int index = 0; index < lunar::festivalCount; ++index) {
-            const MovingHolidayVerdict verdict
+            const Verdict<CalendarDate> verdict
                 = movingHolidayDay(typed, {MovingHoliday::Kind::LunarFestival, index});
             const QByteArray where
                 = QByteArray::number(year) + " festival " + QByteArray::number(index);
             if (!held) {
                 QVERIFY2(verdict.refusals == std::vector{Refusal::LunarYearOutOfRange}
-                             && !verdict.day,
+                             && !verdict.answer,
                          where.constData());
                 continue;
             }
-            QVERIFY2(verdict.refusals.empty() && verdict.day, where.constData());
+            QVERIFY2(verdict.refusals.empty() && verdict.answer, where.constData());
             const bool eve = index == static_cast<int>(lunar::Festival::NewYearsEve);
             const LunarDate wanted{year, festivalDays[index].month, false, festivalDays[index].day};
-            QVERIFY2(lunar::fromDate(eve ? *verdict.day->addDays(1) : *verdict.day) == wanted,
+            QVERIFY2(lunar::fromDate(eve ? *verdict.answer->addDays(1) : *verdict.answer) == wanted,
                      where.constData());
         }
         for (int term = 0; term < lunar::termCount; ++term) {
-            const MovingHolidayVerdict verdict
+            const Verdict<CalendarDate> verdict
                 = movingHolidayDay(typed, {MovingHoliday::Kind::SolarTerm, term});
             const QByteArray where = QByteArray::number(year) + " term " + QByteArray::number(term);
             if (!held) {
                 QVERIFY2(verdict.refusals == std::vector{Refusal::TermYearOutOfRange}
-                             && !verdict.day,
+                             && !verdict.answer,
                          where.constData());
                 continue;
             }
-            QVERIFY2(verdict.refusals.empty() && verdict.day, where.constData());
-            QVERIFY2(verdict.day->year() == year && verdict.day->month() == term / 2 + 1
-                         && lunar::solarTermOn(*verdict.day) == term,
+            QVERIFY2(verdict.refusals.empty() && verdict.answer, where.constData());
+            QVERIFY2(verdict.answer->year() == year && verdict.answer->month() == term / 2 + 1
+                         && lunar::solarTermOn(*verdict.answer) == term,
                      where.constData());
         }
     }

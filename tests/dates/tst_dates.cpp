@@ -505,10 +505,10 @@ void TestDates::singleDate()
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
     const SingleDateForm form{Refusal::EmptyDate, rewrites};
-    const SingleDateVerdict verdict = checkSingleDate(boxesFrom(boxes), form);
+    const Verdict<CalendarDate> verdict = checkSingleDate(boxesFrom(boxes), form);
     QCOMPARE(messageList(verdict.refusals), messages);
-    QCOMPARE(verdict.rewrittenBoxes ? boxesText(*verdict.rewrittenBoxes) : "none", rewritten);
-    QCOMPARE(isoText(verdict.date), accepted);
+    QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
+    QCOMPARE(isoText(verdict.answer), accepted);
 }
 
 void TestDates::twoDates_data()
@@ -589,14 +589,12 @@ void TestDates::twoDates()
     QFETCH(Messages, messages);
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
-    const TwoDateVerdict verdict = checkTwoDates(boxesFrom(first), boxesFrom(second));
+    const Verdict<std::pair<CalendarDate, CalendarDate>> verdict
+        = checkTwoDates(boxesFrom(first), boxesFrom(second));
     QCOMPARE(messageList(verdict.refusals), messages);
-    QCOMPARE(verdict.rewrittenBoxes ? boxesText((*verdict.rewrittenBoxes)[0]) + " "
-                     + boxesText((*verdict.rewrittenBoxes)[1])
-                                    : "none",
-             rewritten);
-    QCOMPARE(verdict.dates ? isoText(verdict.dates->first) + " " + isoText(verdict.dates->second)
-                           : "none",
+    QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
+    QCOMPARE(verdict.answer ? isoText(verdict.answer->first) + " " + isoText(verdict.answer->second)
+                            : "none",
              accepted);
 }
 

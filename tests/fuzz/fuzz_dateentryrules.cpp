@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,12 +58,12 @@ bool sameDay(CalendarDate date, year_month_day expected)
 // the year alone, then month and day, both said when both are wrong.
 void checkSingle(const DateBoxes &boxes, const SingleDateForm &form, bool countEmpty)
 {
-    const SingleDateVerdict verdict = countEmpty
+    const Verdict<CalendarDate> verdict = countEmpty
         ? checkSingleDate(boxes, form, {std::string_view()})
         : checkSingleDate(boxes, form, {std::string_view("1")});
     const Reading reading(boxes);
     std::vector<Refusal> expected;
-    std::optional<DateBoxes> rewritten;
+    std::vector<DateBoxes> rewritten;
     std::optional<year_month_day> date;
     if (reading.anyEmpty || countEmpty) {
         expected = {form.whenEmpty};
@@ -70,7 +71,7 @@ void checkSingle(const DateBoxes &boxes, const SingleDateForm &form, bool countE
         expected = {Refusal::DateNotWhole};
     } else {
         if (form.rewritesBoxes)
-            rewritten = reading.plainTexts();
+            rewritten = {reading.plainTexts()};
         date = reading.date();
         if (!reading.yearInRange()) {
             expected = {Refusal::YearOutOfRange};
@@ -82,20 +83,20 @@ void checkSingle(const DateBoxes &boxes, const SingleDateForm &form, bool countE
     }
     require(verdict.refusals == expected);
     require(verdict.rewrittenBoxes == rewritten);
-    require(verdict.date.has_value() == date.has_value());
+    require(verdict.answer.has_value() == date.has_value());
     if (date)
-        require(sameDay(*verdict.date, *date));
+        require(sameDay(*verdict.answer, *date));
 }
 
 // Two dates: the same steps over both entries, the first date's year and month before the
 // second's, both days at the end.
 void checkTwo(const DateBoxes &first, const DateBoxes &second)
 {
-    const TwoDateVerdict verdict = checkTwoDates(first, second);
+    const Verdict<std::pair<CalendarDate, CalendarDate>> verdict = checkTwoDates(first, second);
     const Reading one(first);
     const Reading two(second);
     std::vector<Refusal> expected;
-    std::optional<std::array<DateBoxes, 2>> rewritten;
+    std::vector<DateBoxes> rewritten;
     std::optional<year_month_day> firstDate, secondDate;
     if (one.anyEmpty || two.anyEmpty) {
         expected = {Refusal::EmptyDates};
@@ -125,10 +126,10 @@ void checkTwo(const DateBoxes &first, const DateBoxes &second)
     require(verdict.refusals == expected);
     require(verdict.rewrittenBoxes == rewritten);
     const bool accepted = expected.empty() && firstDate && secondDate;
-    require(verdict.dates.has_value() == accepted);
+    require(verdict.answer.has_value() == accepted);
     if (accepted) {
-        require(sameDay(verdict.dates->first, *firstDate));
-        require(sameDay(verdict.dates->second, *secondDate));
+        require(sameDay(verdict.answer->first, *firstDate));
+        require(sameDay(verdict.answer->second, *secondDate));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
 #include "calc/workdays.h"
+#include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,33 +62,42 @@ void checkSpan(CalendarDate one, CalendarDate other, bool countsEndDay,
 
 void checkDaysToToday(const DateBoxes &entry, CalendarDate today, bool countsTheDate)
 {
-    const DaysToTodayVerdict verdict = countDaysToToday(entry, today, countsTheDate);
-    const SingleDateVerdict checked = checkSingleDate(entry, rewritingDateEntry);
+    const Verdict<DaysToToday> verdict = countDaysToToday(entry, today, countsTheDate);
+    const Verdict<CalendarDate> checked = checkSingleDate(entry, rewritingDateEntry);
     require(verdict.refusals == checked.refusals);
     require(verdict.rewrittenBoxes == checked.rewrittenBoxes);
-    if (!checked.date) {
+    if (!checked.answer) {
         require(!verdict.answer);
         return;
     }
-    require(verdict.answer && verdict.answer->date == *checked.date);
-    require(verdict.answer->days == daysFrom(dayOf(today), dayOf(*checked.date), countsTheDate));
-    checkSpan(today, *checked.date, countsTheDate, verdict.answer->span);
+    const CalendarDate date = *checked.answer;
+    require(verdict.answer && verdict.answer->date == date);
+    require(verdict.answer->days == daysFrom(dayOf(today), dayOf(date), countsTheDate));
+    checkSpan(today, date, countsTheDate, verdict.answer->span);
 }
 
 void checkDaysBetween(const DateBoxes &first, const DateBoxes &second, bool countsEndDay)
 {
-    const DaysBetweenVerdict verdict = countDaysBetween(first, second, countsEndDay);
-    const TwoDateVerdict checked = checkTwoDates(first, second);
+    const Verdict<DaysBetween> verdict = countDaysBetween(first, second, countsEndDay);
+    const Verdict<std::pair<CalendarDate, CalendarDate>> checked = checkTwoDates(first, second);
     require(verdict.refusals == checked.refusals);
     require(verdict.rewrittenBoxes == checked.rewrittenBoxes);
-    if (!checked.dates) {
+    if (!checked.answer) {
         require(!verdict.answer);
         return;
     }
-    const auto [one, two] = *checked.dates;
+    const auto [one, two] = *checked.answer;
     require(verdict.answer && verdict.answer->first == one && verdict.answer->second == two);
     require(verdict.answer->span == daysFrom(dayOf(two), dayOf(one), countsEndDay));
     checkSpan(one, two, countsEndDay, verdict.answer->yearsMonthsDays);
+}
+
+// The one entry a date check rewrites, if it rewrites it.
+std::optional<DateBoxes> rewrittenEntry(const Verdict<CalendarDate> &checked)
+{
+    if (checked.rewrittenBoxes.empty())
+        return std::nullopt;
+    return checked.rewrittenBoxes.front();
 }
 
 const WorkdaySchedule &schedule()
@@ -129,19 +140,19 @@ std::int64_t workdaysWalked(std::int64_t from, std::int64_t to)
 void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)
 {
     const WorkdayCountVerdict verdict = countWorkdays(start, end, schedule());
-    const SingleDateVerdict first = checkSingleDate(start, rewritingDateEntry);
-    require(verdict.rewrittenStart == first.rewrittenBoxes);
-    if (!first.date) {
+    const Verdict<CalendarDate> first = checkSingleDate(start, rewritingDateEntry);
+    require(verdict.rewrittenStart == rewrittenEntry(first));
+    if (!first.answer) {
         require(verdict.refusals == first.refusals && !verdict.rewrittenEnd && !verdict.answer);
         return;
     }
-    const SingleDateVerdict second = checkSingleDate(end, rewritingDateEntry);
-    require(verdict.rewrittenEnd == second.rewrittenBoxes);
-    if (!second.date) {
+    const Verdict<CalendarDate> second = checkSingleDate(end, rewritingDateEntry);
+    require(verdict.rewrittenEnd == rewrittenEntry(second));
+    if (!second.answer) {
         require(verdict.refusals == second.refusals && !verdict.answer);
         return;
     }
-    const auto [low, high] = std::minmax(*first.date, *second.date);
+    const auto [low, high] = std::minmax(*first.answer, *second.answer);
     if (!schedule().covers(low) || !schedule().covers(high)) {
         require(verdict.refusals == std::vector{Refusal::OutsideSchedule} && !verdict.answer);
         return;
@@ -156,9 +167,9 @@ void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool
 {
     const WorkdaySearchVerdict verdict
         = findWorkday(start, countText, after ? Direction::After : Direction::Before, schedule());
-    const SingleDateVerdict entry = checkSingleDate(start, rewritingDateEntry);
-    require(verdict.rewrittenStart == entry.rewrittenBoxes);
-    if (!entry.date) {
+    const Verdict<CalendarDate> entry = checkSingleDate(start, rewritingDateEntry);
+    require(verdict.rewrittenStart == rewrittenEntry(entry));
+    if (!entry.answer) {
         require(verdict.refusals == entry.refusals && !verdict.answer);
         return;
     }
@@ -170,7 +181,7 @@ void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool
     // From the day after the start (before it, going back) to the n-th working day, if the
     // covered days reach it.
     const std::int64_t step = after ? 1 : -1;
-    const std::int64_t next = coveredIndex(*entry.date) + step;
+    const std::int64_t next = coveredIndex(*entry.answer) + step;
     std::optional<std::int64_t> found;
     for (std::int64_t at = next; at >= 0 && at < coveredDayCount(); at += step) {
         if ((after ? workdaysWalked(next, at) : workdaysWalked(at, next)) == count->saturated()) {
@@ -183,7 +194,7 @@ void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool
         return;
     }
     require(verdict.refusals.empty() && verdict.answer);
-    require(verdict.answer->start == *entry.date);
+    require(verdict.answer->start == *entry.answer);
     require(verdict.answer->count == count->saturated());
     require(verdict.answer->result == *schedule().firstCoveredDay().addDays(*found));
 }

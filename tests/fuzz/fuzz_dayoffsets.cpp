@@ -5,6 +5,7 @@
 
 #include "calc/dateoffset.h"
 #include "calc/todayoffset.h"
+#include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
 
@@ -64,7 +65,7 @@ double roundHalfEven(double value)
 void checkTodayOffset(std::string_view countText, CalendarDate workDate, bool after,
                       bool countsToday)
 {
-    const TodayOffsetVerdict verdict = offsetToday(
+    const Verdict<TodayOffset> verdict = offsetToday(
         countText, workDate, after ? Direction::After : Direction::Before, countsToday);
     const sys_days today = dayOf(workDate);
     const std::optional<WholeNumber> number = readWholeNumber(countText);
@@ -109,9 +110,9 @@ void checkDateOffset(const DateBoxes &entry, std::string_view countText, bool af
                      bool countsStartDay)
 {
     const Direction direction = after ? Direction::After : Direction::Before;
-    const DateOffsetVerdict verdict = offsetDate(entry, countText, direction, countsStartDay);
-    const SingleDateVerdict date = checkSingleDate(entry, dateWithCountEntry, {countText});
-    if (!date.date) {
+    const Verdict<DateOffset> verdict = offsetDate(entry, countText, direction, countsStartDay);
+    const Verdict<CalendarDate> date = checkSingleDate(entry, dateWithCountEntry, {countText});
+    if (!date.answer) {
         require(verdict.refusals == date.refusals);
         return;
     }
@@ -144,7 +145,7 @@ void checkDateOffset(const DateBoxes &entry, std::string_view countText, bool af
     if (countsStartDay)
         offset += after ? -1 : 1;
     const double days = roundHalfEven(offset);
-    const sys_days start = dayOf(*date.date);
+    const sys_days start = dayOf(*date.answer);
     const bool shownFits = shown >= std::numeric_limits<std::int32_t>::min()
         && shown <= std::numeric_limits<std::int32_t>::max();
     if (!shownFits) {

@@ -37,6 +37,17 @@ inline QString boxesText(const DateBoxes &boxes)
     return QString::fromStdString(boxes.year + "/" + boxes.month + "/" + boxes.day);
 }
 
+// The rewritten entries one after another, or "none" when every box keeps what was typed.
+inline QString rewrittenText(const std::vector<DateBoxes> &rewritten)
+{
+    if (rewritten.empty())
+        return QStringLiteral("none");
+    QStringList entries;
+    for (const DateBoxes &boxes : rewritten)
+        entries << boxesText(boxes);
+    return entries.join(QLatin1Char(' '));
+}
+
 // yyyy-MM-dd, or "none" for no date.
 inline QString isoText(const std::optional<CalendarDate> &date)
 {
