@@ -14,10 +14,14 @@
 namespace {
 
 const DateEntryLayout independentDateLayout{
-    3240,
-    {{{"TextT1", 480, 735, "LabelTyear", 1200, 255, true},
-      {"TextT2", 1440, 375, "LabelTmonth", 1800, 255, true},
-      {"TextT3", 2040, 375, "LabelTday", 2400, 255, true}}}};
+    .top = 3240,
+    .year = {.box = {.name = "TextT1", .left = 480, .width = 735},
+             .label = {.name = "LabelTyear", .left = 1200, .width = 255, .centred = true}},
+    .month = {.box = {.name = "TextT2", .left = 1440, .width = 375},
+              .label = {.name = "LabelTmonth", .left = 1800, .width = 255, .centred = true}},
+    .day = {.box = {.name = "TextT3", .left = 2040, .width = 375},
+            .label = {.name = "LabelTday", .left = 2400, .width = 255, .centred = true}},
+};
 
 } // namespace
 

@@ -14,10 +14,15 @@
 
 namespace {
 
-const DateEntryLayout entryLayout{1920,
-                                  {{{"TextH1", 240, 615, "LabelHyear", 840, 255, true},
-                                    {"TextH2", 1080, 375, "LabelHmonth", 1440, 255, true},
-                                    {"TextH3", 1680, 375, "LabelHday", 2040, 255, false}}}};
+const DateEntryLayout entryLayout{
+    .top = 1920,
+    .year = {.box = {.name = "TextH1", .left = 240, .width = 615},
+             .label = {.name = "LabelHyear", .left = 840, .width = 255, .centred = true}},
+    .month = {.box = {.name = "TextH2", .left = 1080, .width = 375},
+              .label = {.name = "LabelHmonth", .left = 1440, .width = 255, .centred = true}},
+    .day = {.box = {.name = "TextH3", .left = 1680, .width = 375},
+            .label = {.name = "LabelHday", .left = 2040, .width = 255, .centred = false}},
+};
 
 } // namespace
 

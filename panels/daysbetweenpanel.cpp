@@ -16,14 +16,24 @@
 
 namespace {
 
-const DateEntryLayout firstDateLayout{2400,
-                                      {{{"TextM1", 240, 735, "labelyear1", 960, 375, true},
-                                        {"TextM2", 1320, 375, "Labelmonth1", 1680, 375, true},
-                                        {"TextM3", 2040, 375, "Labelday1", 2400, 255, true}}}};
-const DateEntryLayout secondDateLayout{3240,
-                                       {{{"Text2M1", 240, 735, "Labelyear2", 960, 375, true},
-                                         {"Text2M2", 1320, 375, "Labelmonth2", 1680, 375, true},
-                                         {"Text2M3", 2040, 375, "Labelday2", 2400, 255, true}}}};
+const DateEntryLayout firstDateLayout{
+    .top = 2400,
+    .year = {.box = {.name = "TextM1", .left = 240, .width = 735},
+             .label = {.name = "labelyear1", .left = 960, .width = 375, .centred = true}},
+    .month = {.box = {.name = "TextM2", .left = 1320, .width = 375},
+              .label = {.name = "Labelmonth1", .left = 1680, .width = 375, .centred = true}},
+    .day = {.box = {.name = "TextM3", .left = 2040, .width = 375},
+            .label = {.name = "Labelday1", .left = 2400, .width = 255, .centred = true}},
+};
+const DateEntryLayout secondDateLayout{
+    .top = 3240,
+    .year = {.box = {.name = "Text2M1", .left = 240, .width = 735},
+             .label = {.name = "Labelyear2", .left = 960, .width = 375, .centred = true}},
+    .month = {.box = {.name = "Text2M2", .left = 1320, .width = 375},
+              .label = {.name = "Labelmonth2", .left = 1680, .width = 375, .centred = true}},
+    .day = {.box = {.name = "Text2M3", .left = 2040, .width = 375},
+            .label = {.name = "Labelday2", .left = 2400, .width = 255, .centred = true}},
+};
 
 } // namespace
 

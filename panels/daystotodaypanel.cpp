@@ -15,10 +15,15 @@
 
 namespace {
 
-const DateEntryLayout entryLayout{1080,
-                                  {{{"TextB1", 240, 735, "LabelB2", 1080, 255, false},
-                                    {"TextB2", 1440, 375, "LabelB3", 1920, 255, false},
-                                    {"TextB3", 2280, 375, "LabelB4", 2760, 255, false}}}};
+const DateEntryLayout entryLayout{
+    .top = 1080,
+    .year = {.box = {.name = "TextB1", .left = 240, .width = 735},
+             .label = {.name = "LabelB2", .left = 1080, .width = 255, .centred = false}},
+    .month = {.box = {.name = "TextB2", .left = 1440, .width = 375},
+              .label = {.name = "LabelB3", .left = 1920, .width = 255, .centred = false}},
+    .day = {.box = {.name = "TextB3", .left = 2280, .width = 375},
+            .label = {.name = "LabelB4", .left = 2760, .width = 255, .centred = false}},
+};
 
 } // namespace
 

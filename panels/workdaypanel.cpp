@@ -17,14 +17,24 @@
 
 namespace {
 
-const DateEntryLayout startLayout{600,
-                                  {{{"TextG1", 240, 735, "LabelGyear1", 960, 375, true},
-                                    {"TextG2", 1320, 375, "LabelGmonth1", 1680, 375, true},
-                                    {"TextG3", 2040, 375, "LabelGday1", 2400, 255, true}}}};
-const DateEntryLayout endLayout{1260,
-                                {{{"Text2G1", 240, 735, "LabelGyear2", 960, 375, true},
-                                  {"Text2G2", 1320, 375, "LabelGmonth2", 1680, 375, true},
-                                  {"Text2G3", 2040, 375, "LabelGday2", 2400, 255, true}}}};
+const DateEntryLayout startLayout{
+    .top = 600,
+    .year = {.box = {.name = "TextG1", .left = 240, .width = 735},
+             .label = {.name = "LabelGyear1", .left = 960, .width = 375, .centred = true}},
+    .month = {.box = {.name = "TextG2", .left = 1320, .width = 375},
+              .label = {.name = "LabelGmonth1", .left = 1680, .width = 375, .centred = true}},
+    .day = {.box = {.name = "TextG3", .left = 2040, .width = 375},
+            .label = {.name = "LabelGday1", .left = 2400, .width = 255, .centred = true}},
+};
+const DateEntryLayout endLayout{
+    .top = 1260,
+    .year = {.box = {.name = "Text2G1", .left = 240, .width = 735},
+             .label = {.name = "LabelGyear2", .left = 960, .width = 375, .centred = true}},
+    .month = {.box = {.name = "Text2G2", .left = 1320, .width = 375},
+              .label = {.name = "LabelGmonth2", .left = 1680, .width = 375, .centred = true}},
+    .day = {.box = {.name = "Text2G3", .left = 2040, .width = 375},
+            .label = {.name = "LabelGday2", .left = 2400, .width = 255, .centred = true}},
+};
 
 // The festivals the shipped arrangements name, for the translation; a name of the user's own
 // file is shown as it stands.

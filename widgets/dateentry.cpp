@@ -11,14 +11,16 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
                                           QCoreApplication::translate("DateEntry", "月"),
                                           QCoreApplication::translate("DateEntry", "日")};
     const std::array<const std::string *, 3> texts = {&initial.year, &initial.month, &initial.day};
+    const std::array<const DateEntryLayout::Part *, 3> parts
+        = {&layout.year, &layout.month, &layout.day};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const DateEntryLayout::Part &part = layout.parts[i];
-        boxes[i] = addControl<QLineEdit>(panel, part.box, QString::fromStdString(*texts[i]),
-                                         twipRect(part.boxLeft, layout.top, part.boxWidth, 270));
+        const DateEntryLayout::Box &box = parts[i]->box;
+        const DateEntryLayout::Label &label = parts[i]->label;
+        boxes[i] = addControl<QLineEdit>(panel, box.name, QString::fromStdString(*texts[i]),
+                                         twipRect(box.left, layout.top, box.width, 270));
         boxes[i]->setAccessibleName(what + QLatin1Char(' ') + units[i]);
-        addLabel(panel, part.label, units[i],
-                 twipRect(part.labelLeft, layout.top, part.labelWidth, 255),
-                 part.centredLabel ? Qt::AlignHCenter : Qt::AlignLeft);
+        addLabel(panel, label.name, units[i], twipRect(label.left, layout.top, label.width, 255),
+                 label.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     }
 }
 

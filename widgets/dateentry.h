@@ -13,19 +13,30 @@ class QWidget;
 // the box and the label after it.
 struct DateEntryLayout
 {
+    // Each named as its objectName, placed along the row in twips.
+    struct Box
+    {
+        const char *name;
+        int left;
+        int width;
+    };
+    struct Label
+    {
+        const char *name;
+        int left;
+        int width;
+        bool centred;
+    };
     struct Part
     {
-        const char *box;
-        int boxLeft;
-        int boxWidth;
-        const char *label;
-        int labelLeft;
-        int labelWidth;
-        bool centredLabel;
+        Box box;
+        Label label;
     };
 
     int top;
-    std::array<Part, 3> parts; // year, month, day
+    Part year;
+    Part month;
+    Part day;
 };
 
 // The year, month and day boxes of one date entry, each followed by its 年, 月 or 日 label.
