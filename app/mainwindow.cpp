@@ -246,12 +246,10 @@ void MainWindow::createConnections()
     }
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::endProgram);
     connect(holidayItems, &HolidayMenu::holidayChosen, this, &MainWindow::insertHoliday);
-    connect(holidayItems, &HolidayMenu::lunarFestivalChosen, this, [this](int festival) {
-        insertMovingHoliday({MovingHoliday::Kind::LunarFestival, festival});
-    });
-    connect(holidayItems, &HolidayMenu::solarTermChosen, this, [this](int term) {
-        insertMovingHoliday({MovingHoliday::Kind::SolarTerm, term});
-    });
+    connect(holidayItems, &HolidayMenu::lunarFestivalChosen, this,
+            [this](lunar::Festival festival) { insertMovingHoliday(festival); });
+    connect(holidayItems, &HolidayMenu::solarTermChosen, this,
+            [this](int term) { insertMovingHoliday(term); });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
     connect(clockPanel, &ClockPanel::workDateChanged, this, &MainWindow::showLunarWorkDate);
 }

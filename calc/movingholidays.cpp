@@ -10,12 +10,11 @@ Verdict<CalendarDate> movingHolidayDay(std::string_view yearText, MovingHoliday 
     const std::optional<WholeNumber> year = readWholeNumber(yearText);
     if (!year)
         return {.refusals = {Refusal::DateNotWhole}};
-    const bool festival = holiday.kind == MovingHoliday::Kind::LunarFestival;
+    const lunar::Festival *festival = std::get_if<lunar::Festival>(&holiday);
     if (!year->isWithin(lunar::firstYear, lunar::lastYear))
         return {.refusals
                 = {festival ? Refusal::LunarYearOutOfRange : Refusal::TermYearOutOfRange}};
     const int number = static_cast<int>(year->saturated());
-    return {.answer = festival
-                ? lunar::festivalDay(static_cast<lunar::Festival>(holiday.index), number)
-                : lunar::solarTermDay(number, holiday.index)};
+    return {.answer = festival ? lunar::festivalDay(*festival, number)
+                               : lunar::solarTermDay(number, std::get<int>(holiday))};
 }

@@ -66,15 +66,6 @@ const LunarYear *lunarYear(int year)
     return &lunarYears[year - lunar::firstYear];
 }
 
-struct FestivalDay
-{
-    int month;
-    int day;
-};
-
-constexpr FestivalDay festivalDays[]
-    = {{1, 1}, {1, 15}, {2, 2}, {5, 5}, {7, 7}, {7, 15}, {8, 15}, {9, 9}};
-
 } // namespace
 
 namespace lunar {
@@ -115,26 +106,20 @@ std::optional<CalendarDate> toDate(int year, int month, int day)
 
 std::optional<CalendarDate> festivalDay(Festival festival, int year)
 {
-    if (festival == Festival::NewYearsEve) {
-        const std::optional<CalendarDate> spring = toDate(year, 1, 1);
-        return spring ? spring->addDays(-1) : std::nullopt;
-    }
-    const FestivalDay &day = festivalDays[static_cast<int>(festival)];
-    return toDate(year, day.month, day.day);
+    const FestivalRule &rule = festivalRule(festival);
+    const std::optional<CalendarDate> day = toDate(year, rule.month, rule.day);
+    return day ? day->addDays(rule.daysAfter) : std::nullopt;
 }
 
 std::optional<Festival> festivalOn(CalendarDate date)
 {
-    const std::optional<LunarDate> lunarDate = fromDate(date);
-    if (lunarDate && !lunarDate->leap) {
-        for (int i = 0; i < static_cast<int>(std::size(festivalDays)); ++i) {
-            if (festivalDays[i].month == lunarDate->month && festivalDays[i].day == lunarDate->day)
-                return static_cast<Festival>(i);
-        }
+    for (const FestivalRule &rule : festivals) {
+        const std::optional<CalendarDate> day = date.addDays(-rule.daysAfter);
+        const std::optional<LunarDate> lunarDate = day ? fromDate(*day) : std::nullopt;
+        if (lunarDate && !lunarDate->leap && lunarDate->month == rule.month
+            && lunarDate->day == rule.day)
+            return rule.festival;
     }
-    const std::optional<CalendarDate> next = date.addDays(1);
-    if (next && festivalDay(Festival::SpringFestival, next->year()) == next)
-        return Festival::NewYearsEve;
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "dates/calendardate.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 // The Chinese calendar (农历) of 1900-01-31 (正月初一 of 1900) to 2100-12-31, and the 24 solar
@@ -28,19 +30,57 @@ std::optional<LunarDate> fromDate(CalendarDate date);
 // The day of a month and day of lunar year `year` (not of its leap month), if there is one.
 std::optional<CalendarDate> toDate(int year, int month, int day);
 
-// The festivals of the insert-holiday menu, in its order.
+// The festivals of the insert-holiday menu.
 enum class Festival {
-    SpringFestival, // 正月初一
-    Lantern, // 正月十五
-    DragonRaisesHead, // 二月初二
-    DragonBoat, // 五月初五
-    Qixi, // 七月初七
-    Ghost, // 七月十五
-    MidAutumn, // 八月十五
-    DoubleNinth, // 九月初九
-    NewYearsEve, // the day before the Spring Festival
+    SpringFestival,
+    Lantern,
+    DragonRaisesHead,
+    DragonBoat,
+    Qixi,
+    Ghost,
+    MidAutumn,
+    DoubleNinth,
+    NewYearsEve,
 };
-inline constexpr int festivalCount = 9;
+
+// Where a festival falls: a month and day of the lunar year (never of its leap month), moved by
+// a number of days.
+struct FestivalRule
+{
+    Festival festival;
+    int month;
+    int day;
+    int daysAfter = 0;
+};
+
+// Every festival once, in the order of the enum, which is the menu's order.
+inline constexpr FestivalRule festivals[] = {
+    {.festival = Festival::SpringFestival, .month = 1, .day = 1},
+    {.festival = Festival::Lantern, .month = 1, .day = 15},
+    {.festival = Festival::DragonRaisesHead, .month = 2, .day = 2},
+    {.festival = Festival::DragonBoat, .month = 5, .day = 5},
+    {.festival = Festival::Qixi, .month = 7, .day = 7},
+    {.festival = Festival::Ghost, .month = 7, .day = 15},
+    {.festival = Festival::MidAutumn, .month = 8, .day = 15},
+    {.festival = Festival::DoubleNinth, .month = 9, .day = 9},
+    // The day before the Spring Festival.
+    {.festival = Festival::NewYearsEve, .month = 1, .day = 1, .daysAfter = -1},
+};
+inline constexpr int festivalCount = static_cast<int>(std::size(festivals));
+static_assert(
+    [] {
+        for (int i = 0; i < festivalCount; ++i) {
+            if (festivals[i].festival != static_cast<Festival>(i))
+                return false;
+        }
+        return true;
+    }(),
+    "the festivals are listed in the order of the enum");
+
+constexpr const FestivalRule &festivalRule(Festival festival)
+{
+    return festivals[static_cast<std::size_t>(festival)];
+}
 
 // The festival's day in a Gregorian year from firstYear to lastYear; each falls in the year of
 // the Spring Festival it belongs to.

@@ -31,18 +31,18 @@ void HolidayMenu::addSubmenus(QMenu *menu)
 
     QMenu *festivals = menu->addMenu(tr("农历节日"));
     festivals->setObjectName(QStringLiteral("lunarmenu"));
-    for (int festival = 0; festival < static_cast<int>(std::size(lunarFestivalCaptions));
-         ++festival) {
+    for (const lunar::FestivalRule &rule : lunar::festivals) {
+        const lunar::Festival festival = rule.festival;
         QAction *item = festivals->addAction(
-            QCoreApplication::translate("Holidays", lunarFestivalCaptions[festival]));
-        item->setObjectName(QStringLiteral("lunar%1").arg(festival + 1));
+            QCoreApplication::translate("Holidays", festivalCaption(festival)));
+        item->setObjectName(QStringLiteral("lunar%1").arg(static_cast<int>(festival) + 1));
         connect(item, &QAction::triggered, this,
                 [this, festival] { emit lunarFestivalChosen(festival); });
     }
 
     QMenu *terms = menu->addMenu(tr("二十四节气"));
     terms->setObjectName(QStringLiteral("termmenu"));
-    for (int term = 0; term < 24; ++term) {
+    for (int term = 0; term < lunar::termCount; ++term) {
         QAction *item = terms->addAction(solarTermName(term));
         item->setObjectName(QStringLiteral("term%1").arg(term + 1));
         connect(item, &QAction::triggered, this, [this, term] { emit solarTermChosen(term); });

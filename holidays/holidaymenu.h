@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dates/lunarcalendar.h"
+
 #include <QObject>
 
 class QMenu;
@@ -19,6 +21,6 @@ public:
 
 signals:
     void holidayChosen(int month, int day);
-    void lunarFestivalChosen(int festival); // a lunar::Festival
+    void lunarFestivalChosen(lunar::Festival festival);
     void solarTermChosen(int term); // 0 小寒 ... 23 冬至
 };

@@ -80,14 +80,29 @@ const Holiday holidays[] = {
 
 const std::span<const Holiday> holidayTable = holidays;
 
-const char *const lunarFestivalCaptions[9] = {
-    QT_TRANSLATE_NOOP("Holidays", "春节（正月初一）"),
-    QT_TRANSLATE_NOOP("Holidays", "元宵节（正月十五）"),
-    QT_TRANSLATE_NOOP("Holidays", "龙抬头（二月初二）"),
-    QT_TRANSLATE_NOOP("Holidays", "端午节（五月初五）"),
-    QT_TRANSLATE_NOOP("Holidays", "七夕节（七月初七）"),
-    QT_TRANSLATE_NOOP("Holidays", "中元节（七月十五）"),
-    QT_TRANSLATE_NOOP("Holidays", "中秋节（八月十五）"),
-    QT_TRANSLATE_NOOP("Holidays", "重阳节（九月初九）"),
-    QT_TRANSLATE_NOOP("Holidays", "除夕（春节前一天）"),
-};
+// A switch without a default: a new festival without an item does not compile.
+const char *festivalCaption(lunar::Festival festival)
+{
+    using lunar::Festival;
+    switch (festival) {
+    case Festival::SpringFestival:
+        return QT_TRANSLATE_NOOP("Holidays", "春节（正月初一）");
+    case Festival::Lantern:
+        return QT_TRANSLATE_NOOP("Holidays", "元宵节（正月十五）");
+    case Festival::DragonRaisesHead:
+        return QT_TRANSLATE_NOOP("Holidays", "龙抬头（二月初二）");
+    case Festival::DragonBoat:
+        return QT_TRANSLATE_NOOP("Holidays", "端午节（五月初五）");
+    case Festival::Qixi:
+        return QT_TRANSLATE_NOOP("Holidays", "七夕节（七月初七）");
+    case Festival::Ghost:
+        return QT_TRANSLATE_NOOP("Holidays", "中元节（七月十五）");
+    case Festival::MidAutumn:
+        return QT_TRANSLATE_NOOP("Holidays", "中秋节（八月十五）");
+    case Festival::DoubleNinth:
+        return QT_TRANSLATE_NOOP("Holidays", "重阳节（九月初九）");
+    case Festival::NewYearsEve:
+        return QT_TRANSLATE_NOOP("Holidays", "除夕（春节前一天）");
+    }
+    Q_UNREACHABLE(); // only a number cast to the enum from outside its values
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dates/lunarcalendar.h"
+
 #include <span>
 
 // A commemorative day of the insert-holiday menu.
@@ -14,5 +16,5 @@ struct Holiday
 // In menu order: by month, and by day within a month.
 extern const std::span<const Holiday> holidayTable;
 
-// The lunar festivals' items, in the order of lunar::Festival; translated in "Holidays".
-extern const char *const lunarFestivalCaptions[9];
+// A lunar festival's item; translated in the context "Holidays".
+const char *festivalCaption(lunar::Festival festival);

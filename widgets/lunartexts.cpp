@@ -37,14 +37,6 @@ const char *const monthNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "冬月"), QT_TRANSLATE_NOOP("LunarTexts", "腊月"),
 };
 
-const char *const festivalNames[] = {
-    QT_TRANSLATE_NOOP("LunarTexts", "春节"),   QT_TRANSLATE_NOOP("LunarTexts", "元宵节"),
-    QT_TRANSLATE_NOOP("LunarTexts", "龙抬头"), QT_TRANSLATE_NOOP("LunarTexts", "端午节"),
-    QT_TRANSLATE_NOOP("LunarTexts", "七夕节"), QT_TRANSLATE_NOOP("LunarTexts", "中元节"),
-    QT_TRANSLATE_NOOP("LunarTexts", "中秋节"), QT_TRANSLATE_NOOP("LunarTexts", "重阳节"),
-    QT_TRANSLATE_NOOP("LunarTexts", "除夕"),
-};
-
 const char *const termNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "小寒"), QT_TRANSLATE_NOOP("LunarTexts", "大寒"),
     QT_TRANSLATE_NOOP("LunarTexts", "立春"), QT_TRANSLATE_NOOP("LunarTexts", "雨水"),
@@ -59,6 +51,7 @@ const char *const termNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "立冬"), QT_TRANSLATE_NOOP("LunarTexts", "小雪"),
     QT_TRANSLATE_NOOP("LunarTexts", "大雪"), QT_TRANSLATE_NOOP("LunarTexts", "冬至"),
 };
+static_assert(static_cast<int>(std::size(termNames)) == lunar::termCount);
 
 const char *const dayNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "初一"), QT_TRANSLATE_NOOP("LunarTexts", "初二"),
@@ -134,7 +127,7 @@ QString lunarAnswerText(CalendarDate date)
     const QString text = lunarDateText(date);
     QStringList names;
     if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date))
-        names << festivalName(static_cast<int>(*festival));
+        names << festivalName(*festival);
     if (const std::optional<int> term = lunar::solarTermOn(date))
         names << solarTermName(*term);
     if (text.isEmpty() || names.isEmpty())
@@ -143,9 +136,31 @@ QString lunarAnswerText(CalendarDate date)
         .arg(text, names.join(translated(QT_TRANSLATE_NOOP("LunarTexts", "、"))));
 }
 
-QString festivalName(int festival)
+// A switch without a default: a new festival without a name does not compile.
+QString festivalName(lunar::Festival festival)
 {
-    return translated(festivalNames[festival]);
+    using lunar::Festival;
+    switch (festival) {
+    case Festival::SpringFestival:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "春节"));
+    case Festival::Lantern:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "元宵节"));
+    case Festival::DragonRaisesHead:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "龙抬头"));
+    case Festival::DragonBoat:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "端午节"));
+    case Festival::Qixi:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "七夕节"));
+    case Festival::Ghost:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "中元节"));
+    case Festival::MidAutumn:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "中秋节"));
+    case Festival::DoubleNinth:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "重阳节"));
+    case Festival::NewYearsEve:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "除夕"));
+    }
+    Q_UNREACHABLE(); // only a number cast to the enum from outside its values
 }
 
 QString solarTermName(int term)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dates/calendardate.h"
+#include "dates/lunarcalendar.h"
 
 #include <QString>
 
@@ -14,5 +15,5 @@ QString lunarMonthDayText(CalendarDate date);
 QString clockLunarText(CalendarDate date);
 // Under an answer: the lunar date, and after a comma what the day is (festival, term).
 QString lunarAnswerText(CalendarDate date);
-QString festivalName(int festival); // lunar::Festival
+QString festivalName(lunar::Festival festival);
 QString solarTermName(int term); // 0 小寒 ... 23 冬至

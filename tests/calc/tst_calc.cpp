@@ -539,7 +539,7 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
         const bool held = year >= lunar::firstYear && year <= lunar::lastYear;
         for (int index = 0; index < lunar::festivalCount; ++index) {
             const Verdict<CalendarDate> verdict
-                = movingHolidayDay(typed, {MovingHoliday::Kind::LunarFestival, index});
+                = movingHolidayDay(typed, static_cast<lunar::Festival>(index));
             const QByteArray where
                 = QByteArray::number(year) + " festival " + QByteArray::number(index);
             if (!held) {
@@ -555,8 +555,7 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
                      where.constData());
         }
         for (int term = 0; term < lunar::termCount; ++term) {
-            const Verdict<CalendarDate> verdict
-                = movingHolidayDay(typed, {MovingHoliday::Kind::SolarTerm, term});
+            const Verdict<CalendarDate> verdict = movingHolidayDay(typed, term);
             const QByteArray where = QByteArray::number(year) + " term " + QByteArray::number(term);
             if (!held) {
                 QVERIFY2(verdict.refusals == std::vector{Refusal::TermYearOutOfRange}
