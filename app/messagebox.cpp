@@ -15,6 +15,8 @@ void showMessageBox(QWidget *parent, const Message &message)
 {
     QMessageBox box(message.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
                     message.title, message.text, QMessageBox::Ok, parent);
+    // A text is never markup: a file's name may hold "<b>" or "<img src=...>".
+    box.setTextFormat(Qt::PlainText);
     if (parent)
         box.setFont(parent->font());
     // QMessageBox sizes itself to its text; a spacer across the bottom of its grid widens it.

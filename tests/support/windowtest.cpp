@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTest>
 
@@ -210,6 +211,18 @@ void MessageRecorder::closeShownBox()
     if (!QTest::currentTestFailed() && holdsPlaceholder(box->windowTitle() + box->text()))
         QTest::qFail(qPrintable(QStringLiteral("a message box shows \"%1|%2\"")
                                     .arg(box->windowTitle(), box->text())),
+                     __FILE__, __LINE__);
+    // Its text is never taken for markup, and its OK button stays within the screen's reach.
+    if (!QTest::currentTestFailed() && box->textFormat() != Qt::PlainText)
+        QTest::qFail(
+            qPrintable(QStringLiteral("a message box takes \"%1\" for markup").arg(box->text())),
+            __FILE__, __LINE__);
+    if (!QTest::currentTestFailed()
+        && box->frameGeometry().height() > box->screen()->availableGeometry().height())
+        QTest::qFail(qPrintable(QStringLiteral("a message box %1 pixels tall stands on a screen "
+                                               "%2 pixels tall")
+                                    .arg(box->frameGeometry().height())
+                                    .arg(box->screen()->availableGeometry().height())),
                      __FILE__, __LINE__);
     box->button(QMessageBox::Ok)->click();
 }
