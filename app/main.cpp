@@ -4,6 +4,7 @@
 #include "app/translations.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 
 #include <cerrno>
@@ -60,7 +61,9 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
-    if (QLocale().language() == QLocale::Chinese && !drawsChinese(window.font())) {
+    // A platform that knows no font at all (minimal) says nothing about the machine's fonts.
+    if (QLocale().language() == QLocale::Chinese && !QFontDatabase::families().isEmpty()
+        && !drawsChinese(window.font())) {
         // In English: without a Chinese font no Chinese word of it could be read.
         std::fputs("orvalen: no font on this machine draws Chinese, so the window's texts are "
                    "empty boxes; install one, for example the package fonts-noto-cjk.\n",

@@ -36,13 +36,18 @@ for option in --version -v; do
     [ "$(cat out)" = "orvalen $version" ] || fail "$option printed: $(cat out)"
 done
 
-# An answer that cannot be written is a failure.
+# An answer that cannot be written is a failure: into a full disk, or into a standard output that
+# is closed (which the program does not open on /dev/null to write an answer).
 for option in --help --version; do
     env -u DISPLAY "$program" "$option" >/dev/full 2>err
     status=$?
     [ "$status" -eq 1 ] || fail "$option into a full disk ended with $status"
     [ "$(wc -l <err)" -eq 1 ] && grep -q 'write error' err ||
         fail "$option into a full disk said: $(cat err)"
+    env -u DISPLAY "$program" "$option" >&- 2>err
+    status=$?
+    [ "$status" -eq 1 ] && grep -q 'write error' err ||
+        fail "$option into a closed standard output ended with $status: $(cat err)"
 done
 
 # Bad arguments end before any window is made, with a display or without one. Qt's options are
@@ -96,16 +101,25 @@ nowhere=:$number
 
 # Starts the program with the arguments on the display named by DISPLAY or -display (the first
 # argument, which may be empty) and waits for its window: $window is the window's line of xwininfo
-# (title, then geometry), empty if none came. The program is stopped then.
+# (title, then geometry), empty if none came, and $streams says on what its standard input, output
+# and error were open then, a line "0:/dev/null" for each. The program is stopped then. Where $close
+# names a standard stream (0, 1 or 2), the program starts with that one closed.
 open_window() {
     local on=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${on:+DISPLAY=$on} "$program" "$@" >out 2>err &
+    (
+        [ -z "${close:-}" ] || eval "exec $close>&-"
+        exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${on:+DISPLAY=$on} "$program" "$@"
+    ) >out 2>err &
     local started=$!
     window=
+    streams=
     for _ in $(seq 200); do
         window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep '("orvalen" "orvalen")')
-        [ -n "$window" ] && break
+        if [ -n "$window" ]; then
+            streams=$(for fd in 0 1 2; do echo "$fd:$(readlink "/proc/$started/fd/$fd")"; done)
+            break
+        fi
         kill -0 "$started" 2>/dev/null || break
         sleep 0.1
     done
@@ -145,7 +159,26 @@ grep -q 'Failed to load file  *"missing.qss"' err || fail "-stylesheet=missing.q
 open_window "$display" -plugin nothing
 grep -q 'No such plugin for spec "nothing"' err || fail "-plugin nothing said: $(cat err)"
 
-# A platform or a display that cannot be used: one line naming it, before Qt would abort.
+# A standard stream that was closed is open on /dev/null before anything else is opened: else a
+# file or connection of the program's, the X server's above all, takes its number, and what is
+# written to the stream (here Qt's remark on the style) goes into it.
+for stream in 0 1 2; do
+    close=$stream open_window "$display" -style bogus
+    [ -n "$window" ] && grep -qx "$stream:/dev/null" <<<"$streams" ||
+        fail "with stream $stream closed: window '$window', streams $(echo $streams)"
+done
+
+# Qt reaches a Wayland display only through its Wayland platform plugin (the package qt6-wayland).
+if compgen -G "$(qtpaths6 --plugin-dir)/platforms/libqwayland*.so" >/dev/null; then
+    no_wayland="the Wayland display 'nowhere-0' (WAYLAND_DISPLAY) cannot be used"
+else
+    no_wayland="no X display (DISPLAY) is set, and the Wayland display 'nowhere-0' \
+(WAYLAND_DISPLAY) needs Qt's Wayland platform plugin, which is not installed; install the package \
+qt6-wayland."
+fi
+
+# A platform or a display that cannot be used: one line naming it, before Qt would abort. A
+# platform that starts without a screen (linuxfb without a framebuffer) is one of them.
 unusable=(
     "||no graphical session"
     "DISPLAY=$nowhere||the X display '$nowhere' (DISPLAY) cannot be used"
@@ -156,7 +189,10 @@ unusable=(
     "DISPLAY=$display|-platform|the platform '' (-platform) cannot be used"
     "QT_QPA_PLATFORM=bogus||the platform 'bogus' (QT_QPA_PLATFORM) cannot be used"
     "WAYLAND_SOCKET=99||the Wayland connection '99' (WAYLAND_SOCKET) cannot be used"
-    "WAYLAND_DISPLAY=nowhere-0||the Wayland display 'nowhere-0' (WAYLAND_DISPLAY) cannot be used"
+    "WAYLAND_DISPLAY=nowhere-0||$no_wayland"
+    "|-platform linuxfb:fb=$scratch/none|the platform 'linuxfb:fb=$scratch/none' (-platform) cannot be used"
+    "DISPLAY=$display|-platform linuxfb:fb=$scratch/none|the platform 'linuxfb:fb=$scratch/none' (-platform) cannot be used"
+    "QT_QPA_PLATFORM=linuxfb:fb=$scratch/none||the platform 'linuxfb:fb=$scratch/none' (QT_QPA_PLATFORM) cannot be used"
 )
 for case in "${unusable[@]}"; do
     IFS='|' read -r environment arguments expected <<<"$case"
@@ -190,6 +226,11 @@ status=$?
 [ "$status" -eq 124 ] || fail "without a Chinese font it ended with $status"
 [ "$(grep -c 'no font on this machine draws Chinese.*fonts-noto-cjk' err)" -eq 1 ] ||
     fail "without a Chinese font it said: $(cat err)"
+# A platform that knows no font at all (minimal) says nothing about the machine's fonts.
+LANGUAGE=zh_CN timeout 3 "$program" -platform minimal >out 2>err
+status=$?
+[ "$status" -eq 124 ] || fail "-platform minimal ended with $status"
+! grep -q 'no font' err || fail "-platform minimal said: $(cat err)"
 
 [ "$failed" -eq 0 ] && echo "the command line behaves"
 exit "$failed"
