@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     // display either, and a bad argument is refused before Qt would act on the others.
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!commandLine.refusal.empty()) {
-        std::fprintf(stderr, "orvalen: %s\n%s", commandLine.refusal.c_str(), usage);
+        // One line, as for every other failure; the usage is one --help away.
+        std::fprintf(stderr, "orvalen: %s; try 'orvalen --help'.\n", commandLine.refusal.c_str());
         return 2;
     }
     switch (commandLine.request) {

@@ -76,8 +76,7 @@ for platform in offscreen ""; do
         said="${platform:-no display} $arguments"
         [ "$status" -eq 2 ] || fail "$said ended with $status"
         [ ! -s out ] || fail "$said wrote to standard output: $(cat out)"
-        grep -qxF "${refusal#*|}" err || fail "$said said: $(cat err)"
-        grep -qx 'Usage: orvalen \[options\]' err || fail "$said printed no usage"
+        [ "$(cat err)" = "${refusal#*|}; try 'orvalen --help'." ] || fail "$said said: $(cat err)"
     done
 done
 
