@@ -20,11 +20,6 @@ CalendarDate date(const QDate &day)
     return CalendarDate::fromYmd(day.year(), day.month(), day.day()).value();
 }
 
-const QString rangeMessage = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
-// The words before the panel fills in the covered range.
-const QString outsideSchedule
-    = "超出范围|工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。";
-
 const WorkdaySchedule &shippedSchedule()
 {
     static const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
@@ -57,45 +52,45 @@ private slots:
 
 void TestCalc::daysToToday_data()
 {
+    using enum Refusal;
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("entry"); // year/month/day as typed
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("answer"); // "date days", or "none" when refused
     QTest::addColumn<QString>("rewritten"); // the boxes afterwards, "none": as typed
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
 
     const QDate sunday(2007, 6, 17);
     QTest::newRow("ahead") << sunday << "2008/1/1" << false << "2008-01-01 198"
-                           << "2008/1/1" << Messages{};
+                           << "2008/1/1" << Refusals{};
     QTest::newRow("ahead, ticked") << sunday << "2008/1/1" << true << "2008-01-01 199"
-                                   << "2008/1/1" << Messages{};
+                                   << "2008/1/1" << Refusals{};
     QTest::newRow("today") << sunday << "2007/6/17" << false << "2007-06-17 0"
-                           << "2007/6/17" << Messages{};
+                           << "2007/6/17" << Refusals{};
     QTest::newRow("today, ticked") << sunday << "2007/6/17" << true << "2007-06-17 0"
-                                   << "2007/6/17" << Messages{};
+                                   << "2007/6/17" << Refusals{};
     QTest::newRow("past") << sunday << "2007/1/1" << false << "2007-01-01 -167"
-                          << "2007/1/1" << Messages{};
+                          << "2007/1/1" << Refusals{};
     QTest::newRow("past, ticked") << sunday << "2007/1/1" << true << "2007-01-01 -168"
-                                  << "2007/1/1" << Messages{};
+                                  << "2007/1/1" << Refusals{};
     QTest::newRow("tomorrow, ticked") << sunday << "2007/6/18" << true << "2007-06-18 2"
-                                      << "2007/6/18" << Messages{};
+                                      << "2007/6/18" << Refusals{};
     QTest::newRow("yesterday, ticked") << sunday << "2007/6/16" << true << "2007-06-16 -2"
-                                       << "2007/6/16" << Messages{};
+                                       << "2007/6/16" << Refusals{};
     QTest::newRow("leading zeros") << sunday << "02008/01/01" << false << "2008-01-01 198"
-                                   << "2008/1/1" << Messages{};
+                                   << "2008/1/1" << Refusals{};
     QTest::newRow("whole range back")
         << QDate(9999, 12, 31) << "100/1/1" << false << "0100-01-01 -3615899"
-        << "100/1/1" << Messages{};
+        << "100/1/1" << Refusals{};
     QTest::newRow("whole range ahead, ticked")
         << QDate(100, 1, 1) << "9999/12/31" << true << "9999-12-31 3615900"
-        << "9999/12/31" << Messages{};
+        << "9999/12/31" << Refusals{};
     QTest::newRow("month empty") << sunday << "02008//01" << false << "none"
-                                 << "none" << Messages{"输入非法|年、月、日、有空值，请检查！"};
+                                 << "none" << Refusals{EmptyDate};
     QTest::newRow("year 99 rewritten") << sunday << "0099/01/09" << false << "none"
-                                       << "99/1/9" << Messages{"日期非法|年份越界!"};
+                                       << "99/1/9" << Refusals{YearOutOfRange};
     QTest::newRow("month 13") << sunday << "02007/013/09" << false << "none"
-                              << "2007/13/9"
-                              << Messages{"日期非法|月份非法!", "日期非法|日期非法!"};
+                              << "2007/13/9" << Refusals{MonthInvalid, DayInvalid};
 }
 
 void TestCalc::daysToToday()
@@ -105,48 +100,47 @@ void TestCalc::daysToToday()
     QFETCH(bool, ticked);
     QFETCH(QString, answer);
     QFETCH(QString, rewritten);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const Verdict<DaysToToday> verdict = countDaysToToday(boxesFrom(entry), date(today), ticked);
     QCOMPARE(verdict.answer
                  ? isoText(verdict.answer->date) + " " + QString::number(verdict.answer->days)
                  : "none",
              answer);
     QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
 }
 
 void TestCalc::daysBetween_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("span"); // from the second to the first, "none" when refused
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
 
-    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
     QTest::newRow("first earlier") << "2007/1/1"
-                                   << "2007/12/31" << false << "-364" << Messages{};
+                                   << "2007/12/31" << false << "-364" << Refusals{};
     QTest::newRow("first earlier, ticked") << "2007/1/1"
-                                           << "2007/12/31" << true << "-365" << Messages{};
+                                           << "2007/12/31" << true << "-365" << Refusals{};
     QTest::newRow("first later") << "2007/12/31"
-                                 << "2007/1/1" << false << "364" << Messages{};
+                                 << "2007/1/1" << false << "364" << Refusals{};
     QTest::newRow("first later, ticked") << "2007/12/31"
-                                         << "2007/1/1" << true << "365" << Messages{};
+                                         << "2007/1/1" << true << "365" << Refusals{};
     QTest::newRow("same day, ticked") << "2008/2/29"
-                                      << "2008/2/29" << true << "0" << Messages{};
+                                      << "2008/2/29" << true << "0" << Refusals{};
     QTest::newRow("own month limits") << "2007/1/31"
-                                      << "2007/2/1" << false << "-1" << Messages{};
+                                      << "2007/2/1" << false << "-1" << Refusals{};
     QTest::newRow("whole range") << "100/1/1"
-                                 << "9999/12/31" << false << "-3615899" << Messages{};
+                                 << "9999/12/31" << false << "-3615899" << Refusals{};
     QTest::newRow("whole range, ticked") << "9999/12/31"
-                                         << "100/1/1" << true << "3615900" << Messages{};
+                                         << "100/1/1" << true << "3615900" << Refusals{};
     QTest::newRow("first month 13, second year 50")
         << "2007/13/1"
-        << "50/12/31" << false << "none"
-        << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")};
+        << "50/12/31" << false << "none" << Refusals{FirstMonthInvalid, SecondYearOutOfRange};
     QTest::newRow("second february 29 of a common year")
         << "2007/1/1"
-        << "2007/2/29" << false << "none" << Messages{rule("第二个日期的日非法!")};
+        << "2007/2/29" << false << "none" << Refusals{SecondDayInvalid};
 }
 
 void TestCalc::daysBetween()
@@ -155,64 +149,64 @@ void TestCalc::daysBetween()
     QFETCH(QString, second);
     QFETCH(bool, ticked);
     QFETCH(QString, span);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const Verdict<DaysBetween> verdict
         = countDaysBetween(boxesFrom(first), boxesFrom(second), ticked);
     QCOMPARE(verdict.answer ? QString::number(verdict.answer->span) : "none", span);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
     if (verdict.answer)
         QCOMPARE(boxesText(verdict.rewrittenBoxes.at(0)), first);
 }
 
 void TestCalc::todayOffset_data()
 {
+    using enum Refusal;
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("answer"); // "count date", or "none"
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
 
     const QDate sunday(2007, 6, 17);
-    QTest::newRow("1 before") << sunday << "1" << false << false << "1 2007-06-16" << Messages{};
-    QTest::newRow("0 before") << sunday << "0" << false << false << "0 2007-06-17" << Messages{};
-    QTest::newRow("0 after") << sunday << "0" << true << false << "0 2007-06-17" << Messages{};
+    QTest::newRow("1 before") << sunday << "1" << false << false << "1 2007-06-16" << Refusals{};
+    QTest::newRow("0 before") << sunday << "0" << false << false << "0 2007-06-17" << Refusals{};
+    QTest::newRow("0 after") << sunday << "0" << true << false << "0 2007-06-17" << Refusals{};
     QTest::newRow("1 before, ticked")
-        << sunday << "1" << false << true << "1 2007-06-17" << Messages{};
+        << sunday << "1" << false << true << "1 2007-06-17" << Refusals{};
     QTest::newRow("1 after, ticked")
-        << sunday << "1" << true << true << "1 2007-06-17" << Messages{};
+        << sunday << "1" << true << true << "1 2007-06-17" << Refusals{};
     QTest::newRow("0 before, ticked")
-        << sunday << "0" << false << true << "0 2007-06-18" << Messages{};
+        << sunday << "0" << false << true << "0 2007-06-18" << Refusals{};
     QTest::newRow("0 after, ticked")
-        << sunday << "0" << true << true << "0 2007-06-16" << Messages{};
+        << sunday << "0" << true << true << "0 2007-06-16" << Refusals{};
     QTest::newRow("leap day 2008")
-        << QDate(2008, 3, 1) << "1" << false << false << "1 2008-02-29" << Messages{};
+        << QDate(2008, 3, 1) << "1" << false << false << "1 2008-02-29" << Refusals{};
     QTest::newRow("common 2100") << QDate(2100, 3, 1) << "1" << false << false << "1 2100-02-28"
-                                 << Messages{};
+                                 << Refusals{};
     QTest::newRow("leading zeros")
-        << sunday << "007" << true << false << "7 2007-06-24" << Messages{};
+        << sunday << "007" << true << false << "7 2007-06-24" << Refusals{};
     QTest::newRow("blanks and full-width")
-        << sunday << " \uFF13\uFF11 " << true << false << "31 2007-07-18" << Messages{};
+        << sunday << " \uFF13\uFF11 " << true << false << "31 2007-07-18" << Refusals{};
     QTest::newRow("to the last day")
-        << QDate(100, 1, 1) << "3615899" << true << false << "3615899 9999-12-31" << Messages{};
-    QTest::newRow("empty") << sunday << "" << false << false << "none"
-                           << Messages{"输入非法|输入的天数为空，请输入一个天数！"};
+        << QDate(100, 1, 1) << "3615899" << true << false << "3615899 9999-12-31" << Refusals{};
+    QTest::newRow("empty") << sunday << "" << false << false << "none" << Refusals{CountEmpty};
     QTest::newRow("negative") << sunday << "-1" << false << false << "none"
-                              << Messages{"输入非法|输入的天数为负，请检查！"};
-    QTest::newRow("negative beyond 32 bits") << sunday << "-99999999999" << true << false << "none"
-                                             << Messages{"输入非法|输入的天数为负，请检查！"};
+                              << Refusals{CountNegative};
+    QTest::newRow("negative beyond 32 bits")
+        << sunday << "-99999999999" << true << false << "none" << Refusals{CountNegative};
     QTest::newRow("letters") << sunday << "abc" << false << false << "none"
-                             << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+                             << Refusals{CountNotWhole};
     QTest::newRow("blanks only") << sunday << "  " << false << false << "none"
-                                 << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+                                 << Refusals{CountNotWhole};
     QTest::newRow("fraction") << sunday << "1.5" << false << false << "none"
-                              << Messages{"输入非法|输入的天数必须是整数，请检查！"};
+                              << Refusals{CountNotWhole};
     QTest::newRow("after the last day")
-        << QDate(9999, 12, 31) << "1" << true << false << "none" << Messages{rangeMessage};
+        << QDate(9999, 12, 31) << "1" << true << false << "none" << Refusals{ResultOutOfRange};
     QTest::newRow("before the first day")
-        << QDate(100, 1, 1) << "1" << false << false << "none" << Messages{rangeMessage};
+        << QDate(100, 1, 1) << "1" << false << false << "none" << Refusals{ResultOutOfRange};
     QTest::newRow("beyond 32 bits")
-        << sunday << "99999999999" << false << false << "none" << Messages{rangeMessage};
+        << sunday << "99999999999" << false << false << "none" << Refusals{ResultOutOfRange};
 }
 
 void TestCalc::todayOffset()
@@ -222,87 +216,89 @@ void TestCalc::todayOffset()
     QFETCH(bool, after);
     QFETCH(bool, ticked);
     QFETCH(QString, answer);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const Verdict<TodayOffset> verdict = offsetToday(
         count.toStdString(), date(today), after ? Direction::After : Direction::Before, ticked);
     QCOMPARE(verdict.answer
                  ? QString::number(verdict.answer->count) + " " + isoText(verdict.answer->result)
                  : "none",
              answer);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
 }
 
 void TestCalc::dateOffset_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("answer"); // "start shown-count result", or "none"
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
 
-    const QString empty = "输入非法|年、月、日或天数为空，请检查！";
-    const QString notNumber = "输入非法|输入的天数必须是数字，请检查！";
     QTest::newRow("1 before") << "2007/1/1"
-                              << "1" << false << false << "2007-01-01 1 2006-12-31" << Messages{};
+                              << "1" << false << false << "2007-01-01 1 2006-12-31" << Refusals{};
     QTest::newRow("0 after") << "2007/1/1"
-                             << "0" << true << false << "2007-01-01 0 2007-01-01" << Messages{};
+                             << "0" << true << false << "2007-01-01 0 2007-01-01" << Refusals{};
     QTest::newRow("1 before, ticked")
         << "2007/1/1"
-        << "1" << false << true << "2007-01-01 1 2007-01-01" << Messages{};
+        << "1" << false << true << "2007-01-01 1 2007-01-01" << Refusals{};
     QTest::newRow("0 before, ticked")
         << "2007/1/1"
-        << "0" << false << true << "2007-01-01 0 2007-01-02" << Messages{};
+        << "0" << false << true << "2007-01-01 0 2007-01-02" << Refusals{};
     QTest::newRow("0 after, ticked")
         << "2007/1/1"
-        << "0" << true << true << "2007-01-01 0 2006-12-31" << Messages{};
+        << "0" << true << true << "2007-01-01 0 2006-12-31" << Refusals{};
     QTest::newRow("negative before")
         << "2007/1/1"
-        << "-3" << false << false << "2007-01-01 -3 2007-01-04" << Messages{};
+        << "-3" << false << false << "2007-01-01 -3 2007-01-04" << Refusals{};
     QTest::newRow("fraction after")
         << "2007/1/1"
-        << "2.6" << true << false << "2007-01-01 3 2007-01-04" << Messages{};
+        << "2.6" << true << false << "2007-01-01 3 2007-01-04" << Refusals{};
     QTest::newRow("fraction after, ticked")
         << "2007/1/1"
-        << "2.6" << true << true << "2007-01-01 3 2007-01-03" << Messages{};
+        << "2.6" << true << true << "2007-01-01 3 2007-01-03" << Refusals{};
     QTest::newRow("half to even") << "2007/1/1"
                                   << "2.5" << true << false << "2007-01-01 2 2007-01-03"
-                                  << Messages{};
+                                  << Refusals{};
     QTest::newRow("half to even, ticked")
         << "2007/1/1"
-        << "2.5" << true << true << "2007-01-01 2 2007-01-03" << Messages{};
+        << "2.5" << true << true << "2007-01-01 2 2007-01-03" << Refusals{};
     QTest::newRow("leap day") << "2008/2/28"
-                              << "1" << true << false << "2008-02-28 1 2008-02-29" << Messages{};
+                              << "1" << true << false << "2008-02-28 1 2008-02-29" << Refusals{};
     QTest::newRow("common year") << "2007/2/28"
-                                 << "1" << true << false << "2007-02-28 1 2007-03-01" << Messages{};
+                                 << "1" << true << false << "2007-02-28 1 2007-03-01" << Refusals{};
     QTest::newRow("typed zeros") << "2007/01/1"
                                  << "0031" << true << false << "2007-01-01 31 2007-02-01"
-                                 << Messages{};
+                                 << Refusals{};
     QTest::newRow("to the first day")
         << "9999/12/31"
-        << "3615899" << false << false << "9999-12-31 3615899 0100-01-01" << Messages{};
+        << "3615899" << false << false << "9999-12-31 3615899 0100-01-01" << Refusals{};
     QTest::newRow("count empty") << "2007/1/1"
-                                 << "" << false << false << "none" << Messages{empty};
-    QTest::newRow("count empty, year bad") << "99/1/1"
-                                           << "" << false << false << "none" << Messages{empty};
+                                 << "" << false << false << "none" << Refusals{EmptyDateOrCount};
+    QTest::newRow("count empty, year bad")
+        << "99/1/1"
+        << "" << false << false << "none" << Refusals{EmptyDateOrCount};
     QTest::newRow("year bad, count bad")
         << "10000/1/1"
-        << "x" << false << false << "none" << Messages{"日期非法|年份越界!"};
+        << "x" << false << false << "none" << Refusals{YearOutOfRange};
     QTest::newRow("count letters") << "2007/1/1"
-                                   << "abc" << false << false << "none" << Messages{notNumber};
-    QTest::newRow("count exponent") << "2007/1/1"
-                                    << "1e3" << false << false << "none" << Messages{notNumber};
-    QTest::newRow("after the last day") << "9999/12/31"
-                                        << "1" << true << false << "none" << Messages{rangeMessage};
+                                   << "abc" << false << false << "none" << Refusals{CountNotNumber};
+    QTest::newRow("count exponent")
+        << "2007/1/1"
+        << "1e3" << false << false << "none" << Refusals{CountNotNumber};
+    QTest::newRow("after the last day")
+        << "9999/12/31"
+        << "1" << true << false << "none" << Refusals{ResultOutOfRange};
     QTest::newRow("before the first day")
         << "100/1/1"
-        << "1" << false << false << "none" << Messages{rangeMessage};
+        << "1" << false << false << "none" << Refusals{ResultOutOfRange};
     QTest::newRow("several million days")
         << "2007/1/1"
-        << "-5000000" << false << false << "none" << Messages{rangeMessage};
+        << "-5000000" << false << false << "none" << Refusals{ResultOutOfRange};
     QTest::newRow("beyond 32 bits")
         << "2007/1/1"
-        << "99999999999.5" << true << false << "none" << Messages{rangeMessage};
+        << "99999999999.5" << true << false << "none" << Refusals{ResultOutOfRange};
 }
 
 void TestCalc::dateOffset()
@@ -312,7 +308,7 @@ void TestCalc::dateOffset()
     QFETCH(bool, after);
     QFETCH(bool, ticked);
     QFETCH(QString, answer);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const Verdict<DateOffset> verdict
         = offsetDate(boxesFrom(entry), count.toStdString(),
                      after ? Direction::After : Direction::Before, ticked);
@@ -321,52 +317,52 @@ void TestCalc::dateOffset()
                      + isoText(verdict.answer->result)
                             : "none",
              answer);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
 }
 
 void TestCalc::workdayCount_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("answer"); // "first last days workdays", or "none"
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
     QTest::newRow("2024 National Day") << "2024/9/30"
                                        << "2024/10/8"
-                                       << "2024-09-30 2024-10-08 9 2" << Messages{};
+                                       << "2024-09-30 2024-10-08 9 2" << Refusals{};
     QTest::newRow("typed the other way round") << "2024/10/8"
                                                << "2024/9/30"
-                                               << "2024-09-30 2024-10-08 9 2" << Messages{};
+                                               << "2024-09-30 2024-10-08 9 2" << Refusals{};
     QTest::newRow("2024 Spring Festival") << "2024/2/4"
                                           << "2024/2/18"
-                                          << "2024-02-04 2024-02-18 15 7" << Messages{};
+                                          << "2024-02-04 2024-02-18 15 7" << Refusals{};
     QTest::newRow("across the year end") << "2023/12/25"
                                          << "2024/1/7"
-                                         << "2023-12-25 2024-01-07 14 9" << Messages{};
+                                         << "2023-12-25 2024-01-07 14 9" << Refusals{};
     QTest::newRow("2020 extension") << "2020/1/20"
                                     << "2020/2/9"
-                                    << "2020-01-20 2020-02-09 21 9" << Messages{};
+                                    << "2020-01-20 2020-02-09 21 9" << Refusals{};
     QTest::newRow("one day") << "2024/10/12"
                              << "2024/10/12"
-                             << "2024-10-12 2024-10-12 1 1" << Messages{};
+                             << "2024-10-12 2024-10-12 1 1" << Refusals{};
     QTest::newRow("everything covered") << "2004/1/1"
                                         << "2027/12/31"
-                                        << "2004-01-01 2027-12-31 8766 5993" << Messages{};
-    QTest::newRow("start refused first")
-        << "2024/13/1"
-        << "2024/2/30"
-        << "none" << Messages{"日期非法|月份非法!", "日期非法|日期非法!"};
+                                        << "2004-01-01 2027-12-31 8766 5993" << Refusals{};
+    QTest::newRow("start refused first") << "2024/13/1"
+                                         << "2024/2/30"
+                                         << "none" << Refusals{MonthInvalid, DayInvalid};
     QTest::newRow("end refused") << "2024/1/1"
                                  << "2024/2/30"
-                                 << "none" << Messages{"日期非法|日期非法!"};
+                                 << "none" << Refusals{DayInvalid};
     QTest::newRow("end empty") << "2024/1/1"
                                << "2024//1"
-                               << "none" << Messages{"输入非法|年、月、日、有空值，请检查！"};
+                               << "none" << Refusals{EmptyDate};
     QTest::newRow("a day before the first covered") << "2003/12/31"
                                                     << "2004/1/5"
-                                                    << "none" << Messages{outsideSchedule};
+                                                    << "none" << Refusals{OutsideSchedule};
     QTest::newRow("a day after the last covered") << "2027/12/31"
                                                   << "2028/1/1"
-                                                  << "none" << Messages{outsideSchedule};
+                                                  << "none" << Refusals{OutsideSchedule};
 }
 
 void TestCalc::workdayCount()
@@ -374,7 +370,7 @@ void TestCalc::workdayCount()
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QString, answer);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const WorkdayCountVerdict verdict
         = countWorkdays(boxesFrom(start), boxesFrom(end), shippedSchedule());
     QCOMPARE(verdict.answer
@@ -384,48 +380,49 @@ void TestCalc::workdayCount()
                        .arg(verdict.answer->workdays)
                  : "none",
              answer);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
 }
 
 void TestCalc::workdaySearch_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("result"); // or "none"
-    QTest::addColumn<Messages>("messages");
-    const Messages countInvalid{"输入非法|工作日数必须是正整数，请检查！"};
+    QTest::addColumn<Refusals>("refusals");
+    const Refusals countInvalid{WorkdayCountInvalid};
     QTest::newRow("onto a make-up Saturday") << "2024/9/30"
-                                             << "5" << false << "2024-10-12" << Messages{};
+                                             << "5" << false << "2024-10-12" << Refusals{};
     QTest::newRow("the start day never counts") << "2024/10/8"
-                                                << "1" << false << "2024-10-09" << Messages{};
+                                                << "1" << false << "2024-10-09" << Refusals{};
     QTest::newRow("back over National Day") << "2024/10/8"
-                                            << "1" << true << "2024-09-30" << Messages{};
+                                            << "1" << true << "2024-09-30" << Refusals{};
     QTest::newRow("back onto a make-up Sunday") << "2024/10/8"
-                                                << "2" << true << "2024-09-29" << Messages{};
+                                                << "2" << true << "2024-09-29" << Refusals{};
     QTest::newRow("over the 2020 extension") << "2020/1/23"
-                                             << "1" << false << "2020-02-03" << Messages{};
+                                             << "1" << false << "2020-02-03" << Refusals{};
     QTest::newRow("typed count") << "2024/9/30"
-                                 << " \uFF10\uFF15 " << false << "2024-10-12" << Messages{};
+                                 << " \uFF10\uFF15 " << false << "2024-10-12" << Refusals{};
     QTest::newRow("the 5000th") << "2004/1/1"
-                                << "5000" << false << "2024-01-03" << Messages{};
+                                << "5000" << false << "2024-01-03" << Refusals{};
     QTest::newRow("onto the last covered day") << "2027/12/30"
-                                               << "1" << false << "2027-12-31" << Messages{};
+                                               << "1" << false << "2027-12-31" << Refusals{};
     QTest::newRow("beyond the last covered day")
         << "2027/12/30"
-        << "2" << false << "none" << Messages{outsideSchedule};
+        << "2" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("from the last covered day")
         << "2027/12/31"
-        << "1" << false << "none" << Messages{outsideSchedule};
+        << "1" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("from the first covered day, back")
         << "2004/1/1"
-        << "1" << true << "none" << Messages{outsideSchedule};
+        << "1" << true << "none" << Refusals{OutsideSchedule};
     QTest::newRow("from before the covered days")
         << "2003/6/1"
-        << "1" << false << "none" << Messages{outsideSchedule};
+        << "1" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("a count wider than 32 bits")
         << "2024/1/1"
-        << "99999999999" << false << "none" << Messages{outsideSchedule};
+        << "99999999999" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("zero") << "2024/1/1"
                           << "0" << false << "none" << countInvalid;
     QTest::newRow("negative") << "2024/1/1"
@@ -438,7 +435,7 @@ void TestCalc::workdaySearch_data()
                            << "" << false << "none" << countInvalid;
     QTest::newRow("date refused before the count")
         << "2024/2/30"
-        << "x" << false << "none" << Messages{"日期非法|日期非法!"};
+        << "x" << false << "none" << Refusals{DayInvalid};
 }
 
 void TestCalc::workdaySearch()
@@ -447,12 +444,12 @@ void TestCalc::workdaySearch()
     QFETCH(QString, count);
     QFETCH(bool, before);
     QFETCH(QString, result);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     const WorkdaySearchVerdict verdict
         = findWorkday(boxesFrom(start), count.toStdString(),
                       before ? Direction::Before : Direction::After, shippedSchedule());
     QCOMPARE(verdict.answer ? isoText(verdict.answer->result) : "none", result);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
     if (verdict.answer) {
         // n working days from the day after the start to the result, the result one of them.
         const CalendarDate from = verdict.answer->start;

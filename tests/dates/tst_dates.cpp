@@ -422,78 +422,78 @@ void TestDates::malformedTextIsNoNumber()
 
 void TestDates::singleDate_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("boxes");
     QTest::addColumn<bool>("rewrites");
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
     QTest::addColumn<QString>("rewritten"); // "none": the boxes stay as typed
     QTest::addColumn<QString>("accepted"); // "none": refused
 
-    const QString yearOut = "日期非法|年份越界!";
-    const QString monthBad = "日期非法|月份非法!";
-    const QString dayBad = "日期非法|日期非法!";
-    const QString empty = "输入非法|年、月、日、有空值，请检查！";
-    const QString notWhole = "输入非法|年、月、日必须是整数，请检查！";
-
-    QTest::newRow("rewritten and accepted") << "02007/06/017" << true << Messages{} << "2007/6/17"
+    QTest::newRow("rewritten and accepted") << "02007/06/017" << true << Refusals{} << "2007/6/17"
                                             << "2007-06-17";
-    QTest::newRow("kept as typed and accepted") << "02007/06/017" << false << Messages{} << "none"
+    QTest::newRow("kept as typed and accepted") << "02007/06/017" << false << Refusals{} << "none"
                                                 << "2007-06-17";
-    QTest::newRow("year 99") << "99/1/1" << true << Messages{yearOut} << "99/1/1"
+    QTest::newRow("year 99") << "99/1/1" << true << Refusals{YearOutOfRange} << "99/1/1"
                              << "none";
-    QTest::newRow("year 10000") << "10000/1/1" << true << Messages{yearOut} << "10000/1/1"
+    QTest::newRow("year 10000") << "10000/1/1" << true << Refusals{YearOutOfRange} << "10000/1/1"
                                 << "none";
-    QTest::newRow("year 100") << "100/1/1" << true << Messages{} << "100/1/1"
+    QTest::newRow("year 100") << "100/1/1" << true << Refusals{} << "100/1/1"
                               << "0100-01-01";
-    QTest::newRow("year 9999 last day") << "9999/12/31" << true << Messages{} << "9999/12/31"
+    QTest::newRow("year 9999 last day") << "9999/12/31" << true << Refusals{} << "9999/12/31"
                                         << "9999-12-31";
     QTest::newRow("year wider than 32 bits")
-        << "0099999999999/1/1" << true << Messages{yearOut} << "99999999999/1/1"
+        << "0099999999999/1/1" << true << Refusals{YearOutOfRange} << "99999999999/1/1"
         << "none";
-    QTest::newRow("leap 2000") << "2000/2/29" << true << Messages{} << "2000/2/29"
+    QTest::newRow("leap 2000") << "2000/2/29" << true << Refusals{} << "2000/2/29"
                                << "2000-02-29";
-    QTest::newRow("leap 2004") << "2004/2/29" << true << Messages{} << "2004/2/29"
+    QTest::newRow("leap 2004") << "2004/2/29" << true << Refusals{} << "2004/2/29"
                                << "2004-02-29";
-    QTest::newRow("leap 400") << "400/2/29" << true << Messages{} << "400/2/29"
+    QTest::newRow("leap 400") << "400/2/29" << true << Refusals{} << "400/2/29"
                               << "0400-02-29";
-    QTest::newRow("century common 1900") << "1900/2/29" << true << Messages{dayBad} << "1900/2/29"
-                                         << "none";
-    QTest::newRow("century common 2100") << "2100/2/29" << true << Messages{dayBad} << "2100/2/29"
-                                         << "none";
-    QTest::newRow("century common 100") << "100/2/29" << true << Messages{dayBad} << "100/2/29"
+    QTest::newRow("century common 1900")
+        << "1900/2/29" << true << Refusals{DayInvalid} << "1900/2/29"
+        << "none";
+    QTest::newRow("century common 2100")
+        << "2100/2/29" << true << Refusals{DayInvalid} << "2100/2/29"
+        << "none";
+    QTest::newRow("century common 100") << "100/2/29" << true << Refusals{DayInvalid} << "100/2/29"
                                         << "none";
-    QTest::newRow("common 2007") << "2007/2/29" << true << Messages{dayBad} << "2007/2/29"
+    QTest::newRow("common 2007") << "2007/2/29" << true << Refusals{DayInvalid} << "2007/2/29"
                                  << "none";
-    QTest::newRow("april 31") << "2007/4/31" << true << Messages{dayBad} << "2007/4/31"
+    QTest::newRow("april 31") << "2007/4/31" << true << Refusals{DayInvalid} << "2007/4/31"
                               << "none";
-    QTest::newRow("march 31") << "2007/3/31" << true << Messages{} << "2007/3/31"
+    QTest::newRow("march 31") << "2007/3/31" << true << Refusals{} << "2007/3/31"
                               << "2007-03-31";
-    QTest::newRow("month 0") << "2007/0/1" << true << Messages{monthBad, dayBad} << "2007/0/1"
+    QTest::newRow("month 0") << "2007/0/1" << true << Refusals{MonthInvalid, DayInvalid}
+                             << "2007/0/1"
                              << "none";
-    QTest::newRow("month 13") << "2007/13/15" << true << Messages{monthBad, dayBad} << "2007/13/15"
+    QTest::newRow("month 13") << "2007/13/15" << true << Refusals{MonthInvalid, DayInvalid}
+                              << "2007/13/15"
                               << "none";
     QTest::newRow("month wider than 16 bits")
-        << "2007/99999/1" << true << Messages{monthBad, dayBad} << "2007/99999/1"
+        << "2007/99999/1" << true << Refusals{MonthInvalid, DayInvalid} << "2007/99999/1"
         << "none";
     QTest::newRow("bad year before bad month")
-        << "50/13/1" << true << Messages{yearOut} << "50/13/1"
+        << "50/13/1" << true << Refusals{YearOutOfRange} << "50/13/1"
         << "none";
-    QTest::newRow("day 0") << "2007/1/0" << true << Messages{dayBad} << "2007/1/0"
+    QTest::newRow("day 0") << "2007/1/0" << true << Refusals{DayInvalid} << "2007/1/0"
                            << "none";
-    QTest::newRow("negative day") << "2007/1/-05" << true << Messages{dayBad} << "2007/1/-5"
+    QTest::newRow("negative day") << "2007/1/-05" << true << Refusals{DayInvalid} << "2007/1/-5"
                                   << "none";
     QTest::newRow("full-width digits")
-        << "\uFF12\uFF10\uFF10\uFF17/\uFF10\uFF12/1" << true << Messages{} << "2007/2/1"
+        << "\uFF12\uFF10\uFF10\uFF17/\uFF10\uFF12/1" << true << Refusals{} << "2007/2/1"
         << "2007-02-01";
-    QTest::newRow("empty month") << "2007//1" << true << Messages{empty} << "none"
+    QTest::newRow("empty month") << "2007//1" << true << Refusals{EmptyDate} << "none"
                                  << "none";
-    QTest::newRow("blanks are not empty") << "2007/ /1" << true << Messages{notWhole} << "none"
+    QTest::newRow("blanks are not empty") << "2007/ /1" << true << Refusals{DateNotWhole} << "none"
                                           << "none";
     QTest::newRow("letters keep every box")
-        << "02007/abc/01" << true << Messages{notWhole} << "none"
+        << "02007/abc/01" << true << Refusals{DateNotWhole} << "none"
         << "none";
-    QTest::newRow("fraction is not whole") << "2007/1.5/1" << true << Messages{notWhole} << "none"
-                                           << "none";
-    QTest::newRow("empty before not whole") << "x//1" << true << Messages{empty} << "none"
+    QTest::newRow("fraction is not whole")
+        << "2007/1.5/1" << true << Refusals{DateNotWhole} << "none"
+        << "none";
+    QTest::newRow("empty before not whole") << "x//1" << true << Refusals{EmptyDate} << "none"
                                             << "none";
 }
 
@@ -501,84 +501,79 @@ void TestDates::singleDate()
 {
     QFETCH(QString, boxes);
     QFETCH(bool, rewrites);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
     const SingleDateForm form{Refusal::EmptyDate, rewrites};
     const Verdict<CalendarDate> verdict = checkSingleDate(boxesFrom(boxes), form);
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
     QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
     QCOMPARE(isoText(verdict.answer), accepted);
 }
 
 void TestDates::twoDates_data()
 {
+    using enum Refusal;
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<Refusals>("refusals");
     QTest::addColumn<QString>("rewritten"); // both dates, "none" when left as typed
     QTest::addColumn<QString>("accepted"); // both dates, "none" when refused
 
-    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
     QTest::newRow("accepted and rewritten") << "02007/01/09"
-                                            << "2008/2/29" << Messages{} << "2007/1/9 2008/2/29"
+                                            << "2008/2/29" << Refusals{} << "2007/1/9 2008/2/29"
                                             << "2007-01-09 2008-02-29";
     QTest::newRow("each limit from its own month")
         << "2007/1/31"
-        << "2007/2/1" << Messages{} << "2007/1/31 2007/2/1"
+        << "2007/2/1" << Refusals{} << "2007/1/31 2007/2/1"
         << "2007-01-31 2007-02-01";
     QTest::newRow("second day bad alone")
         << "2007/1/31"
-        << "2007/2/29" << Messages{rule("第二个日期的日非法!")} << "2007/1/31 2007/2/29"
+        << "2007/2/29" << Refusals{SecondDayInvalid} << "2007/1/31 2007/2/29"
         << "none";
     QTest::newRow("first day bad alone")
         << "2007/2/29"
-        << "2008/2/29" << Messages{rule("第一个日期的日非法!")} << "2007/2/29 2008/2/29"
+        << "2008/2/29" << Refusals{FirstDayInvalid} << "2007/2/29 2008/2/29"
         << "none";
     QTest::newRow("first month 13")
         << "2007/13/1"
-        << "2007/12/31" << Messages{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
-        << "2007/13/1 2007/12/31"
+        << "2007/12/31" << Refusals{FirstMonthInvalid, FirstDayInvalid} << "2007/13/1 2007/12/31"
         << "none";
     QTest::newRow("first month 13 and second year 50")
         << "2007/13/1"
-        << "50/1/1" << Messages{rule("第一个日期月份非法!"), rule("第二个日期年份越界!")}
-        << "2007/13/1 50/1/1"
+        << "50/1/1" << Refusals{FirstMonthInvalid, SecondYearOutOfRange} << "2007/13/1 50/1/1"
         << "none";
     QTest::newRow("both months 13")
         << "2007/13/1"
         << "2007/13/1"
-        << Messages{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
-                    rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
+        << Refusals{FirstMonthInvalid, SecondMonthInvalid, FirstDayInvalid, SecondDayInvalid}
         << "2007/13/1 2007/13/1"
         << "none";
     QTest::newRow("both days bad")
         << "2007/1/32"
-        << "2007/12/0" << Messages{rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
-        << "2007/1/32 2007/12/0"
+        << "2007/12/0" << Refusals{FirstDayInvalid, SecondDayInvalid} << "2007/1/32 2007/12/0"
         << "none";
     QTest::newRow("first year 99 hides the rest")
         << "99/1/1"
-        << "2007/13/1" << Messages{rule("第一个日期年份越界!")} << "99/1/1 2007/13/1"
+        << "2007/13/1" << Refusals{FirstYearOutOfRange} << "99/1/1 2007/13/1"
         << "none";
     QTest::newRow("first year 50 says nothing of the second")
         << "50/1/1"
-        << "0/0/0" << Messages{rule("第一个日期年份越界!")} << "50/1/1 0/0/0"
+        << "0/0/0" << Refusals{FirstYearOutOfRange} << "50/1/1 0/0/0"
         << "none";
     QTest::newRow("second year 10000")
         << "2007/1/1"
-        << "10000/1/1" << Messages{rule("第二个日期年份越界!")} << "2007/1/1 10000/1/1"
+        << "10000/1/1" << Refusals{SecondYearOutOfRange} << "2007/1/1 10000/1/1"
         << "none";
-    QTest::newRow("an empty box rewrites nothing")
-        << "02007/1/1"
-        << "2007//31" << Messages{rule("年、月、日有空值，请检查！")} << "none"
-        << "none";
+    QTest::newRow("an empty box rewrites nothing") << "02007/1/1"
+                                                   << "2007//31" << Refusals{EmptyDates} << "none"
+                                                   << "none";
     QTest::newRow("not a number rewrites nothing")
         << "02007/1/1"
-        << "2007/十二/31" << Messages{rule("年、月、日必须是整数，请检查！")} << "none"
+        << "2007/十二/31" << Refusals{DatesNotWhole} << "none"
         << "none";
     QTest::newRow("whole range") << "100/1/1"
-                                 << "9999/12/31" << Messages{} << "100/1/1 9999/12/31"
+                                 << "9999/12/31" << Refusals{} << "100/1/1 9999/12/31"
                                  << "0100-01-01 9999-12-31";
 }
 
@@ -586,12 +581,12 @@ void TestDates::twoDates()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(Messages, messages);
+    QFETCH(Refusals, refusals);
     QFETCH(QString, rewritten);
     QFETCH(QString, accepted);
     const Verdict<std::pair<CalendarDate, CalendarDate>> verdict
         = checkTwoDates(boxesFrom(first), boxesFrom(second));
-    QCOMPARE(messageList(verdict.refusals), messages);
+    QCOMPARE(verdict.refusals, refusals);
     QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
     QCOMPARE(verdict.answer ? isoText(verdict.answer->first) + " " + isoText(verdict.answer->second)
                             : "none",

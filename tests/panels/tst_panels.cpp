@@ -53,6 +53,30 @@ void pasteInto(QLineEdit *box, const QString &text)
     QTest::keySequence(box, QKeySequence::Paste);
 }
 
+// Boxes by name, each with its text.
+using BoxTexts = QList<std::pair<QByteArray, QString>>;
+
+// The year, month and day boxes of a date entry, named prefix1 to prefix3, from year/month/day.
+BoxTexts dateEntry(const char *prefix, const QString &date)
+{
+    const QStringList parts = date.split('/');
+    BoxTexts boxes;
+    for (int i = 0; i < 3; ++i)
+        boxes.append({prefix + QByteArray::number(i + 1), parts.value(i)});
+    return boxes;
+}
+
+// A panel's calculation as the refusal table runs it: on the working date, the selector shows the
+// panel and its button answers the entries the panel starts with into the result label.
+struct Calculation
+{
+    QString today; // yyyy-M-d
+    QByteArray selector;
+    QByteArray button;
+    QByteArray result;
+    QString answer;
+};
+
 } // namespace
 
 class TestPanels : public QObject
@@ -66,36 +90,29 @@ private slots:
 
     void daysToToday_data();
     void daysToToday();
-    void daysToTodayRefusals_data();
-    void daysToTodayRefusals();
     void daysToTodayFollowsWorkDate();
     void spanLines_data();
     void spanLines();
 
     void daysBetween_data();
     void daysBetween();
-    void daysBetweenRefusals_data();
-    void daysBetweenRefusals();
     void daysBetweenOptions();
 
     void todayOffset_data();
     void todayOffset();
-    void todayOffsetRefusals_data();
-    void todayOffsetRefusals();
 
     void dateOffset_data();
     void dateOffset();
-    void dateOffsetRefusals_data();
-    void dateOffsetRefusals();
 
     void workdayStart();
     void workdaySentences_data();
     void workdaySentences();
-    void workdayRefusals_data();
-    void workdayRefusals();
     void workdayEnterAndHolidaysFollowTheFocus();
     void workdayUserFile_data();
     void workdayUserFile();
+
+    void refusals_data();
+    void refusals();
 
     void lunarLinesUnderTheAnswers();
 
@@ -194,42 +211,6 @@ void TestPanels::daysToToday()
     typeDate(w, entry, "TextB1", "TextB2", "TextB3");
     clickOn(w, "CommandB1");
     QCOMPARE(textOf(w, "LabelB5"), sentence);
-    QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
-}
-
-void TestPanels::daysToTodayRefusals_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("boxes"); // afterwards
-    QTest::newRow("month empty") << "02008//01"
-                                 << QStringList{"输入非法|年、月、日、有空值，请检查！"}
-                                 << "02008//01";
-    QTest::newRow("letters") << "02008/一/01"
-                             << QStringList{"输入非法|年、月、日必须是整数，请检查！"}
-                             << "02008/一/01";
-    QTest::newRow("year 99") << "0099/01/09" << QStringList{"日期非法|年份越界!"} << "99/1/9";
-    QTest::newRow("month 13") << "02007/013/09"
-                              << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
-                              << "2007/13/9";
-}
-
-// A refused click changes no sentence and no kept date; only the rewritten boxes remain.
-void TestPanels::daysToTodayRefusals()
-{
-    QFETCH(QString, entry);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, boxes);
-    MainWindow &w = test->window;
-    clickOn(w, "someday");
-    clickOn(w, "CommandB1");
-    const QString before = textOf(w, "LabelB5");
-    QCOMPARE(before, "今天已经超过2007年1月1日167天");
-
-    typeDate(w, entry, "TextB1", "TextB2", "TextB3");
-    clickOn(w, "CommandB1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "LabelB5"), before);
     QCOMPARE(dateBoxes(w, "TextB1", "TextB2", "TextB3"), boxes);
 }
 
@@ -364,52 +345,6 @@ void TestPanels::daysBetween()
     QCOMPARE(textOf(w, "resultM"), sentence);
 }
 
-void TestPanels::daysBetweenRefusals_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("boxes"); // all six afterwards
-
-    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
-    QTest::newRow("first month 13")
-        << "2007/13/1"
-        << "2007/12/31" << QStringList{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
-        << "2007/13/1 2007/12/31";
-    QTest::newRow("rewritten although refused")
-        << "02007/01/09"
-        << "10000/01/01" << QStringList{rule("第二个日期年份越界!")} << "2007/1/9 10000/1/1";
-    QTest::newRow("an empty box") << "02007/01/09"
-                                  << "2007//31" << QStringList{rule("年、月、日有空值，请检查！")}
-                                  << "02007/01/09 2007//31";
-    QTest::newRow("not a number") << "02007/01/09"
-                                  << "2007/12/3l"
-                                  << QStringList{rule("年、月、日必须是整数，请检查！")}
-                                  << "02007/01/09 2007/12/3l";
-}
-
-void TestPanels::daysBetweenRefusals()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, boxes);
-    MainWindow &w = test->window;
-    clickOn(w, "tosomeday");
-    clickOn(w, "CommandM1");
-    const QString before = textOf(w, "resultM");
-    QCOMPARE(before, "2007年1月1日在2007年12月31日之前364天");
-
-    typeDate(w, first, "TextM1", "TextM2", "TextM3");
-    typeDate(w, second, "Text2M1", "Text2M2", "Text2M3");
-    clickOn(w, "CommandM1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "resultM"), before);
-    QCOMPARE(dateBoxes(w, "TextM1", "TextM2", "TextM3") + " "
-                 + dateBoxes(w, "Text2M1", "Text2M2", "Text2M3"),
-             boxes);
-}
-
 void TestPanels::daysBetweenOptions()
 {
     MainWindow &w = test->window;
@@ -463,44 +398,6 @@ void TestPanels::todayOffset()
     setTicked(w, "CheckW", ticked);
     calculate(w, {{"TextW1", count}}, "CommandW1");
     QCOMPARE(textOf(w, "resultW"), sentence);
-    QCOMPARE(textOf(w, "TextW1"), count);
-}
-
-void TestPanels::todayOffsetRefusals_data()
-{
-    QTest::addColumn<QString>("today");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("after");
-    QTest::addColumn<QString>("message");
-
-    const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
-    QTest::newRow("empty") << "2007-6-17"
-                           << "" << false << "输入非法|输入的天数为空，请输入一个天数！";
-    QTest::newRow("negative") << "2007-6-17"
-                              << "-1" << false << "输入非法|输入的天数为负，请检查！";
-    QTest::newRow("letters") << "2007-6-17"
-                             << "abc" << false << "输入非法|输入的天数必须是整数，请检查！";
-    QTest::newRow("after the last day") << "9999-12-31"
-                                        << "1" << true << range;
-}
-
-void TestPanels::todayOffsetRefusals()
-{
-    QFETCH(QString, today);
-    QFETCH(QString, count);
-    QFETCH(bool, after);
-    QFETCH(QString, message);
-    MainWindow &w = test->window;
-    useWorkDate(w, today);
-    clickOn(w, "todaynday");
-    clickOn(w, after ? "OptionW2" : "OptionW1");
-    calculate(w, {{"TextW1", "0"}}, "CommandW1");
-    const QString before = textOf(w, "resultW");
-    QVERIFY(!before.isEmpty());
-
-    calculate(w, {{"TextW1", count}}, "CommandW1");
-    QCOMPARE(test->messages.take(), QStringList{message});
-    QCOMPARE(textOf(w, "resultW"), before);
     QCOMPARE(textOf(w, "TextW1"), count);
 }
 
@@ -563,47 +460,6 @@ void TestPanels::dateOffset()
     // The boxes are never rewritten.
     QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
     QCOMPARE(textOf(w, "TextH4"), count);
-}
-
-void TestPanels::dateOffsetRefusals_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<bool>("after");
-    QTest::addColumn<QStringList>("messages");
-
-    const QString empty = "输入非法|年、月、日或天数为空，请检查！";
-    const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
-    const QString notNumber = "输入非法|输入的天数必须是数字，请检查！";
-    QTest::newRow("count empty") << "2007/1/1"
-                                 << "" << false << QStringList{empty};
-    QTest::newRow("month 13") << "02007/013/01"
-                              << "1" << false
-                              << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"};
-    QTest::newRow("count letters") << "2007/1/1"
-                                   << "abc" << false << QStringList{notNumber};
-    QTest::newRow("after the last day") << "9999/12/31"
-                                        << "1" << true << QStringList{range};
-}
-
-void TestPanels::dateOffsetRefusals()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, count);
-    QFETCH(bool, after);
-    QFETCH(QStringList, messages);
-    MainWindow &w = test->window;
-    clickOn(w, "somedaynday");
-    clickOn(w, after ? "OptionH2" : "OptionH1");
-    clickOn(w, "CommandH1");
-    const QString before = textOf(w, "resultH");
-    QVERIFY(before.startsWith("2007年1月1日  之"));
-
-    typeDate(w, entry, "TextH1", "TextH2", "TextH3");
-    calculate(w, {{"TextH4", count}}, "CommandH1");
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "resultH"), before);
-    QCOMPARE(dateBoxes(w, "TextH1", "TextH2", "TextH3"), entry);
 }
 
 // ---- working days
@@ -706,71 +562,6 @@ void TestPanels::workdaySentences()
              QString(start).replace("02024/010/08", "2024/10/8"));
 }
 
-void TestPanels::workdayRefusals_data()
-{
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("end");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("messages");
-    const QString outside = "超出范围|工作日只能在2004年1月1日至2027年12月31日之间计算"
-                            "（已收录这些年份的法定节假日安排）。";
-    QTest::newRow("count before the covered years") << "2003/12/31"
-                                                    << "2004/1/5"
-                                                    << "5"
-                                                    << "CommandG1" << QStringList{outside};
-    QTest::newRow("search past the covered years") << "2027/12/30"
-                                                   << "2027/12/30"
-                                                   << "5"
-                                                   << "CommandG2" << QStringList{outside};
-    QTest::newRow("count not whole")
-        << "2024/1/1"
-        << "2024/1/1"
-        << "2.5"
-        << "CommandG2" << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
-    QTest::newRow("count 0") << "2024/1/1"
-                             << "2024/1/1"
-                             << "0"
-                             << "CommandG2"
-                             << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
-    QTest::newRow("count negative")
-        << "2024/1/1"
-        << "2024/1/1"
-        << "-1"
-        << "CommandG2" << QStringList{"输入非法|工作日数必须是正整数，请检查！"};
-    QTest::newRow("an empty end date")
-        << "2024/1/1"
-        << "2024//1"
-        << "5"
-        << "CommandG1" << QStringList{"输入非法|年、月、日、有空值，请检查！"};
-    QTest::newRow("a bad start month")
-        << "2024/13/1"
-        << "2024/1/1"
-        << "5"
-        << "CommandG2" << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"};
-}
-
-// A refused click leaves the last answer as it was.
-void TestPanels::workdayRefusals()
-{
-    QFETCH(QString, start);
-    QFETCH(QString, end);
-    QFETCH(QString, count);
-    QFETCH(QString, button);
-    QFETCH(QStringList, messages);
-    MainWindow &w = test->window;
-    clickOn(w, "workday");
-    clickOn(w, "CommandG1");
-    const QString before = textOf(w, "resultG");
-    QCOMPARE(before, "2007年6月17日是休息日。");
-    typeDate(w, start, "TextG1", "TextG2", "TextG3");
-    typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
-    setBoxText(w, "TextG4", count);
-    clickOn(w, button.toLatin1().constData());
-    QCOMPARE(test->messages.take(), messages);
-    QCOMPARE(textOf(w, "resultG"), before);
-}
-
 void TestPanels::workdayEnterAndHolidaysFollowTheFocus()
 {
     MainWindow &w = test->window;
@@ -850,6 +641,165 @@ void TestPanels::workdayUserFile()
     clickOn(w, "someday");
     clickOn(w, "workday");
     QCOMPARE(test->messages.take(), QStringList());
+}
+
+// ---- refusals, on every panel
+
+void TestPanels::refusals_data()
+{
+    QTest::addColumn<Calculation>("calculation");
+    QTest::addColumn<QStringList>("choices"); // clicked before the refused entries are typed
+    QTest::addColumn<BoxTexts>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<BoxTexts>("boxes"); // afterwards
+
+    const Calculation daysToToday{"2007-6-17", "someday", "CommandB1", "LabelB5",
+                                  "今天已经超过2007年1月1日167天"};
+    QTest::newRow("days to today: month empty")
+        << daysToToday << QStringList() << dateEntry("TextB", "02008//01")
+        << QStringList{"输入非法|年、月、日、有空值，请检查！"} << dateEntry("TextB", "02008//01");
+    QTest::newRow("days to today: letters")
+        << daysToToday << QStringList() << dateEntry("TextB", "02008/一/01")
+        << QStringList{"输入非法|年、月、日必须是整数，请检查！"}
+        << dateEntry("TextB", "02008/一/01");
+    QTest::newRow("days to today: year 99")
+        << daysToToday << QStringList() << dateEntry("TextB", "0099/01/09")
+        << QStringList{"日期非法|年份越界!"} << dateEntry("TextB", "99/1/9");
+    QTest::newRow("days to today: month 13")
+        << daysToToday << QStringList() << dateEntry("TextB", "02007/013/09")
+        << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
+        << dateEntry("TextB", "2007/13/9");
+
+    const Calculation daysBetween{"2007-6-17", "tosomeday", "CommandM1", "resultM",
+                                  "2007年1月1日在2007年12月31日之前364天"};
+    const auto twoDates = [](const QString &first, const QString &second) {
+        return dateEntry("TextM", first) + dateEntry("Text2M", second);
+    };
+    const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
+    QTest::newRow("days between: first month 13")
+        << daysBetween << QStringList() << twoDates("2007/13/1", "2007/12/31")
+        << QStringList{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
+        << twoDates("2007/13/1", "2007/12/31");
+    QTest::newRow("days between: both months 13")
+        << daysBetween << QStringList() << twoDates("2007/13/1", "2007/13/1")
+        << QStringList{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
+                       rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
+        << twoDates("2007/13/1", "2007/13/1");
+    QTest::newRow("days between: first year 99 hides the rest")
+        << daysBetween << QStringList() << twoDates("0099/1/1", "2007/13/1")
+        << QStringList{rule("第一个日期年份越界!")} << twoDates("99/1/1", "2007/13/1");
+    QTest::newRow("days between: rewritten although refused")
+        << daysBetween << QStringList() << twoDates("02007/01/09", "10000/01/01")
+        << QStringList{rule("第二个日期年份越界!")} << twoDates("2007/1/9", "10000/1/1");
+    QTest::newRow("days between: an empty box")
+        << daysBetween << QStringList() << twoDates("02007/01/09", "2007//31")
+        << QStringList{rule("年、月、日有空值，请检查！")} << twoDates("02007/01/09", "2007//31");
+    QTest::newRow("days between: not a number")
+        << daysBetween << QStringList() << twoDates("02007/01/09", "2007/12/3l")
+        << QStringList{rule("年、月、日必须是整数，请检查！")}
+        << twoDates("02007/01/09", "2007/12/3l");
+
+    const Calculation todayOffset{"2007-6-17", "todaynday", "CommandW1", "resultW",
+                                  "今天之前1天是2007年6月16日  星期六"};
+    const auto count = [](const QString &text) { return BoxTexts{{"TextW1", text}}; };
+    QTest::newRow("today offset: empty")
+        << todayOffset << QStringList() << count("")
+        << QStringList{"输入非法|输入的天数为空，请输入一个天数！"} << count("");
+    QTest::newRow("today offset: negative")
+        << todayOffset << QStringList() << count("-1")
+        << QStringList{"输入非法|输入的天数为负，请检查！"} << count("-1");
+    QTest::newRow("today offset: letters")
+        << todayOffset << QStringList() << count("abc")
+        << QStringList{"输入非法|输入的天数必须是整数，请检查！"} << count("abc");
+    const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
+    QTest::newRow("today offset: after the last day")
+        << Calculation{"9999-12-31", "todaynday", "CommandW1", "resultW",
+                       "今天之前1天是9999年12月30日  星期四"}
+        << QStringList{"OptionW2"} << count("1") << QStringList{range} << count("1");
+
+    const Calculation dateOffset{"2007-6-17", "somedaynday", "CommandH1", "resultH",
+                                 "2007年1月1日  之前1天是\n2006年12月31日  星期日"};
+    // The date's boxes are never rewritten.
+    const auto dateAndCount = [](const QString &date, const QString &count) {
+        return dateEntry("TextH", date) + BoxTexts{{"TextH4", count}};
+    };
+    QTest::newRow("date offset: count empty")
+        << dateOffset << QStringList() << dateAndCount("2007/1/1", "")
+        << QStringList{"输入非法|年、月、日或天数为空，请检查！"} << dateAndCount("2007/1/1", "");
+    QTest::newRow("date offset: month 13")
+        << dateOffset << QStringList() << dateAndCount("02007/013/01", "1")
+        << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
+        << dateAndCount("02007/013/01", "1");
+    QTest::newRow("date offset: count letters")
+        << dateOffset << QStringList() << dateAndCount("2007/1/1", "abc")
+        << QStringList{"输入非法|输入的天数必须是数字，请检查！"}
+        << dateAndCount("2007/1/1", "abc");
+    QTest::newRow("date offset: after the last day")
+        << dateOffset << QStringList{"OptionH2"} << dateAndCount("9999/12/31", "1")
+        << QStringList{range} << dateAndCount("9999/12/31", "1");
+
+    const Calculation workdayCount{"2007-6-17", "workday", "CommandG1", "resultG",
+                                   "2007年6月17日是休息日。"};
+    const Calculation workdaySearch{"2007-6-17", "workday", "CommandG2", "resultG",
+                                    "2007年6月17日之后第10个工作日是2007年6月29日，星期五。"};
+    const auto workdays = [](const QString &start, const QString &end, const QString &count) {
+        return dateEntry("TextG", start) + dateEntry("Text2G", end) + BoxTexts{{"TextG4", count}};
+    };
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2027年12月31日之间计算"
+                            "（已收录这些年份的法定节假日安排）。";
+    const QString countInvalid = "输入非法|工作日数必须是正整数，请检查！";
+    QTest::newRow("working days: count before the covered years")
+        << workdayCount << QStringList() << workdays("2003/12/31", "2004/1/5", "5")
+        << QStringList{outside} << BoxTexts();
+    QTest::newRow("working days: search past the covered years")
+        << workdaySearch << QStringList() << workdays("2027/12/30", "2027/12/30", "5")
+        << QStringList{outside} << BoxTexts();
+    QTest::newRow("working days: count not whole")
+        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "2.5")
+        << QStringList{countInvalid} << BoxTexts();
+    QTest::newRow("working days: count 0")
+        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "0")
+        << QStringList{countInvalid} << BoxTexts();
+    QTest::newRow("working days: count negative")
+        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "-1")
+        << QStringList{countInvalid} << BoxTexts();
+    QTest::newRow("working days: an empty end date")
+        << workdayCount << QStringList() << workdays("2024/1/1", "2024//1", "5")
+        << QStringList{"输入非法|年、月、日、有空值，请检查！"} << BoxTexts();
+    QTest::newRow("working days: a bad start month")
+        << workdaySearch << QStringList() << workdays("2024/13/1", "2024/1/1", "5")
+        << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"} << BoxTexts();
+}
+
+// A refused click shows its messages in order and leaves the answer before it as it was; of the
+// boxes, only those the rules rewrite change.
+void TestPanels::refusals()
+{
+    QFETCH(Calculation, calculation);
+    QFETCH(QStringList, choices);
+    QFETCH(BoxTexts, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(BoxTexts, boxes);
+    MainWindow &w = test->window;
+    useWorkDate(w, calculation.today);
+    clickOn(w, calculation.selector.constData());
+    clickOn(w, calculation.button.constData());
+    QCOMPARE(textOf(w, calculation.result.constData()), calculation.answer);
+
+    for (const QString &choice : choices)
+        clickOn(w, choice.toLatin1().constData());
+    for (const auto &[box, text] : typed)
+        setBoxText(w, box.constData(), text);
+    clickOn(w, calculation.button.constData());
+    QCOMPARE(test->messages.take(), messages);
+    QCOMPARE(textOf(w, calculation.result.constData()), calculation.answer);
+    QStringList shown;
+    QStringList expected;
+    for (const auto &[box, text] : boxes) {
+        shown << QString::fromLatin1(box) + '=' + textOf(w, box.constData());
+        expected << QString::fromLatin1(box) + '=' + text;
+    }
+    QCOMPARE(shown, expected);
 }
 
 // ---- the lunar date of an answer

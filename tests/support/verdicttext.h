@@ -1,27 +1,28 @@
 #pragma once
 
-// What the tests of the core compare: verdicts written out as short texts.
+// What the tests of the core compare: verdicts written out as short texts, and their refusals by
+// code; the words of a refusal are the window's, tested with the window.
 
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
-#include "widgets/message.h"
+#include "dates/dateboxes.h"
+#include "dates/refusal.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
 
-using Messages = QStringList; // "title|text", in the order shown
+using Refusals = std::vector<Refusal>; // in the order shown
 
-inline Messages messageList(const std::vector<Refusal> &refusals)
+// How QCOMPARE shows refusals that differ: by their numbers in the enum.
+inline char *toString(const Refusals &refusals)
 {
-    Messages list;
-    for (const Refusal refusal : refusals) {
-        const Message message = refusalMessage(refusal);
-        list << message.title + "|" + message.text;
-    }
-    return list;
+    QByteArrayList codes;
+    for (const Refusal refusal : refusals)
+        codes << QByteArray::number(static_cast<int>(refusal));
+    return qstrdup("{" + codes.join(", ") + "}");
 }
 
 // year/month/day, as typed into three boxes.
