@@ -4,6 +4,7 @@
 #include "app/paneltable.h"
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
+#include "panels/workdate.h"
 #include "widgets/boxlength.h"
 #include "widgets/controls.h"
 #include "widgets/dateentry.h"
@@ -124,8 +125,8 @@ void MainWindow::createUi(const Clock &clock)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const PanelServices services{clock, [this] { return clockPanel->workDate(); }, messageShower(),
-                                 client};
+    workDate = new WorkDate(clock.now().dateWithinRange(), this);
+    const PanelServices services{clock, *workDate, messageShower(), client};
     auto *group = new QButtonGroup(this);
     for (const PanelRow &row : panelTable()) {
         auto *selector = addControl<QPushButton>(
@@ -134,7 +135,6 @@ void MainWindow::createUi(const Clock &clock)
         selector->setCheckable(true);
         group->addButton(selector);
         Panel *panel = row.make(services);
-        // Made first, so that the panels after it can read the working date.
         if (auto *clock = qobject_cast<ClockPanel *>(panel))
             clockPanel = clock;
         panel->setGeometry(twipRect(2280, 120, 4695, 4575));
@@ -251,7 +251,7 @@ void MainWindow::createConnections()
     connect(holidayItems, &HolidayMenu::solarTermChosen, this,
             [this](int term) { insertMovingHoliday(term); });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
-    connect(clockPanel, &ClockPanel::workDateChanged, this, &MainWindow::showLunarWorkDate);
+    connect(workDate, &WorkDate::changed, this, &MainWindow::showLunarWorkDate);
 }
 
 void MainWindow::select(const Selection &selection)
@@ -289,18 +289,19 @@ void MainWindow::setDefaultButton(QPushButton *button)
 // Holidays can go wherever a date entry can take them.
 void MainWindow::updateHolidayMenu()
 {
-    holidayMenu->menuAction()->setEnabled(current->row->takesHoliday
-                                          && current->panel->acceptsHoliday());
+    holidayMenu->menuAction()->setEnabled(
+        std::holds_alternative<DateEntry *>(current->panel->holidayEntry()));
 }
 
 // The entry of the current panel that a holiday goes into, or none after saying why.
 DateEntry *MainWindow::holidayEntry()
 {
-    if (!current->row->takesHoliday) {
-        showMessageBox(this, {tr("当前栏目不允许插入日期！"), tr("错误提示")});
+    const HolidayEntry entry = current->panel->holidayEntry();
+    if (const auto *refusal = std::get_if<Message>(&entry)) {
+        showMessageBox(this, *refusal);
         return nullptr;
     }
-    return current->panel->holidayEntry();
+    return std::get<DateEntry *>(entry);
 }
 
 void MainWindow::insertHoliday(int month, int day)
@@ -323,12 +324,12 @@ void MainWindow::insertMovingHoliday(MovingHoliday holiday)
 
 void MainWindow::showWorkDate()
 {
-    workDateLabel->setText(monthDayText(clockPanel->workDate()));
+    workDateLabel->setText(monthDayText(workDate->date()));
 }
 
 void MainWindow::showLunarWorkDate()
 {
-    lunarWorkDateLabel->setText(lunarMonthDayText(clockPanel->workDate()));
+    lunarWorkDateLabel->setText(lunarMonthDayText(workDate->date()));
 }
 
 // Wherever nothing is selected, Ctrl+C copies the answer of the panel in view.
@@ -378,12 +379,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showHint(QObject *control)
 {
-    const CalendarDate workDate = clockPanel->workDate();
+    const CalendarDate date = workDate->date();
     if (control == workDateLabel) {
-        hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(workDate)));
+        hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(date)));
     } else if (control == lunarWorkDateLabel) {
         // Outside the lunar calendar's range the line is empty and has nothing to explain.
-        if (const QString lunarDate = clockLunarText(workDate); !lunarDate.isEmpty())
+        if (const QString lunarDate = clockLunarText(date); !lunarDate.isEmpty())
             hintBar->setText(lunarDate);
     } else {
         hintBar->setText(hints.value(control));

@@ -7,7 +7,7 @@
 // The window keeps what the panels share: which panel is current, the default button that Enter
 // clicks, the insert-holiday menu, whose choices it hands to the current panel, and the hint bar
 // along the bottom; Ctrl+C with nothing selected copies the current panel's answer. The working
-// date lives in the clock panel.
+// date is kept apart from the panels, made before them, and set by the clock panel.
 
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
@@ -25,6 +25,7 @@ class Panel;
 class QLabel;
 class QMenu;
 class QPushButton;
+class WorkDate;
 struct PanelRow;
 
 class MainWindow : public QMainWindow
@@ -72,6 +73,7 @@ private:
     QPushButton *defaultButton = nullptr;
     QHash<QObject *, QString> hints;
 
+    WorkDate *workDate = nullptr;
     ClockPanel *clockPanel = nullptr;
     QPushButton *exitButton = nullptr;
     QLabel *workDateLabel = nullptr;

@@ -17,11 +17,11 @@ struct PanelRow
     Qt::Key menuKey; // the item's shortcut is Ctrl and this key
     const char *hint; // what the hint bar says over the selector
     bool keepsDefaultButton; // selecting the panel leaves Enter's button where it was
-    bool takesHoliday; // the insert-holiday menu can fill the panel's date entry
     Panel *(*make)(const PanelServices &services);
 };
 
-// In the order the selectors are made and the calc menu lists its items.
+// In the order the selectors are made and the calc menu lists its items; the first row's panel is
+// the one in view at start.
 std::span<const PanelRow> panelTable();
 
 // The calc menu item says what the selector says, without the access key and the blanks that

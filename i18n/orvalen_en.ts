@@ -1198,16 +1198,19 @@
         <translation>The names and dates of these holidays come from the Internet. Neither Orvalen nor its authors answer for their accuracy or for any problem an error in them may cause. If in doubt, please type the date yourself.</translation>
     </message>
     <message>
+        <source>本软件使用的时间是%1</source>
+        <translation>Orvalen takes today to be %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
         <source>当前栏目不允许插入日期！</source>
         <translation>This panel has no date to insert a holiday into!</translation>
     </message>
     <message>
         <source>错误提示</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>本软件使用的时间是%1</source>
-        <translation>Orvalen takes today to be %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "panels/clockpanel.h"
 
 #include "dates/dateentryrules.h"
+#include "panels/workdate.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
@@ -25,11 +26,12 @@ const DateEntryLayout independentDateLayout{
 
 } // namespace
 
-ClockPanel::ClockPanel(const Clock &clock, ShowMessage showMessage, QWidget *parent)
+ClockPanel::ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showMessage,
+                       QWidget *parent)
     : Panel(tr("系统当前时间"), parent)
     , clock(clock)
+    , workDate(workDate)
     , showMessage(std::move(showMessage))
-    , currentWorkDate(clock.now().dateWithinRange())
     , independentDate(this, tr("独立的日期"), independentDateLayout)
 {
     setObjectName(QStringLiteral("FrameT"));
@@ -69,17 +71,10 @@ QPushButton *ClockPanel::defaultButton() const
     return usesIndependentDate() ? confirmButton : nullptr;
 }
 
-bool ClockPanel::acceptsHoliday() const
+HolidayEntry ClockPanel::holidayEntry()
 {
-    return usesIndependentDate();
-}
-
-DateEntry *ClockPanel::holidayEntry()
-{
-    if (!usesIndependentDate()) {
-        showMessage({tr("未选择“使用独立的日期”，不能插入日期！"), tr("错误提示")});
-        return nullptr;
-    }
+    if (!usesIndependentDate())
+        return Message{tr("未选择“使用独立的日期”，不能插入日期！"), tr("错误提示")};
     return &independentDate;
 }
 
@@ -136,8 +131,8 @@ void ClockPanel::enterSystemDateMode()
     independentCheck->setChecked(false);
     independentDate.setEnabled(false);
     confirmButton->setEnabled(false);
-    setWorkDate(clock.now().dateWithinRange());
-    independentDate.showDate(currentWorkDate);
+    workDate.set(clock.now().dateWithinRange());
+    independentDate.showDate(workDate.date());
 }
 
 void ClockPanel::confirmIndependentDate()
@@ -145,13 +140,7 @@ void ClockPanel::confirmIndependentDate()
     const Verdict<CalendarDate> verdict
         = checkSingleDate(independentDate.texts(), rewritingDateEntry);
     if (const CalendarDate *date = applyVerdict(verdict, {&independentDate}, showMessage))
-        setWorkDate(*date);
-}
-
-void ClockPanel::setWorkDate(CalendarDate date)
-{
-    currentWorkDate = date;
-    emit workDateChanged();
+        workDate.set(*date);
 }
 
 void ClockPanel::showHelp()

@@ -60,7 +60,7 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
     connect(calculateButton, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
 }
 
-DateEntry *DateOffsetPanel::holidayEntry()
+HolidayEntry DateOffsetPanel::holidayEntry()
 {
     return &entry;
 }

@@ -18,7 +18,7 @@ public:
     explicit DateOffsetPanel(ShowMessage showMessage, QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
-    DateEntry *holidayEntry() override;
+    HolidayEntry holidayEntry() override;
 
 private:
     void calculate();

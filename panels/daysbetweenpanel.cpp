@@ -78,7 +78,7 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     });
 }
 
-DateEntry *DaysBetweenPanel::holidayEntry()
+HolidayEntry DaysBetweenPanel::holidayEntry()
 {
     return firstTakesHolidays->isChecked() ? &firstDate : &secondDate;
 }

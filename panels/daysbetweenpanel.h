@@ -22,7 +22,7 @@ public:
 
     QPushButton *defaultButton() const override { return calculateButton; }
     // The date whose option button is selected.
-    DateEntry *holidayEntry() override;
+    HolidayEntry holidayEntry() override;
 
 private:
     void calculate();

@@ -50,7 +50,7 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     connect(calculateButton, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
 }
 
-DateEntry *DaysToTodayPanel::holidayEntry()
+HolidayEntry DaysToTodayPanel::holidayEntry()
 {
     return &entry;
 }

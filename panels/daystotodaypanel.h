@@ -20,7 +20,7 @@ public:
     DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
-    DateEntry *holidayEntry() override;
+    HolidayEntry holidayEntry() override;
     // The tip label explains the entry rules, written anew each time the panel is shown.
     void showing() override;
 

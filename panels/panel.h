@@ -5,8 +5,15 @@
 
 #include <QGroupBox>
 
+#include <variant>
+
 class DateEntry;
 class QPushButton;
+class WorkDate;
+
+// Where a holiday chosen from the menu goes: the panel's date entry, or the message that says
+// why the panel takes none now.
+using HolidayEntry = std::variant<DateEntry *, Message>;
 
 // What the window asks of each of its panels. A panel is a frame that builds its own controls
 // and answers its own buttons.
@@ -20,16 +27,16 @@ public:
     // The button that Enter clicks while the panel is in view; none when it has no such button
     // at the moment.
     virtual QPushButton *defaultButton() const { return nullptr; }
-    // Whether a holiday can be written into the panel's date entry now.
-    virtual bool acceptsHoliday() const { return true; }
-    // The date entry a holiday goes into now, or none after saying why there is none. Only
-    // asked of panels that take holidays.
-    virtual DateEntry *holidayEntry() { return nullptr; }
+    // Where a holiday goes now; a panel without a date entry takes none.
+    virtual HolidayEntry holidayEntry()
+    {
+        return Message{tr("当前栏目不允许插入日期！"), tr("错误提示")};
+    }
     // Runs each time the window brings the panel into view.
     virtual void showing() {}
 
 signals:
-    // defaultButton() or acceptsHoliday() answers differently now.
+    // defaultButton() or holidayEntry() answers differently now.
     void stateChanged();
 };
 
@@ -37,7 +44,7 @@ signals:
 struct PanelServices
 {
     const Clock &clock;
-    WorkDateSource workDate;
+    WorkDate &workDate;
     ShowMessage showMessage;
     QWidget *parent;
 };

@@ -102,7 +102,7 @@ QPushButton *WorkdayPanel::defaultButton() const
     return focusInCountRow ? searchButton : countButton;
 }
 
-DateEntry *WorkdayPanel::holidayEntry()
+HolidayEntry WorkdayPanel::holidayEntry()
 {
     return focusInEndRow ? &endDate : &startDate;
 }

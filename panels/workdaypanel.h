@@ -24,7 +24,7 @@ public:
     // The search's button while the focus is in its row, the count's otherwise.
     QPushButton *defaultButton() const override;
     // The end date while the focus is in its row, the start date otherwise.
-    DateEntry *holidayEntry() override;
+    HolidayEntry holidayEntry() override;
     // The arrangements are read when the panel is first shown.
     void showing() override;
 

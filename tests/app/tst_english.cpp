@@ -30,6 +30,7 @@ private slots:
     void sentences_data();
     void sentences();
     void refusalsAndQtsButtons();
+    void holidayRefusals();
     void countRefusals_data();
     void countRefusals();
     void lunarWorkDate();
@@ -314,6 +315,19 @@ void TestEnglish::refusalsAndQtsButtons()
     QCOMPARE(shown[0].text, "The first date’s month is invalid!");
     QCOMPARE(shown[1].text, "The first date’s day is invalid!");
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
+}
+
+// A holiday chosen where none can go: the clock panel without its own date, and a panel without a
+// date entry, each say why.
+void TestEnglish::holidayRefusals()
+{
+    MainWindow &w = test->window;
+    control<QAction>(w, "guoqing")->trigger();
+    clickOn(w, "about");
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(test->messages.take(),
+             (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
+                          "Error|This panel has no date to insert a holiday into!"}));
 }
 
 // The counts a box refuses, at the edges of those it takes.
