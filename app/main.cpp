@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLocale>
 
 #include <cerrno>
 #include <cstdio>
@@ -63,7 +62,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.show();
     // A platform that knows no font at all (minimal) says nothing about the machine's fonts.
-    if (QLocale().language() == QLocale::Chinese && !QFontDatabase::families().isEmpty()
+    if (installedLanguage() == Language::Chinese && !QFontDatabase::families().isEmpty()
         && !drawsChinese(window.font())) {
         // In English: without a Chinese font no Chinese word of it could be read.
         std::fputs("orvalen: no font on this machine draws Chinese, so the window's texts are "

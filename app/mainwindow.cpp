@@ -2,6 +2,7 @@
 
 #include "app/messagebox.h"
 #include "app/paneltable.h"
+#include "app/translations.h"
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
 #include "panels/workdate.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -90,7 +90,7 @@ MainWindow::MainWindow(const Clock &clock)
     windowFont.setFamilies(songFaces());
     windowFont.setPointSize(9);
     // English reads best in a Latin face throughout.
-    if (QLocale().language() == QLocale::English)
+    if (installedLanguage() == Language::English)
         windowFont = withLatinFace(windowFont);
     setFont(windowFont);
     // The application takes the same face, so that no control lays out its first text in the
@@ -202,6 +202,7 @@ void MainWindow::createMenus()
     QAction *disclaimer = holidayMenu->addAction(tr("免责声明"));
     disclaimer->setObjectName(QStringLiteral("mianze"));
     connect(disclaimer, &QAction::triggered, this, [this] {
+        // The published wording, without a full stop at its end.
         showMessageBox(
             this,
             {tr("这里所述的节日名称、日期均来自网络，本软件及作者均不对该节日名称、日期的准确性负责"

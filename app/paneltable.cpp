@@ -14,6 +14,7 @@
 namespace {
 
 const PanelRow rows[] = {
+    // The published hint, "当期" included.
     {"opttime", QT_TRANSLATE_NOOP("PanelTable", "系统当前时间      (&T)"), 120, nullptr,
      Qt::Key_unknown, QT_TRANSLATE_NOOP("PanelTable", "显示系统当期日期及时间。"), true,
      [](const PanelServices &s) -> Panel * {
@@ -24,6 +25,7 @@ const PanelRow rows[] = {
      [](const PanelServices &s) -> Panel * {
          return new DaysToTodayPanel(s.workDate.source(), s.showMessage, s.parent);
      }},
+    // The published hint, "多啊少" included.
     {"tosomeday", QT_TRANSLATE_NOOP("PanelTable", "某日距离某日多少天(&M)"), 840, "menucalc2",
      Qt::Key_M, QT_TRANSLATE_NOOP("PanelTable", "计算某年某月某日距离某年某月某日有多啊少天。"),
      false,

@@ -35,6 +35,8 @@ public:
     }
 };
 
+Language installed = Language::Chinese;
+
 } // namespace
 
 Language chooseLanguage(const QProcessEnvironment &environment)
@@ -64,6 +66,7 @@ Language chooseLanguage(const QProcessEnvironment &environment)
 
 void installTranslations(QCoreApplication &application, Language language)
 {
+    installed = language;
     const bool english = language == Language::English;
     QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                 : QLocale(QLocale::Chinese, QLocale::China));
@@ -78,4 +81,9 @@ void installTranslations(QCoreApplication &application, Language language)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (english)
         install(QStringLiteral("orvalen_en"), QStringLiteral(":/i18n"));
+}
+
+Language installedLanguage()
+{
+    return installed;
 }

@@ -13,5 +13,7 @@ enum class Language { Chinese, English };
 Language chooseLanguage(const QProcessEnvironment &environment);
 
 // The program's texts in that language and Qt's own (its buttons, the text boxes' menu), and the
-// language as the default locale, which the window's faces follow.
+// language as the default locale.
 void installTranslations(QCoreApplication &application, Language language);
+// The language installed last, which the window's faces follow; Chinese until one is installed.
+Language installedLanguage();

@@ -26,6 +26,7 @@ const Holiday holidays[] = {
     Holiday{"qinnianjie", QT_TRANSLATE_NOOP("Holidays", "5月4日——中国青年节"), 5, 4},
     Holiday{"dianquefafangzhiri", QT_TRANSLATE_NOOP("Holidays", "5月5日——碘缺乏病防治日"), 5, 5},
     Holiday{"hongshiziri", QT_TRANSLATE_NOOP("Holidays", "5月8日——世界红十字日"), 5, 8},
+    // The published caption, trailing blank included.
     Holiday{"hushijie", QT_TRANSLATE_NOOP("Holidays", "5月12日——国际护士节 "), 5, 12},
     Holiday{"jiatingri", QT_TRANSLATE_NOOP("Holidays", "5月15日——国际家庭日"), 5, 15},
     Holiday{"shijiedianxinri", QT_TRANSLATE_NOOP("Holidays", "5月17日——世界电信日"), 5, 17},

@@ -90,17 +90,14 @@ void DaysBetweenPanel::calculate()
     const DaysBetween *answer = applyVerdict(verdict, {&firstDate, &secondDate}, showMessage);
     if (!answer)
         return;
-    dateM1 = answer->first;
-    dateM2 = answer->second;
-    spanM = answer->span;
     spanLabel->setText(spanText(answer->yearsMonthsDays));
-    const QString first = dateText(*dateM1);
-    const QString second = dateText(*dateM2);
-    const int days = std::abs(spanM);
-    if (spanM > 0)
+    const QString first = dateText(answer->first);
+    const QString second = dateText(answer->second);
+    const int days = std::abs(answer->span);
+    if (answer->span > 0)
         resultLabel->setText(countedSentence(
             staticMetaObject.className(), QT_TR_N_NOOP("%1在%2之后%n天"), days, {first, second}));
-    else if (spanM == 0)
+    else if (answer->span == 0)
         resultLabel->setText(tr("您输入的两个日期是同一天！"));
     else
         resultLabel->setText(countedSentence(

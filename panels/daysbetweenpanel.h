@@ -1,11 +1,7 @@
 #pragma once
 
-#include "dates/calendardate.h"
 #include "panels/panel.h"
 #include "widgets/dateentry.h"
-
-#include <cstdint>
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -28,9 +24,6 @@ private:
     void calculate();
 
     const ShowMessage showMessage;
-    std::optional<CalendarDate> dateM1;
-    std::optional<CalendarDate> dateM2;
-    std::int32_t spanM = 0; // from the second date to the first
 
     DateEntry firstDate;
     DateEntry secondDate;

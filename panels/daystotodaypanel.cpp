@@ -68,10 +68,9 @@ void DaysToTodayPanel::calculate()
     const DaysToToday *answer = applyVerdict(verdict, {&entry}, showMessage);
     if (!answer)
         return;
-    dateB = answer->date;
     const std::int32_t days = answer->days;
     spanLabel->setText(spanText(answer->span));
-    const QString date = dateText(*dateB);
+    const QString date = dateText(answer->date);
     if (days > 0)
         resultLabel->setText(countedSentence(staticMetaObject.className(),
                                              QT_TR_N_NOOP("今天距离%1还有%n天"), days, {date}));

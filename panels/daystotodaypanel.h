@@ -1,11 +1,8 @@
 #pragma once
 
-#include "dates/calendardate.h"
 #include "dates/clock.h"
 #include "panels/panel.h"
 #include "widgets/dateentry.h"
-
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -29,7 +26,6 @@ private:
 
     const WorkDateSource workDate;
     const ShowMessage showMessage;
-    std::optional<CalendarDate> dateB;
 
     DateEntry entry;
     QCheckBox *includeCheck;

@@ -20,11 +20,13 @@ RefusalWords refusalWords(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::EmptyDate:
+        // The published wording, the stray "、" included.
         return {QT_TRANSLATE_NOOP("Refusals", "年、月、日、有空值，请检查！"), inputTitle};
     case Refusal::EmptyDateOrCount:
         return {QT_TRANSLATE_NOOP("Refusals", "年、月、日或天数为空，请检查！"), inputTitle};
     case Refusal::DateNotWhole:
         return {QT_TRANSLATE_NOOP("Refusals", "年、月、日必须是整数，请检查！"), inputTitle};
+    // The published wording of the date refusals ends in a half-width "!".
     case Refusal::YearOutOfRange:
         return {QT_TRANSLATE_NOOP("Refusals", "年份越界!"), dateTitle};
     case Refusal::MonthInvalid:
