@@ -1,5 +1,6 @@
 #include "calc/workdays.h"
 
+#include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 
 #include <algorithm>
@@ -8,58 +9,63 @@
 
 namespace {
 
-// A date entry checked as on the days-to-today panel: its refusals and rewritten boxes go to the
-// verdict.
-std::optional<CalendarDate> checkEntry(const DateBoxes &boxes, std::vector<Refusal> &refusals,
-                                       std::optional<DateBoxes> &rewritten)
+// What to write back into the start and end entries: both, where the check rewrites either; an
+// entry it does not rewrite keeps what was typed.
+std::vector<DateBoxes> rewrittenEntries(const DateBoxes &start,
+                                        const std::vector<DateBoxes> &startRewritten,
+                                        const DateBoxes &end,
+                                        const std::vector<DateBoxes> &endRewritten)
 {
-    Verdict<CalendarDate> checked = checkSingleDate(boxes, rewritingDateEntry);
-    refusals = std::move(checked.refusals);
-    if (!checked.rewrittenBoxes.empty())
-        rewritten = checked.rewrittenBoxes.front();
-    return checked.answer;
+    if (startRewritten.empty() && endRewritten.empty())
+        return {};
+    return {startRewritten.empty() ? start : startRewritten.front(),
+            endRewritten.empty() ? end : endRewritten.front()};
 }
 
 } // namespace
 
-WorkdayCountVerdict countWorkdays(const DateBoxes &start, const DateBoxes &end,
-                                  const WorkdaySchedule &schedule)
+Verdict<WorkdayCount> countWorkdays(const DateBoxes &start, const DateBoxes &end,
+                                    const WorkdaySchedule &schedule)
 {
-    WorkdayCountVerdict verdict;
-    const std::optional<CalendarDate> startDate
-        = checkEntry(start, verdict.refusals, verdict.rewrittenStart);
-    if (!startDate)
+    // The end date is checked once the start date is accepted.
+    Verdict<CalendarDate> startDate = checkSingleDate(start, rewritingDateEntry);
+    Verdict<CalendarDate> endDate
+        = startDate.answer ? checkSingleDate(end, rewritingDateEntry) : Verdict<CalendarDate>{};
+    Verdict<WorkdayCount> verdict{
+        .refusals = std::move(startDate.answer ? endDate.refusals : startDate.refusals),
+        .rewrittenBoxes
+        = rewrittenEntries(start, startDate.rewrittenBoxes, end, endDate.rewrittenBoxes)};
+    if (!startDate.answer || !endDate.answer)
         return verdict;
-    const std::optional<CalendarDate> endDate
-        = checkEntry(end, verdict.refusals, verdict.rewrittenEnd);
-    if (!endDate)
-        return verdict;
-    const CalendarDate first = std::min(*startDate, *endDate);
-    const CalendarDate last = std::max(*startDate, *endDate);
+    const CalendarDate first = std::min(*startDate.answer, *endDate.answer);
+    const CalendarDate last = std::max(*startDate.answer, *endDate.answer);
     if (!schedule.covers(first) || !schedule.covers(last)) {
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
     }
-    verdict.answer = WorkdayCount{first, last, CalendarDate::daysBetween(first, last) + 1,
-                                  schedule.workdays(first, last)};
+    const std::int32_t days = CalendarDate::daysBetween(first, last) + 1;
+    const std::int32_t workdays = schedule.workdays(first, last);
+    verdict.answer = WorkdayCount{
+        first, last, days, workdays, days - workdays, schedule.computedYears(first, last)};
     return verdict;
 }
 
-WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view countText,
-                                 Direction direction, const WorkdaySchedule &schedule)
+Verdict<WorkdaySearch> findWorkday(const DateBoxes &start, std::string_view countText,
+                                   Direction direction, const WorkdaySchedule &schedule)
 {
-    WorkdaySearchVerdict verdict;
-    const std::optional<CalendarDate> startDate
-        = checkEntry(start, verdict.refusals, verdict.rewrittenStart);
-    if (!startDate)
+    Verdict<CalendarDate> checked = checkSingleDate(start, rewritingDateEntry);
+    Verdict<WorkdaySearch> verdict{.refusals = std::move(checked.refusals),
+                                   .rewrittenBoxes = std::move(checked.rewrittenBoxes)};
+    if (!checked.answer)
         return verdict;
+    const CalendarDate startDate = *checked.answer;
     const std::optional<WholeNumber> count = readWholeNumber(countText);
     if (!count || count->negative || count->digits == "0") {
         verdict.refusals = {Refusal::WorkdayCountInvalid};
         return verdict;
     }
     const bool after = direction == Direction::After;
-    const std::optional<CalendarDate> next = startDate->addDays(after ? 1 : -1);
+    const std::optional<CalendarDate> next = startDate.addDays(after ? 1 : -1);
     if (!next || !schedule.covers(*next)) {
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
@@ -85,6 +91,9 @@ WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view countT
         const std::int32_t middle = near + (far - near) / 2;
         (workdaysTo(dayAt(middle)) >= n ? far : near) = middle;
     }
-    verdict.answer = WorkdaySearch{*startDate, n, dayAt(far)};
+    const CalendarDate result = dayAt(far);
+    verdict.answer
+        = WorkdaySearch{startDate, n, result,
+                        schedule.computedYears(std::min(*next, result), std::max(*next, result))};
     return verdict;
 }

@@ -2,12 +2,11 @@
 
 #include "calc/daycount.h"
 #include "dates/calendardate.h"
-#include "dates/dateentryrules.h"
-#include "dates/refusal.h"
+#include "dates/dateboxes.h"
+#include "dates/verdict.h"
 #include "dates/workdayschedule.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,35 +19,23 @@ struct WorkdayCount
     CalendarDate last;
     std::int32_t days; // both ends included
     std::int32_t workdays;
+    std::int32_t restDays;
+    std::vector<int> computedYears; // the years of the range with no published arrangement
 };
 
-struct WorkdayCountVerdict
-{
-    std::vector<Refusal> refusals;
-    std::optional<DateBoxes> rewrittenStart;
-    std::optional<DateBoxes> rewrittenEnd;
-    std::optional<WorkdayCount> answer;
-};
-
-// The dates may come in either order.
-WorkdayCountVerdict countWorkdays(const DateBoxes &start, const DateBoxes &end,
-                                  const WorkdaySchedule &schedule);
+// The dates may come in either order. The rewritten boxes are the start's and the end's, or none.
+Verdict<WorkdayCount> countWorkdays(const DateBoxes &start, const DateBoxes &end,
+                                    const WorkdaySchedule &schedule);
 
 struct WorkdaySearch
 {
     CalendarDate start;
     std::int32_t count;
     CalendarDate result;
-};
-
-struct WorkdaySearchVerdict
-{
-    std::vector<Refusal> refusals;
-    std::optional<DateBoxes> rewrittenStart;
-    std::optional<WorkdaySearch> answer;
+    std::vector<int> computedYears; // of the days counted on the way
 };
 
 // Counting starts on the day after the start date (before it, going back): the start date itself
 // never counts.
-WorkdaySearchVerdict findWorkday(const DateBoxes &start, std::string_view count,
-                                 Direction direction, const WorkdaySchedule &schedule);
+Verdict<WorkdaySearch> findWorkday(const DateBoxes &start, std::string_view count,
+                                   Direction direction, const WorkdaySchedule &schedule);

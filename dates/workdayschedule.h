@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Mainland China's official holiday arrangements: the days the State Council's notices list as
@@ -24,11 +25,20 @@ struct ListedDay
 };
 
 // The text of a schedule file: one line per listed day, "yyyy-mm-dd<Tab>休 or 班<Tab>festival";
-// blank lines and lines starting with # say nothing.
-enum class ScheduleLineProblem { Columns, Date, Kind, Repeated };
+// blank lines and lines starting with # say nothing. Lines end at LF, CR LF or a lone CR.
+enum class ScheduleLineProblem {
+    Columns,
+    Date, // not written as yyyy-mm-dd
+    DateOutOfRange, // before 100-01-01 or after 9999-12-31
+    NoSuchDate, // no such month or day, as 2027-02-29
+    Kind,
+    Repeated,
+};
 enum class ScheduleFileProblem { TooLarge, NotUtf8 };
 
 inline constexpr std::size_t largestScheduleFile = 1024 * 1024;
+// A file can hold many thousand broken lines; only so many of them are kept to be shown.
+inline constexpr std::size_t keptScheduleErrors = 10;
 
 struct ScheduleLineError
 {
@@ -39,7 +49,8 @@ struct ScheduleLineError
 struct ScheduleReading
 {
     std::vector<ListedDay> days; // the lines that could be read, in the file's order
-    std::vector<ScheduleLineError> errors;
+    std::vector<ScheduleLineError> errors; // the first keptScheduleErrors of them
+    std::size_t errorCount = 0; // all of them
     std::optional<ScheduleFileProblem> fileProblem; // the whole file is refused
 };
 
@@ -48,17 +59,38 @@ ScheduleReading readSchedule(std::string_view text);
 // The schedule shipped with the program.
 std::string_view shippedScheduleText();
 
+// Where the arrangement of a covered year comes from.
+enum class YearSource {
+    Shipped,
+    Computed, // by the rules in force (provisionalArrangement): an estimate
+    UserFile, // given whole by the user's file
+};
+
 class WorkdaySchedule
 {
 public:
-    // The shipped years, each year that the user's days mention replacing the shipped one or
-    // adding to it. The covered years are the shipped ones, grown by the user's years for as long
-    // as they stay contiguous with them.
+    // Three sources, the later over the earlier: each year after the last shipped one, up to the
+    // end of the Chinese calendar's tables, arranged by the rules in force; the shipped years;
+    // the user's days. A day belongs to the arrangement of its year, but a 元旦 day in December
+    // to the next year's, as the notices list it. A year whose own days in the user's file
+    // include its 春节 is given whole by the file and is the user's alone; any other day of the
+    // user's changes that day only. A computed break that reaches back into a year that is not
+    // computed (元旦) stops at the year end.
+    // The covered years run from the first shipped one to the last computed one, grown by the
+    // user's whole years for as long as they follow on without a gap.
     WorkdaySchedule(const std::vector<ListedDay> &shipped, const std::vector<ListedDay> &user);
 
     CalendarDate firstCoveredDay() const { return firstDay; }
     CalendarDate lastCoveredDay() const { return lastDay; }
     bool covers(CalendarDate date) const { return date >= firstDay && date <= lastDay; }
+    int firstShippedYear() const { return shippedYears.first; }
+    int lastShippedYear() const { return shippedYears.second; }
+    // Only asked of covered years.
+    YearSource source(int year) const;
+    // The computed years from first to last, in order; both covered.
+    std::vector<int> computedYears(CalendarDate first, CalendarDate last) const;
+    // The user's days outside the covered years, which count for nothing, in the user's order.
+    const std::vector<ListedDay> &unusedUserDays() const { return unused; }
 
     // Only asked of covered days.
     const ListedDay *listed(CalendarDate date) const;
@@ -69,6 +101,9 @@ public:
 private:
     std::vector<ListedDay> days; // by date
     std::vector<std::int32_t> correctionsBefore; // [i]: what days[0..i) change in a weekday count
+    std::pair<int, int> shippedYears;
+    std::vector<YearSource> sources; // [i]: of the year firstDay.year() + i
+    std::vector<ListedDay> unused;
     CalendarDate firstDay;
     CalendarDate lastDay;
 };

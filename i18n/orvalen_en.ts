@@ -1620,5 +1620,20 @@
             <numerusform>Working day %n before %1 is %3, %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>另有%n行无法读取，没有列出。</source>
+        <translation>
+            <numerusform>One more line cannot be read and is not listed.</numerusform>
+            <numerusform>%n more lines cannot be read and are not listed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>日期应在0100-01-01至9999-12-31之间</source>
+        <translation>the date must lie between 0100-01-01 and 9999-12-31</translation>
+    </message>
+    <message>
+        <source>没有这一天</source>
+        <translation>there is no such day</translation>
+    </message>
 </context>
 </TS>

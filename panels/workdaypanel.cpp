@@ -5,6 +5,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
+#include "widgets/verdicts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,8 +147,8 @@ void WorkdayPanel::loadSchedule()
     schedule.emplace(shippedDays(), reading.days);
     rulesLabel->setText(tr("提示：已收录%1年至%2年的法定节假日安排（含调休上班）；起止两天都计入；"
                            "第n个工作日从开始日期的次日（之前则为前一日）数起。")
-                            .arg(schedule->firstCoveredDay().year())
-                            .arg(schedule->lastCoveredDay().year()));
+                            .arg(schedule->firstShippedYear())
+                            .arg(schedule->lastShippedYear()));
     fitRunningText(rulesLabel, 3420);
 
     const QString name = QDir::toNativeSeparators(path);
@@ -161,23 +162,39 @@ void WorkdayPanel::loadSchedule()
     if (reading.errors.empty())
         return;
     QStringList lines;
-    for (const ScheduleLineError &error : reading.errors) {
-        const QString problem = error.problem == ScheduleLineProblem::Columns
-            ? tr("应有三列：日期、休或班、节日名称，以Tab分隔")
-            : error.problem == ScheduleLineProblem::Date ? tr("日期应写作年-月-日，例如2027-01-01")
-            : error.problem == ScheduleLineProblem::Kind ? tr("第二列应为“休”或“班”")
-                                                         : tr("这一天在前面已经写过");
-        lines << tr("第%1行：%2").arg(error.line).arg(problem);
-    }
+    for (const ScheduleLineError &error : reading.errors)
+        lines << tr("第%1行：%2").arg(error.line).arg(lineProblemText(error.problem));
+    if (const auto more = static_cast<int>(reading.errorCount - reading.errors.size()); more > 0)
+        lines << countedSentence(staticMetaObject.className(),
+                                 QT_TR_N_NOOP("另有%n行无法读取，没有列出。"), more);
     showMessage({tr("工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n%2")
                      .arg(name, lines.join(QLatin1Char('\n'))),
                  tr("错误提示")});
 }
 
-void WorkdayPanel::showRefusal(Refusal refusal)
+QString WorkdayPanel::lineProblemText(ScheduleLineProblem problem)
 {
-    Message message = refusalMessage(refusal);
-    if (refusal == Refusal::OutsideSchedule)
+    switch (problem) {
+    case ScheduleLineProblem::Columns:
+        return tr("应有三列：日期、休或班、节日名称，以Tab分隔");
+    case ScheduleLineProblem::Date:
+        return tr("日期应写作年-月-日，例如2027-01-01");
+    case ScheduleLineProblem::DateOutOfRange:
+        return tr("日期应在0100-01-01至9999-12-31之间");
+    case ScheduleLineProblem::NoSuchDate:
+        return tr("没有这一天");
+    case ScheduleLineProblem::Kind:
+        return tr("第二列应为“休”或“班”");
+    case ScheduleLineProblem::Repeated:
+        return tr("这一天在前面已经写过");
+    }
+    Q_UNREACHABLE();
+}
+
+// The refusal of a day outside the schedule names the days it covers.
+void WorkdayPanel::showWithRange(Message message) const
+{
+    if (message.text == refusalMessage(Refusal::OutsideSchedule).text)
         message.text = message.text.arg(dateText(schedule->firstCoveredDay()),
                                         dateText(schedule->lastCoveredDay()));
     showMessage(message);
@@ -185,32 +202,27 @@ void WorkdayPanel::showRefusal(Refusal refusal)
 
 void WorkdayPanel::count()
 {
-    const WorkdayCountVerdict verdict
+    const Verdict<WorkdayCount> verdict
         = countWorkdays(startDate.texts(), endDate.texts(), *schedule);
-    if (verdict.rewrittenStart)
-        startDate.setTexts(*verdict.rewrittenStart);
-    if (verdict.rewrittenEnd)
-        endDate.setTexts(*verdict.rewrittenEnd);
-    for (const Refusal refusal : verdict.refusals)
-        showRefusal(refusal);
-    if (!verdict.answer)
+    const WorkdayCount *answer = applyVerdict(verdict, {&startDate, &endDate},
+                                              [this](const Message &m) { showWithRange(m); });
+    if (!answer)
         return;
-    const WorkdayCount &answer = *verdict.answer;
     // A count over several days names no one date.
-    lunarLabel->setText(answer.days == 1 ? lunarAnswerText(answer.first) : QString());
-    if (answer.days > 1) {
+    lunarLabel->setText(answer->days == 1 ? lunarAnswerText(answer->first) : QString());
+    if (answer->days > 1) {
         resultLabel->setText(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
-                                 .arg(dateText(answer.first), dateText(answer.last))
-                                 .arg(answer.days)
-                                 .arg(answer.workdays)
-                                 .arg(answer.days - answer.workdays));
+                                 .arg(dateText(answer->first), dateText(answer->last))
+                                 .arg(answer->days)
+                                 .arg(answer->workdays)
+                                 .arg(answer->restDays));
         return;
     }
-    const QString date = dateText(answer.first);
-    const ListedDay *listed = schedule->listed(answer.first);
+    const QString date = dateText(answer->first);
+    const ListedDay *listed = schedule->listed(answer->first);
     const QString festival
         = listed ? QCoreApplication::translate("Festivals", listed->festival.c_str()) : QString();
-    if (schedule->isWorkday(answer.first))
+    if (schedule->isWorkday(answer->first))
         resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::MakeUpWorkday
                                  ? tr("%1是工作日。").arg(date)
                                  : tr("%1是工作日（%2调休上班）。").arg(date, festival));
@@ -223,18 +235,16 @@ void WorkdayPanel::count()
 void WorkdayPanel::search()
 {
     const Direction direction = afterOption->isChecked() ? Direction::After : Direction::Before;
-    const WorkdaySearchVerdict verdict
+    const Verdict<WorkdaySearch> verdict
         = findWorkday(startDate.texts(), countBox->text().toStdString(), direction, *schedule);
-    if (verdict.rewrittenStart)
-        startDate.setTexts(*verdict.rewrittenStart);
-    for (const Refusal refusal : verdict.refusals)
-        showRefusal(refusal);
-    if (!verdict.answer)
+    const WorkdaySearch *answer
+        = applyVerdict(verdict, {&startDate}, [this](const Message &m) { showWithRange(m); });
+    if (!answer)
         return;
-    const QString start = dateText(verdict.answer->start);
-    const int count = verdict.answer->count;
-    const QString result = dateText(verdict.answer->result);
-    const QString weekday = weekdayText(verdict.answer->result.weekday());
+    const QString start = dateText(answer->start);
+    const int count = answer->count;
+    const QString result = dateText(answer->result);
+    const QString weekday = weekdayText(answer->result.weekday());
     resultLabel->setText(direction == Direction::After
                              ? countedSentence(staticMetaObject.className(),
                                                QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
@@ -242,5 +252,5 @@ void WorkdayPanel::search()
                              : countedSentence(staticMetaObject.className(),
                                                QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
                                                {start, result, weekday}));
-    lunarLabel->setText(lunarAnswerText(verdict.answer->result));
+    lunarLabel->setText(lunarAnswerText(answer->result));
 }

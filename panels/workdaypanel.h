@@ -31,9 +31,10 @@ public:
 private:
     void followFocus(QWidget *focused);
     void loadSchedule();
+    static QString lineProblemText(ScheduleLineProblem problem);
     void count();
     void search();
-    void showRefusal(Refusal refusal);
+    void showWithRange(Message message) const;
 
     const ShowMessage showMessage;
     std::optional<WorkdaySchedule> schedule;

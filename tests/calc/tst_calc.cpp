@@ -360,8 +360,8 @@ void TestCalc::workdayCount_data()
     QTest::newRow("a day before the first covered") << "2003/12/31"
                                                     << "2004/1/5"
                                                     << "none" << Refusals{OutsideSchedule};
-    QTest::newRow("a day after the last covered") << "2027/12/31"
-                                                  << "2028/1/1"
+    QTest::newRow("a day after the last covered") << "2100/12/31"
+                                                  << "2101/1/1"
                                                   << "none" << Refusals{OutsideSchedule};
 }
 
@@ -371,7 +371,7 @@ void TestCalc::workdayCount()
     QFETCH(QString, end);
     QFETCH(QString, answer);
     QFETCH(Refusals, refusals);
-    const WorkdayCountVerdict verdict
+    const Verdict<WorkdayCount> verdict
         = countWorkdays(boxesFrom(start), boxesFrom(end), shippedSchedule());
     QCOMPARE(verdict.answer
                  ? QStringLiteral("%1 %2 %3 %4")
@@ -406,13 +406,13 @@ void TestCalc::workdaySearch_data()
                                  << " \uFF10\uFF15 " << false << "2024-10-12" << Refusals{};
     QTest::newRow("the 5000th") << "2004/1/1"
                                 << "5000" << false << "2024-01-03" << Refusals{};
-    QTest::newRow("onto the last covered day") << "2027/12/30"
-                                               << "1" << false << "2027-12-31" << Refusals{};
+    QTest::newRow("onto the last covered day") << "2100/12/30"
+                                               << "1" << false << "2100-12-31" << Refusals{};
     QTest::newRow("beyond the last covered day")
-        << "2027/12/30"
+        << "2100/12/30"
         << "2" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("from the last covered day")
-        << "2027/12/31"
+        << "2100/12/31"
         << "1" << false << "none" << Refusals{OutsideSchedule};
     QTest::newRow("from the first covered day, back")
         << "2004/1/1"
@@ -445,7 +445,7 @@ void TestCalc::workdaySearch()
     QFETCH(bool, before);
     QFETCH(QString, result);
     QFETCH(Refusals, refusals);
-    const WorkdaySearchVerdict verdict
+    const Verdict<WorkdaySearch> verdict
         = findWorkday(boxesFrom(start), count.toStdString(),
                       before ? Direction::Before : Direction::After, shippedSchedule());
     QCOMPARE(verdict.answer ? isoText(verdict.answer->result) : "none", result);

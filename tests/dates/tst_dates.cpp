@@ -58,6 +58,9 @@ private slots:
     void workdayCountsAgreeWithAWalk();
     void userYears_data();
     void userYears();
+    void computedBreakStopsAtAShippedYear();
+    void computedYears_data();
+    void computedYears();
     void everyLunarDayAgreesWithTheCheckData();
     void lunarDaysAreFoundWhereTheyAre();
     void everyTermAgreesWithTheCheckData();
@@ -606,7 +609,8 @@ QString listedText(const std::vector<ListedDay> &days)
 
 QString errorText(const ScheduleReading &reading)
 {
-    static const char *const problems[] = {"columns", "date", "kind", "repeated"};
+    static const char *const problems[]
+        = {"columns", "date", "out of range", "no such date", "kind", "repeated"};
     if (reading.fileProblem)
         return reading.fileProblem == ScheduleFileProblem::TooLarge ? "too large" : "not UTF-8";
     QStringList texts;
@@ -614,6 +618,8 @@ QString errorText(const ScheduleReading &reading)
         texts << QStringLiteral("%1 %2")
                      .arg(error.line)
                      .arg(problems[static_cast<int>(error.problem)]);
+    if (reading.errorCount > reading.errors.size())
+        texts << QStringLiteral("%1 more").arg(reading.errorCount - reading.errors.size());
     return texts.join(QStringLiteral("; "));
 }
 
@@ -646,9 +652,30 @@ void TestDates::readSchedule_data()
                       "2027-02-30\t休\t春节\n2027-01-04\t放\t元旦\n2027-01-01\t班\t元旦\n"
                       "2027-01-05\t休\t元旦\textra\n2027-02-06\t班\t春节")
         << "2027-01-01 休 元旦; 2027-02-06 班 春节"
-        << "2 columns; 3 date; 4 date; 5 kind; 6 repeated; 7 columns";
-    QTest::newRow("a year outside the calendar") << QByteArray("0099-01-01\t休\tx") << ""
-                                                 << "1 date";
+        << "2 columns; 3 date; 4 no such date; 5 kind; 6 repeated; 7 columns";
+    QTest::newRow("a year outside the calendar")
+        << QByteArray("0099-01-01\t休\tx\n0000-01-01\t休\tx\n0100-01-01\t休\tx")
+        << "0100-01-01 休 x"
+        << "1 out of range; 2 out of range";
+    QTest::newRow("days that do not exist")
+        << QByteArray("2027-02-29\t休\tx\n2027-13-01\t休\tx\n2027-04-00\t休\tx\n2028-02-29\t休\tx")
+        << "2028-02-29 休 x"
+        << "1 no such date; 2 no such date; 3 no such date";
+    QTest::newRow("lone CR line ends, a comment first")
+        << QByteArray("# 2027\r2027-01-01\t休\t元旦\r2027-02-06\t班\t春节\r")
+        << "2027-01-01 休 元旦; 2027-02-06 班 春节"
+        << "";
+    QTest::newRow("CR, CR LF and LF each end one line")
+        << QByteArray("x\r\r\n2027-1-1\t休\t元旦\n\n\r2027-01-01\t休\t元旦\tx") << ""
+        << "1 columns; 3 date; 6 columns";
+    QByteArray broken;
+    for (int line = 0; line < 40000; ++line)
+        broken += "2027-01-01 休 元旦 x\n";
+    QTest::newRow("40,000 broken lines: ten kept, all counted")
+        << broken << ""
+        << "1 columns; 2 columns; 3 columns; 4 columns; 5 columns; 6 columns; 7 columns; 8 "
+           "columns; "
+           "9 columns; 10 columns; 39990 more";
     QTest::newRow("too large") << QByteArray(int(largestScheduleFile) + 1, '#') << ""
                                << "too large";
     QTest::newRow("just large enough") << QByteArray(int(largestScheduleFile), '#') << ""
@@ -677,11 +704,18 @@ void TestDates::shippedScheduleCoversItsYears()
 {
     const ScheduleReading reading = ::readSchedule(shippedScheduleText());
     QCOMPARE(errorText(reading), QString());
+    QCOMPARE(shipped().firstShippedYear(), 2004);
+    QCOMPARE(shipped().lastShippedYear(), 2027);
+    // The years after the shipped ones are computed, to the end of the Chinese calendar.
     QCOMPARE(isoText(shipped().firstCoveredDay()), "2004-01-01");
-    QCOMPARE(isoText(shipped().lastCoveredDay()), "2027-12-31");
+    QCOMPARE(isoText(shipped().lastCoveredDay()), "2100-12-31");
     QVERIFY(shipped().covers(date(2004, 1, 1)));
+    QVERIFY(shipped().covers(date(2100, 12, 31)));
     QVERIFY(!shipped().covers(date(2003, 12, 31)));
-    QVERIFY(!shipped().covers(date(2028, 1, 1)));
+    QVERIFY(!shipped().covers(date(2101, 1, 1)));
+    QVERIFY(shipped().source(2027) == YearSource::Shipped);
+    QVERIFY(shipped().source(2028) == YearSource::Computed);
+    QVERIFY(shipped().source(2100) == YearSource::Computed);
 }
 
 void TestDates::arrangements_data()
@@ -753,30 +787,60 @@ void TestDates::userYears_data()
     QTest::addColumn<QString>("covered");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<bool>("workday");
-    QTest::newRow("a year added") << QByteArray("2028-01-01\t休\t元旦\n2028-02-19\t班\t春节")
-                                  << "2004-01-01 2028-12-31" << QDate(2028, 2, 19) << true;
-    QTest::newRow("a year added, its plain days")
-        << QByteArray("2028-01-01\t休\t元旦") << "2004-01-01 2028-12-31" << QDate(2028, 1, 4)
-        << true;
-    QTest::newRow("a year before") << QByteArray("2003-01-01\t休\t元旦") << "2003-01-01 2027-12-31"
-                                   << QDate(2003, 1, 1) << false;
-    QTest::newRow("two years added in a row")
-        << QByteArray("2028-01-03\t休\t元旦\n2029-01-01\t休\t元旦") << "2004-01-01 2029-12-31"
-        << QDate(2029, 1, 1) << false;
-    QTest::newRow("two years before in a row")
-        << QByteArray("2002-01-01\t休\t元旦\n2003-01-01\t休\t元旦") << "2002-01-01 2027-12-31"
-        << QDate(2002, 1, 1) << false;
+    QTest::addColumn<int>("yearWorkdays"); // in the day's year
+    QTest::addColumn<QString>("source"); // of the day's year
+    QTest::addColumn<int>("unused"); // the user's days that count for nothing
+    const QString everything = "2004-01-01 2100-12-31";
+    // 248 working days in 2026 as shipped, 248 in computed 2100.
+    QTest::newRow("nothing of the user's")
+        << QByteArray() << everything << QDate(2026, 2, 17) << false << 248 << "shipped" << 0;
+    QTest::newRow("one day of a shipped year corrected")
+        << QByteArray("2026-12-30\t休\t测试") << everything << QDate(2026, 12, 30) << false << 247
+        << "shipped" << 0;
+    QTest::newRow("one day corrected, the year's others stay")
+        << QByteArray("2026-12-30\t休\t测试") << everything << QDate(2026, 2, 17) << false << 247
+        << "shipped" << 0;
+    QTest::newRow("a December 元旦 day corrects its day only")
+        << QByteArray("2026-12-31\t休\t元旦") << everything << QDate(2026, 2, 17) << false << 247
+        << "shipped" << 0;
+    // README's example with that day: 2027 is the user's alone, 2026 keeps its holidays.
+    const QByteArray newYear("2026-12-31\t休\t元旦\n2027-01-01\t休\t元旦\n2027-02-06\t班\t春节");
+    QTest::newRow("a December 元旦 day of a whole year, its day")
+        << newYear << everything << QDate(2026, 12, 31) << false << 247 << "shipped" << 0;
+    QTest::newRow("a December 元旦 day of a whole year, the year before stays")
+        << newYear << everything << QDate(2026, 2, 17) << false << 247 << "shipped" << 0;
+    QTest::newRow("a whole year replaces a shipped one")
+        << newYear << everything << QDate(2027, 2, 8) << true << 261 << "user" << 0;
+    QTest::newRow("a whole year takes its December 元旦 days with it")
+        << QByteArray("2006-01-01\t休\t元旦\n2006-01-29\t休\t春节") << everything
+        << QDate(2005, 12, 31) << false << 250 << "shipped" << 0;
+    QTest::newRow("a whole year replaces a computed one")
+        << QByteArray("2028-01-01\t休\t元旦\n2028-01-26\t休\t春节") << everything
+        << QDate(2028, 10, 2) << true << 259 << "user" << 0;
+    QTest::newRow("a computed year corrected")
+        << QByteArray("2028-10-09\t休\t国庆节") << everything << QDate(2028, 10, 2) << false << 246
+        << "computed" << 0;
+    QTest::newRow("a computed break stops at a whole year of the user's")
+        << QByteArray("2029-02-13\t休\t春节") << everything << QDate(2029, 12, 31) << true << 260
+        << "user" << 0;
+    QTest::newRow("a whole year before")
+        << QByteArray("2003-01-01\t休\t元旦\n2003-02-01\t休\t春节") << "2003-01-01 2100-12-31"
+        << QDate(2003, 1, 2) << true << 260 << "user" << 0;
+    QTest::newRow("two whole years before in a row")
+        << QByteArray("2002-02-12\t休\t春节\n2003-02-01\t休\t春节") << "2002-01-01 2100-12-31"
+        << QDate(2002, 2, 12) << false << 260 << "user" << 0;
+    QTest::newRow("two whole years after the last in a row")
+        << QByteArray("2101-01-29\t休\t春节\n2102-02-17\t休\t春节") << "2004-01-01 2102-12-31"
+        << QDate(2102, 2, 17) << false << 259 << "user" << 0;
+    QTest::newRow("a year before without its 春节")
+        << QByteArray("2003-01-01\t休\t元旦") << everything << QDate(2004, 1, 1) << false << 252
+        << "shipped" << 1;
     QTest::newRow("a gap leaves the year out")
-        << QByteArray("2029-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2027, 12, 31)
-        << true;
-    QTest::newRow("a year replaced: its shipped days are gone")
-        << QByteArray("2024-01-01\t休\t元旦") << "2004-01-01 2027-12-31" << QDate(2024, 10, 1)
-        << true;
-    QTest::newRow("a year replaced: its own days count")
-        << QByteArray("2024-03-04\t休\t测试") << "2004-01-01 2027-12-31" << QDate(2024, 3, 4)
-        << false;
-    QTest::newRow("other years stay") << QByteArray("2024-01-01\t休\t元旦")
-                                      << "2004-01-01 2027-12-31" << QDate(2023, 10, 2) << false;
+        << QByteArray("2102-02-17\t休\t春节") << everything << QDate(2100, 12, 31) << true << 248
+        << "computed" << 1;
+    QTest::newRow("a December 元旦 day of the year after the last")
+        << QByteArray("2100-12-31\t休\t元旦") << everything << QDate(2100, 12, 31) << false << 247
+        << "computed" << 0;
 }
 
 void TestDates::userYears()
@@ -785,11 +849,71 @@ void TestDates::userYears()
     QFETCH(QString, covered);
     QFETCH(QDate, day);
     QFETCH(bool, workday);
+    QFETCH(int, yearWorkdays);
+    QFETCH(QString, source);
+    QFETCH(int, unused);
     const WorkdaySchedule schedule(::readSchedule(shippedScheduleText()).days,
                                    ::readSchedule(std::string_view(user.data(), user.size())).days);
     QCOMPARE(isoText(schedule.firstCoveredDay()) + " " + isoText(schedule.lastCoveredDay()),
              covered);
     QCOMPARE(schedule.isWorkday(date(day.year(), day.month(), day.day())), workday);
+    QCOMPARE(schedule.workdays(date(day.year(), 1, 1), date(day.year(), 12, 31)), yearWorkdays);
+    static const char *const sources[] = {"shipped", "computed", "user"};
+    QCOMPARE(sources[static_cast<int>(schedule.source(day.year()))], source);
+    QCOMPARE(schedule.unusedUserDays().size(), std::size_t(unused));
+}
+
+// A computed break that reaches back across the year end (元旦 2030, from 2029-12-30 with
+// 2029-12-29 worked) stops at a year that is not computed.
+void TestDates::computedBreakStopsAtAShippedYear()
+{
+    const QByteArray shipped2029("2029-01-01\t休\t元旦\n2029-02-13\t休\t春节");
+    const WorkdaySchedule schedule(::readSchedule(shipped2029.toStdString()).days, {});
+    QCOMPARE(isoText(schedule.firstCoveredDay()) + " " + isoText(schedule.lastCoveredDay()),
+             "2029-01-01 2100-12-31");
+    QVERIFY(schedule.isWorkday(date(2029, 12, 31)));
+    QVERIFY(!schedule.isWorkday(date(2029, 12, 29)));
+    QVERIFY(!schedule.isWorkday(date(2030, 1, 1)));
+    QVERIFY(schedule.computedYears(date(2029, 1, 1), date(2029, 12, 31)).empty());
+    QCOMPARE(schedule.computedYears(date(2029, 12, 31), date(2031, 1, 1)),
+             (std::vector{2030, 2031}));
+}
+
+void TestDates::computedYears_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("years");
+    QTest::newRow("shipped only") << QByteArray() << QDate(2004, 1, 1) << QDate(2027, 12, 31) << "";
+    QTest::newRow("the first computed day")
+        << QByteArray() << QDate(2027, 12, 31) << QDate(2028, 1, 1) << "2028";
+    QTest::newRow("several") << QByteArray() << QDate(2027, 6, 1) << QDate(2031, 1, 1)
+                             << "2028 2029 2030 2031";
+    QTest::newRow("a whole year of the user's is not computed")
+        << QByteArray("2029-02-13\t休\t春节") << QDate(2027, 6, 1) << QDate(2031, 1, 1)
+        << "2028 2030 2031";
+    QTest::newRow("a corrected year still is")
+        << QByteArray("2029-02-13\t休\t测试") << QDate(2029, 1, 1) << QDate(2029, 1, 1) << "2029";
+    QTest::newRow("the last") << QByteArray() << QDate(2100, 12, 31) << QDate(2100, 12, 31)
+                              << "2100";
+    QTest::newRow("whole years after it are not")
+        << QByteArray("2101-01-29\t休\t春节") << QDate(2100, 12, 31) << QDate(2101, 1, 1) << "2100";
+}
+
+void TestDates::computedYears()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, years);
+    const WorkdaySchedule schedule(::readSchedule(shippedScheduleText()).days,
+                                   ::readSchedule(std::string_view(user.data(), user.size())).days);
+    QStringList found;
+    for (const int year : schedule.computedYears(date(first.year(), first.month(), first.day()),
+                                                 date(last.year(), last.month(), last.day())))
+        found << QString::number(year);
+    QCOMPARE(found.join(' '), years);
 }
 
 namespace {

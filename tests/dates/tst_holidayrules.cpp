@@ -161,7 +161,7 @@ void TestHolidayRules::published2027AsAWhole()
 {
     QCOMPARE(publishedYear(2027).size(), std::size_t(34));
     const WorkdaySchedule schedule(shippedDays(), {});
-    QCOMPARE(isoText(schedule.lastCoveredDay()), "2027-12-31");
+    QCOMPARE(schedule.lastShippedYear(), 2027);
     QCOMPARE(schedule.workdays(date(2027, 1, 1), date(2027, 12, 31)), 248);
 }
 

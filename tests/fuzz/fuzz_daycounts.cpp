@@ -92,14 +92,6 @@ void checkDaysBetween(const DateBoxes &first, const DateBoxes &second, bool coun
     checkSpan(one, two, countsEndDay, verdict.answer->yearsMonthsDays);
 }
 
-// The one entry a date check rewrites, if it rewrites it.
-std::optional<DateBoxes> rewrittenEntry(const Verdict<CalendarDate> &checked)
-{
-    if (checked.rewrittenBoxes.empty())
-        return std::nullopt;
-    return checked.rewrittenBoxes.front();
-}
-
 const WorkdaySchedule &schedule()
 {
     static const WorkdaySchedule shipped(readSchedule(shippedScheduleText()).days, {});
@@ -137,19 +129,33 @@ std::int64_t workdaysWalked(std::int64_t from, std::int64_t to)
     return walked[static_cast<std::size_t>(to + 1)] - walked[static_cast<std::size_t>(from)];
 }
 
+// The years from low to high after the last shipped one: the shipped file is in date order.
+std::vector<int> computedYears(CalendarDate low, CalendarDate high)
+{
+    static const int lastShipped = readSchedule(shippedScheduleText()).days.back().date.year();
+    std::vector<int> years;
+    for (int year = std::max(low.year(), lastShipped + 1); year <= high.year(); ++year)
+        years.push_back(year);
+    return years;
+}
+
 void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)
 {
-    const WorkdayCountVerdict verdict = countWorkdays(start, end, schedule());
+    const Verdict<WorkdayCount> verdict = countWorkdays(start, end, schedule());
+    // The end date is checked once the start date is accepted; where either entry is rewritten,
+    // both are written back, the other as typed.
     const Verdict<CalendarDate> first = checkSingleDate(start, rewritingDateEntry);
-    require(verdict.rewrittenStart == rewrittenEntry(first));
-    if (!first.answer) {
-        require(verdict.refusals == first.refusals && !verdict.rewrittenEnd && !verdict.answer);
-        return;
-    }
-    const Verdict<CalendarDate> second = checkSingleDate(end, rewritingDateEntry);
-    require(verdict.rewrittenEnd == rewrittenEntry(second));
-    if (!second.answer) {
-        require(verdict.refusals == second.refusals && !verdict.answer);
+    const Verdict<CalendarDate> second
+        = first.answer ? checkSingleDate(end, rewritingDateEntry) : Verdict<CalendarDate>{};
+    if (first.rewrittenBoxes.empty() && second.rewrittenBoxes.empty())
+        require(verdict.rewrittenBoxes.empty());
+    else
+        require(verdict.rewrittenBoxes
+                == std::vector{first.rewrittenBoxes.empty() ? start : first.rewrittenBoxes[0],
+                               second.rewrittenBoxes.empty() ? end : second.rewrittenBoxes[0]});
+    if (!first.answer || !second.answer) {
+        require(verdict.refusals == (first.answer ? second.refusals : first.refusals)
+                && !verdict.answer);
         return;
     }
     const auto [low, high] = std::minmax(*first.answer, *second.answer);
@@ -161,14 +167,16 @@ void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)
     require(verdict.answer->first == low && verdict.answer->last == high);
     require(verdict.answer->days == (dayOf(high) - dayOf(low)).count() + 1);
     require(verdict.answer->workdays == workdaysWalked(coveredIndex(low), coveredIndex(high)));
+    require(verdict.answer->restDays == verdict.answer->days - verdict.answer->workdays);
+    require(verdict.answer->computedYears == computedYears(low, high));
 }
 
 void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool after)
 {
-    const WorkdaySearchVerdict verdict
+    const Verdict<WorkdaySearch> verdict
         = findWorkday(start, countText, after ? Direction::After : Direction::Before, schedule());
     const Verdict<CalendarDate> entry = checkSingleDate(start, rewritingDateEntry);
-    require(verdict.rewrittenStart == rewrittenEntry(entry));
+    require(verdict.rewrittenBoxes == entry.rewrittenBoxes);
     if (!entry.answer) {
         require(verdict.refusals == entry.refusals && !verdict.answer);
         return;
@@ -197,6 +205,10 @@ void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool
     require(verdict.answer->start == *entry.answer);
     require(verdict.answer->count == count->saturated());
     require(verdict.answer->result == *schedule().firstCoveredDay().addDays(*found));
+    const CalendarDate walkedFrom = *schedule().firstCoveredDay().addDays(next);
+    require(verdict.answer->computedYears
+            == computedYears(std::min(walkedFrom, verdict.answer->result),
+                             std::max(walkedFrom, verdict.answer->result)));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the reader of the user's holiday arrangements, and what it accepts to
-// the schedule, and checks what must hold for every input: which years are covered, what each
-// day of the user's years and of the years beside them is, and every count of working days up to
-// it against a walk over those days.
+// the schedule, and checks what must hold for every input: which years are covered and where each
+// comes from, what each day of the user's years and of the years beside them is, and every count
+// of working days up to it against a walk over those days.
 
+#include "dates/holidayrules.h"
+#include "dates/lunarcalendar.h"
 #include "dates/workdayschedule.h"
 #include "tests/fuzz/fuzzinput.h"
 
@@ -15,18 +17,56 @@
 
 namespace {
 
+struct Listed
+{
+    ListedKind kind;
+    int arrangement; // the year whose arrangement lists the day
+};
+
+// A 元旦 day in December is listed by the next year's arrangement.
+int arrangementOf(const ListedDay &day)
+{
+    return day.date.month() == 12 && day.festival == "元旦" ? day.date.year() + 1 : day.date.year();
+}
+
 const std::vector<ListedDay> &shippedDays()
 {
     static const std::vector<ListedDay> days = readSchedule(shippedScheduleText()).days;
     return days;
 }
 
-const std::map<CalendarDate, ListedKind> &shippedKinds()
+// The shipped file is in date order.
+int firstShippedYear()
 {
-    static const std::map<CalendarDate, ListedKind> kinds = [] {
-        std::map<CalendarDate, ListedKind> days;
+    return shippedDays().front().date.year();
+}
+
+int lastShippedYear()
+{
+    return shippedDays().back().date.year();
+}
+
+const std::map<CalendarDate, Listed> &shippedKinds()
+{
+    static const std::map<CalendarDate, Listed> kinds = [] {
+        std::map<CalendarDate, Listed> days;
         for (const ListedDay &day : shippedDays())
-            days[day.date] = day.kind;
+            days[day.date] = {day.kind, arrangementOf(day)};
+        return days;
+    }();
+    return kinds;
+}
+
+// The rules' days of every year after the shipped ones, by the year that lists them.
+const std::multimap<CalendarDate, Listed> &computedKinds()
+{
+    static const std::multimap<CalendarDate, Listed> kinds = [] {
+        std::multimap<CalendarDate, Listed> days;
+        for (int year = lastShippedYear() + 1; year <= lunar::lastYear; ++year) {
+            const std::vector<ListedDay> arranged = *provisionalArrangement(year);
+            for (const ListedDay &day : arranged)
+                days.insert({day.date, {day.kind, year}});
+        }
         return days;
     }();
     return kinds;
@@ -39,9 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const ScheduleReading reading = readSchedule(text);
     if (reading.fileProblem) {
-        require(reading.days.empty() && reading.errors.empty());
+        require(reading.days.empty() && reading.errors.empty() && reading.errorCount == 0);
         return 0;
     }
+    require(reading.errors.size() == std::min(reading.errorCount, keptScheduleErrors));
     std::set<CalendarDate> dates;
     for (const ListedDay &day : reading.days)
         require(dates.insert(day.date).second);
@@ -54,37 +95,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     const WorkdaySchedule schedule(shippedDays(), reading.days);
-    std::set<int> userYears;
-    for (const ListedDay &day : reading.days)
-        userYears.insert(day.date.year());
-    // The shipped years, and the user's years next to them as far as they reach on either side.
-    const auto [earliest, latest] = std::minmax_element(
-        shippedDays().begin(), shippedDays().end(),
-        [](const ListedDay &a, const ListedDay &b) { return a.date < b.date; });
-    const int shippedFirst = earliest->date.year();
-    const int shippedLast = latest->date.year();
+    // A year is the user's whole when its own days include its 春节; whole years before the
+    // shipped ones and after the computed ones are covered as far as they follow on.
+    std::set<int> wholeYears;
+    for (const ListedDay &day : reading.days) {
+        if (day.festival == "春节")
+            wholeYears.insert(day.date.year());
+    }
     const CalendarDate first = schedule.firstCoveredDay();
     const CalendarDate last = schedule.lastCoveredDay();
     require(first.month() == 1 && first.day() == 1 && last.month() == 12 && last.day() == 31);
-    require(first.year() <= shippedFirst && last.year() >= shippedLast);
-    for (int year = first.year(); year <= last.year(); ++year)
-        require((year >= shippedFirst && year <= shippedLast) || userYears.contains(year));
-    require(!userYears.contains(first.year() - 1) && !userYears.contains(last.year() + 1));
+    require(first.year() <= firstShippedYear() && last.year() >= lunar::lastYear);
+    require(first.year() == CalendarDate::firstYear || !wholeYears.contains(first.year() - 1));
+    require(last.year() == CalendarDate::lastYear || !wholeYears.contains(last.year() + 1));
+    const auto sourceOf = [&](int year) {
+        return wholeYears.contains(year) ? YearSource::UserFile
+            : year <= lastShippedYear()  ? YearSource::Shipped
+                                         : YearSource::Computed;
+    };
+    for (int year = first.year(); year <= last.year(); ++year) {
+        require(year >= firstShippedYear() || wholeYears.contains(year));
+        require(year <= lunar::lastYear || wholeYears.contains(year));
+        require(schedule.source(year) == sourceOf(year));
+    }
 
-    // What each day must be: a year the user's days mention is theirs alone, any other year the
-    // shipped one; a day neither lists is a working day from Monday to Friday.
+    // What each day must be: the user's where they list it; else the shipped or computed day,
+    // unless the user gives the year that lists it whole, and a computed day only in a computed
+    // year; a day none lists is a working day from Monday to Friday.
     std::map<CalendarDate, ListedKind> userKinds;
+    std::size_t unused = 0;
     for (const ListedDay &day : reading.days) {
         if (schedule.covers(day.date))
             userKinds[day.date] = day.kind;
+        else
+            ++unused;
     }
+    require(schedule.unusedUserDays().size() == unused);
     if (userKinds.empty())
         return 0;
     const auto listedKind = [&](CalendarDate day) -> std::optional<ListedKind> {
-        const std::map<CalendarDate, ListedKind> &kinds
-            = userYears.contains(day.year()) ? userKinds : shippedKinds();
-        const auto found = kinds.find(day);
-        return found != kinds.end() ? std::optional(found->second) : std::nullopt;
+        if (const auto found = userKinds.find(day); found != userKinds.end())
+            return found->second;
+        if (const auto found = shippedKinds().find(day);
+            found != shippedKinds().end() && !wholeYears.contains(found->second.arrangement))
+            return found->second.kind;
+        if (sourceOf(day.year()) != YearSource::Computed)
+            return std::nullopt;
+        const auto [from, to] = computedKinds().equal_range(day);
+        for (auto found = from; found != to; ++found) {
+            if (!wholeYears.contains(found->second.arrangement))
+                return found->second.kind;
+        }
+        return std::nullopt;
     };
     // Day by day over one of the user's covered years, the one the file names first, and a month
     // on either side where it is covered: each count from the first of those days against the
@@ -98,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CalendarDate to
         = std::min(last, CalendarDate::fromYmd(year, 12, 31)->addDays(31).value_or(last));
     std::int32_t walked = 0;
+    std::vector<int> computed;
     for (CalendarDate day = from;; day = *day.addDays(1)) {
         const std::optional<ListedKind> kind = listedKind(day);
         const bool workday = kind ? *kind == ListedKind::MakeUpWorkday : day.weekday() <= 5;
@@ -105,8 +168,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(schedule.isWorkday(day) == workday);
         walked += workday ? 1 : 0;
         require(schedule.workdays(from, day) == walked);
+        if (sourceOf(day.year()) == YearSource::Computed
+            && (computed.empty() || computed.back() != day.year()))
+            computed.push_back(day.year());
         if (day == to)
             break;
     }
+    require(schedule.computedYears(from, to) == computed);
     return 0;
 }

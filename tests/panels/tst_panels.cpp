@@ -745,14 +745,14 @@ void TestPanels::refusals_data()
     const auto workdays = [](const QString &start, const QString &end, const QString &count) {
         return dateEntry("TextG", start) + dateEntry("Text2G", end) + BoxTexts{{"TextG4", count}};
     };
-    const QString outside = "超出范围|工作日只能在2004年1月1日至2027年12月31日之间计算"
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2100年12月31日之间计算"
                             "（已收录这些年份的法定节假日安排）。";
     const QString countInvalid = "输入非法|工作日数必须是正整数，请检查！";
     QTest::newRow("working days: count before the covered years")
         << workdayCount << QStringList() << workdays("2003/12/31", "2004/1/5", "5")
         << QStringList{outside} << BoxTexts();
     QTest::newRow("working days: search past the covered years")
-        << workdaySearch << QStringList() << workdays("2027/12/30", "2027/12/30", "5")
+        << workdaySearch << QStringList() << workdays("2100/12/30", "2100/12/30", "5")
         << QStringList{outside} << BoxTexts();
     QTest::newRow("working days: count not whole")
         << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "2.5")
