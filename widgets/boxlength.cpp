@@ -1,14 +1,27 @@
 #include "widgets/boxlength.h"
 
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QValidator>
 
 namespace {
 
+// Characters as the reader sees them: an emoji, a flag or a letter with its accent is one,
+// however many code points it is made of.
+bool fitsBox(const QString &text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (characters.toNextBoundary() != -1) {
+        if (++count > boxLength)
+            return false;
+    }
+    return true;
+}
+
 // The box checks every change with its validator, after its own limit has cut the text to
 // 32,767 UTF-16 units; a text over boxLength characters is refused, so the box undoes the change.
-// Characters are counted as code points: an emoji takes two UTF-16 units but is one character.
 class LengthValidator : public QValidator
 {
 public:
@@ -20,7 +33,7 @@ public:
 
     State validate(QString &text, int &) const override
     {
-        if (text.toUcs4().size() <= boxLength)
+        if (fitsBox(text))
             return Acceptable;
         // Not in the middle of the box's edit: the message box runs an event loop of its own.
         QTimer::singleShot(0, this, [this] {

@@ -894,9 +894,24 @@ void TestPanels::boxLengthCountsCharacters_data()
     QTest::newRow("63 digits and an emoji") << QString(63, QLatin1Char('1')) + emoji << true;
     QTest::newRow("64 digits and an emoji") << QString(64, QLatin1Char('1')) + emoji << false;
     QTest::newRow("64 Chinese characters") << QStringLiteral("日").repeated(64) << true;
+    // Characters of several code points each.
+    const QString flag = QStringLiteral("\U0001F1E8\U0001F1F3");
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("33 flags") << flag.repeated(33) << true;
+    QTest::newRow("64 flags") << flag.repeated(64) << true;
+    QTest::newRow("65 flags") << flag.repeated(65) << false;
+    QTest::newRow("13 families") << family.repeated(13) << true;
+    QTest::newRow("64 families") << family.repeated(64) << true;
+    QTest::newRow("65 families") << family.repeated(65) << false;
+    QTest::newRow("33 accented letters") << accented.repeated(33) << true;
+    QTest::newRow("64 accented letters") << accented.repeated(64) << true;
+    QTest::newRow("65 accented letters") << accented.repeated(65) << false;
+    QTest::newRow("63 digits and a family") << QString(63, QLatin1Char('1')) + family << true;
 }
 
-// A box takes 64 characters, however many UTF-16 units each of them needs.
+// A box takes 64 characters as the reader sees them, however many code points and UTF-16 units
+// each of them needs.
 void TestPanels::boxLengthCountsCharacters()
 {
     QFETCH(QString, text);
