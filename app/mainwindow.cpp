@@ -3,6 +3,7 @@
 #include "app/messagebox.h"
 #include "app/paneltable.h"
 #include "app/translations.h"
+#include "dates/lunarcalendar.h"
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
 #include "panels/workdate.h"
@@ -384,9 +385,12 @@ void MainWindow::showHint(QObject *control)
     if (control == workDateLabel) {
         hintBar->setText(tr("本软件使用的时间是%1").arg(dateText(date)));
     } else if (control == lunarWorkDateLabel) {
-        // Outside the lunar calendar's range the line is empty and has nothing to explain.
-        if (const QString lunarDate = clockLunarText(date); !lunarDate.isEmpty())
-            hintBar->setText(lunarDate);
+        // Outside the lunar calendar's range the line is empty, and the hint says why.
+        const QString lunarDate = clockLunarText(date);
+        hintBar->setText(!lunarDate.isEmpty()
+                             ? lunarDate
+                             : tr("农历只能显示%1至%2之间的日期。")
+                                   .arg(dateText(lunar::firstDay()), dateText(lunar::lastDay())));
     } else {
         hintBar->setText(hints.value(control));
     }

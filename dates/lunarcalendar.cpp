@@ -29,9 +29,6 @@ const TermYear termYears[] = {
 #include "data/lunar/solarterms.inc"
 };
 
-const CalendarDate firstDay = *CalendarDate::fromYmd(1900, 1, 31);
-const CalendarDate lastDay = *CalendarDate::fromYmd(lunar::lastYear, 12, 31);
-
 // Days from the first day of the range to each lunar year's 正月初一.
 const std::array<std::int32_t, std::size(lunarYears)> &yearStarts()
 {
@@ -40,7 +37,8 @@ const std::array<std::int32_t, std::size(lunarYears)> &yearStarts()
         for (std::size_t i = 0; i < days.size(); ++i) {
             const LunarYear &year = lunarYears[i];
             days[i] = CalendarDate::daysBetween(
-                firstDay, *CalendarDate::fromYmd(year.firstYear, year.firstMonth, year.firstDay));
+                lunar::firstDay(),
+                *CalendarDate::fromYmd(year.firstYear, year.firstMonth, year.firstDay));
         }
         return days;
     }();
@@ -70,11 +68,24 @@ const LunarYear *lunarYear(int year)
 
 namespace lunar {
 
+CalendarDate firstDay()
+{
+    static const CalendarDate day = *CalendarDate::fromYmd(
+        lunarYears[0].firstYear, lunarYears[0].firstMonth, lunarYears[0].firstDay);
+    return day;
+}
+
+CalendarDate lastDay()
+{
+    static const CalendarDate day = *CalendarDate::fromYmd(lastYear, 12, 31);
+    return day;
+}
+
 std::optional<LunarDate> fromDate(CalendarDate date)
 {
-    if (date < firstDay || date > lastDay)
+    if (date < firstDay() || date > lastDay())
         return std::nullopt;
-    const std::int32_t days = CalendarDate::daysBetween(firstDay, date);
+    const std::int32_t days = CalendarDate::daysBetween(firstDay(), date);
     const auto &starts = yearStarts();
     const auto index = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), days)
                                                 - starts.begin() - 1);
@@ -100,8 +111,8 @@ std::optional<CalendarDate> toDate(int year, int month, int day)
     for (int i = 0; i < index; ++i)
         days += monthLength(*found, i);
     // The last lunar year runs on past the end of the range, where fromDate names no day.
-    const CalendarDate date = *firstDay.addDays(days);
-    return date <= lastDay ? std::optional(date) : std::nullopt;
+    const CalendarDate date = *firstDay().addDays(days);
+    return date <= lastDay() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<CalendarDate> festivalDay(Festival festival, int year)

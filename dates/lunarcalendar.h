@@ -24,6 +24,9 @@ namespace lunar {
 
 inline constexpr int firstYear = 1900;
 inline constexpr int lastYear = 2100;
+// The first and the last day the calendar holds: 正月初一 of firstYear, the last day of lastYear.
+CalendarDate firstDay();
+CalendarDate lastDay();
 
 // No date outside the calendar's range.
 std::optional<LunarDate> fromDate(CalendarDate date);

@@ -1201,6 +1201,10 @@
         <source>本软件使用的时间是%1</source>
         <translation>Orvalen takes today to be %1</translation>
     </message>
+    <message>
+        <source>农历只能显示%1至%2之间的日期。</source>
+        <translation>Lunar dates can be shown only from %1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

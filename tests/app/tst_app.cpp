@@ -605,7 +605,14 @@ void TestApp::lunarWorkDate_data()
     QTest::newRow("a term's day") << "confirm 2024-4-4"
                                   << "农历二月廿六"
                                   << "农历甲辰年二月廿六 清明";
-    QTest::newRow("before the calendar") << "confirm 1900-1-30" << QString() << "退出。";
+    const QString outside = "农历只能显示1900年1月31日至2100年12月31日之间的日期。";
+    QTest::newRow("first day of the calendar") << "confirm 1900-1-31"
+                                               << "农历正月初一"
+                                               << "农历庚子年正月初一";
+    QTest::newRow("before the calendar") << "confirm 1900-1-30" << QString() << outside;
+    QTest::newRow("after the calendar") << "confirm 2101-1-1" << QString() << outside;
+    QTest::newRow("leaving the calendar")
+        << "confirm 2027-2-5, then 2101-1-1" << QString() << outside;
     QTest::newRow("un-ticked") << "untick on 2024-2-10"
                                << "农历正月初一"
                                << "农历甲辰年正月初一";
@@ -614,14 +621,25 @@ void TestApp::lunarWorkDate_data()
                                                      << "农历丁亥年五月初三";
 }
 
-// The line under the working date, and its hint, follow the working date, not the clock.
+// The line under the working date, and its hint, follow the working date, not the clock; outside
+// the lunar calendar the hint gives its range.
 void TestApp::lunarWorkDate()
 {
     QFETCH(QString, step);
     QFETCH(QString, text);
     QFETCH(QString, hint);
     MainWindow &w = *window;
-    if (step.startsWith("confirm ")) {
+    if (step == "confirm 2027-2-5, then 2101-1-1") {
+        setIndependentDate(w, 2027, 2, 5);
+        QTest::mouseMove(control(w, "exit"));
+        QTest::mouseMove(control(w, "Labellunarform"));
+        QTRY_COMPARE(textOf(w, "tishi"), "农历丙午年腊月廿九");
+        setIndependentDate(w, 2101, 1, 1);
+        // Back by way of a box that has no hint of its own: the old one must not stay.
+        QTest::mouseMove(control(w, "TextT1"));
+        QTest::mouseMove(control(w, "Labellunarform"));
+        QTRY_COMPARE(textOf(w, "tishi"), hint);
+    } else if (step.startsWith("confirm ")) {
         const QStringList ymd = step.section(' ', 1).split('-');
         setIndependentDate(w, ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
     } else if (step == "untick on 2024-2-10") {

@@ -396,6 +396,15 @@ void TestEnglish::lunarWorkDate()
     QCOMPARE(textOf(w, "Labellunarform"), "Lunar 2/26");
     hover();
     QTRY_COMPARE(textOf(w, "tishi"), "Lunar Jiachen 2/26 Pure Brightness");
+    const QString outside
+        = "Lunar dates can be shown only from 31 January 1900 to 31 December 2100.";
+    for (const int year : {1899, 2101}) {
+        setIndependentDate(w, year, 12, 31);
+        QCOMPARE(textOf(w, "Labellunarform"), QString());
+        QTest::mouseMove(control(w, "TextT1")); // no hint of its own
+        QTest::mouseMove(control(w, "Labellunarform"));
+        QTRY_COMPARE(textOf(w, "tishi"), outside);
+    }
 }
 
 void TestEnglish::captionsAreNotClipped()
