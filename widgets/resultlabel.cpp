@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -16,12 +17,18 @@
 
 namespace {
 
-// A place where a new line may start; a line feed ends its line whatever the room.
+// A place where a new line may start; a line break ends its line whatever the room.
 struct LineStart
 {
     qsizetype position;
     bool forced;
 };
+
+// A line feed, or the separator with which text layout itself ends a line.
+bool isLineBreak(QChar character)
+{
+    return character == u'\n' || character == QChar::LineSeparator;
+}
 
 // A date as dateText and monthDayText write it in the language in use: a month's name with the
 // numbers on either side, each with its 年, 日 or blank.
@@ -52,9 +59,9 @@ std::vector<LineStart> lineStarts(const QString &text)
     for (qsizetype position = 1; position < text.size(); ++position) {
         const QChar before = text[position - 1];
         const QChar at = text[position];
-        if (before == u'\n')
+        if (isLineBreak(before))
             starts.push_back({position, true});
-        else if (at != u'\n'
+        else if (!isLineBreak(at)
                  && (before == u'，' || before == u'；' || at == u'（' || startsDate[position]
                      || (before == u' ' && at != u' ' && !insideDate[position])))
             starts.push_back({position, false});
@@ -63,51 +70,91 @@ std::vector<LineStart> lineStarts(const QString &text)
     return starts;
 }
 
-// The width a line takes on the screen: its trailing blanks and line feed show nothing.
+// The width a line takes on the screen: its trailing blanks and line break show nothing.
 qreal shownWidth(const QFontMetricsF &metrics, QStringView line)
 {
-    while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\n'))
+    while (!line.isEmpty() && (line.back() == u' ' || isLineBreak(line.back())))
         line.chop(1);
     return metrics.horizontalAdvance(line.toString());
+}
+
+// Where a line from `start` ends inside a phrase that reaches `end` and is wider than the room:
+// as far as the room allows, where a line may end in the text's script, and failing that between
+// any two characters. A character wider than the room has a line of its own.
+template<typename Fits>
+qsizetype endInsidePhrase(const QString &text, qsizetype start, qsizetype end, const Fits &fits)
+{
+    for (const auto kind : {QTextBoundaryFinder::Line, QTextBoundaryFinder::Grapheme}) {
+        QTextBoundaryFinder boundaries(kind, text);
+        boundaries.setPosition(end);
+        for (qsizetype at = boundaries.toPreviousBoundary(); at > start;
+             at = boundaries.toPreviousBoundary()) {
+            if (fits(at))
+                return at;
+        }
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(start);
+    return characters.toNextBoundary();
 }
 
 } // namespace
 
 // Each line reaches as far as the room allows, to the last place where a line may start; where
-// even the first such place lies beyond the room, the line goes on to it.
+// even the first such place lies beyond the room, the phrase is broken inside. Every line is laid
+// out on its own, so that it holds exactly the characters meant for it, and together the lines
+// hold the whole text.
 struct ResultLabel::Layout
 {
+    struct Line
+    {
+        qsizetype start;
+        std::unique_ptr<QTextLayout> shape; // holds this line alone
+
+        QTextLine textLine() const { return shape->lineAt(0); }
+    };
+
     Layout(const QString &text, int width, const QFont &font, Qt::Alignment alignment)
         : text(text)
         , width(width)
         , font(font)
         , alignment(alignment)
     {
-        QString shown = text;
-        lines.setText(shown.replace(u'\n', QChar::LineSeparator));
-        lines.setFont(font);
-        QTextOption option(alignment);
-        // A line takes as many characters as it is given only where it may end anywhere.
-        option.setWrapMode(QTextOption::WrapAnywhere);
-        lines.setTextOption(option);
-
         const QFontMetricsF metrics(font);
         const std::vector<LineStart> starts = lineStarts(text);
-        auto end = starts.begin();
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::NoWrap);
         qreal top = 0;
-        lines.beginLayout();
-        for (qsizetype start = 0; start < text.size(); start = (end++)->position) {
-            while (
-                !end->forced
-                && shownWidth(metrics, QStringView(text).sliced(start, (end + 1)->position - start))
-                    <= width)
-                ++end;
-            QTextLine line = lines.createLine();
-            line.setNumColumns(static_cast<int>(end->position - start), width);
-            line.setPosition(QPointF(0, top));
-            top += line.height();
+        for (qsizetype start = 0; start < text.size();) {
+            const auto fits = [&](qsizetype end) {
+                return shownWidth(metrics, QStringView(text).sliced(start, end - start)) <= width;
+            };
+            auto next = std::upper_bound(starts.begin(), starts.end(), start,
+                                         [](qsizetype position, const LineStart &lineStart) {
+                                             return position < lineStart.position;
+                                         });
+            qsizetype end = next->position;
+            if (fits(end)) {
+                while (!next->forced && fits((next + 1)->position))
+                    end = (++next)->position;
+            } else {
+                end = endInsidePhrase(text, start, end, fits);
+            }
+            // The layout draws no line feed, but ends a line at a line separator.
+            QString shown = text.sliced(start, end - start);
+            Line line{
+                start,
+                std::make_unique<QTextLayout>(shown.replace(u'\n', QChar::LineSeparator), font)};
+            line.shape->setTextOption(option);
+            line.shape->beginLayout();
+            QTextLine textLine = line.shape->createLine();
+            textLine.setLineWidth(width);
+            textLine.setPosition(QPointF(0, top));
+            line.shape->endLayout();
+            top += textLine.height();
+            lines.push_back(std::move(line));
+            start = end;
         }
-        lines.endLayout();
         height = static_cast<int>(std::ceil(top));
     }
 
@@ -115,7 +162,7 @@ struct ResultLabel::Layout
     const int width;
     const QFont font;
     const Qt::Alignment alignment;
-    QTextLayout lines;
+    std::vector<Line> lines;
     int height = 0;
 };
 
@@ -149,12 +196,9 @@ int ResultLabel::heightForWidth(int width) const
 
 QStringList ResultLabel::shownLines() const
 {
-    const QTextLayout &lines = layout(contentsRect().width()).lines;
     QStringList shown;
-    for (int index = 0; index < lines.lineCount(); ++index) {
-        const QTextLine line = lines.lineAt(index);
-        shown << text().mid(line.textStart(), line.textLength());
-    }
+    for (const Layout::Line &line : layout(contentsRect().width()).lines)
+        shown << text().sliced(line.start, line.textLine().textLength());
     return shown;
 }
 
@@ -182,44 +226,43 @@ QString ResultLabel::selectedLines() const
     return text().sliced(first, last - first);
 }
 
-void ResultLabel::copy() const
-{
-    QGuiApplication::clipboard()->setText(hasSelection() ? selectedLines() : text());
-}
-
 void ResultLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect room = contentsRect();
-    QList<QTextLayout::FormatRange> highlighted;
-    if (hasSelection()) {
-        const auto [first, last] = std::minmax(selection.anchor, selection.position);
-        QTextLayout::FormatRange range;
-        range.start = first;
-        range.length = last - first;
-        range.format.setBackground(palette().highlight());
-        range.format.setForeground(palette().highlightedText());
-        highlighted << range;
-    }
+    const auto [first, last] = std::minmax(selection.anchor, selection.position);
     painter.setPen(palette().color(foregroundRole()));
-    layout(room.width()).lines.draw(&painter, room.topLeft(), highlighted);
+    for (const Layout::Line &line : layout(room.width()).lines) {
+        QList<QTextLayout::FormatRange> highlighted;
+        const qsizetype start = std::max<qsizetype>(first, line.start);
+        const qsizetype end = std::min<qsizetype>(last, line.start + line.textLine().textLength());
+        if (hasSelection() && start < end) {
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(start - line.start);
+            range.length = static_cast<int>(end - start);
+            range.format.setBackground(palette().highlight());
+            range.format.setForeground(palette().highlightedText());
+            highlighted << range;
+        }
+        line.shape->draw(&painter, room.topLeft(), highlighted);
+    }
 }
 
 // The place between two characters nearest to the point, on the line at its height; a line ends
-// before its line feed.
+// before its line break.
 int ResultLabel::positionAt(QPoint point) const
 {
     const QRect room = contentsRect();
-    const QTextLayout &lines = layout(room.width()).lines;
+    const std::vector<Layout::Line> &lines = layout(room.width()).lines;
     const QPointF inside = point - room.topLeft();
-    for (int index = 0; index < lines.lineCount(); ++index) {
-        const QTextLine line = lines.lineAt(index);
-        if (inside.y() >= line.rect().bottom() && index + 1 < lines.lineCount())
+    for (const Layout::Line &line : lines) {
+        const QTextLine textLine = line.textLine();
+        if (inside.y() >= textLine.rect().bottom() && &line != &lines.back())
             continue;
-        int end = line.textStart() + line.textLength();
-        if (end > line.textStart() && text()[end - 1] == u'\n')
+        int end = textLine.textLength();
+        if (end > 0 && isLineBreak(text()[line.start + end - 1]))
             --end;
-        return std::clamp(line.xToCursor(inside.x()), line.textStart(), end);
+        return static_cast<int>(line.start) + std::clamp(textLine.xToCursor(inside.x()), 0, end);
     }
     return 0;
 }
@@ -258,7 +301,7 @@ void ResultLabel::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (hasSelection())
-        copy();
+        QGuiApplication::clipboard()->setText(selectedLines());
     else
         event->ignore(); // the window copies the whole answer
 }
@@ -288,7 +331,8 @@ QMenu *ResultLabel::createContextMenu()
     QAction *selectAllItem = menu->addAction(tr("全选"));
     copyItem->setEnabled(!text().isEmpty());
     selectAllItem->setEnabled(!text().isEmpty());
-    connect(copyItem, &QAction::triggered, this, &ResultLabel::copy);
+    connect(copyItem, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(text()); });
     connect(selectAllItem, &QAction::triggered, this, &ResultLabel::selectAll);
     return menu;
 }

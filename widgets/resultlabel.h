@@ -10,12 +10,14 @@ class QMenu;
 
 // A label holding a calculated answer. It wraps its text only between phrases: after "，" or
 // "；", at a blank, before a date or a bracketed remark, and never inside a number, a date, a
-// weekday or a word, where a Chinese text would otherwise break between any two characters. Its
-// text is what was set: the line breaks are drawn, not written into it.
+// weekday or a word, where a Chinese text would otherwise break between any two characters; only
+// a phrase wider than the label is broken inside. Its text is what was set, all of it drawn: the
+// line breaks are drawn, not written into it.
 //
-// Its text can be selected with the mouse, on the lines as they are drawn, and copied with Ctrl+C
-// or its context menu. A click gives it the focus, so that Ctrl+C reaches it, and Tab passes it
-// by. Ctrl+C with nothing selected is left to the window, which copies the panel's whole answer.
+// Its text can be selected with the mouse, on the lines as they are drawn, and the selection
+// copied with Ctrl+C; its context menu copies all of the text. A click gives it the focus, so that
+// Ctrl+C reaches it, and Tab passes it by. Ctrl+C with nothing selected is left to the window,
+// which copies the panel's whole answer.
 class ResultLabel : public QLabel
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     ~ResultLabel() override;
 
     int heightForWidth(int width) const override;
-    // The text as it is shown, line by line.
+    // The text as it is shown, line by line, each with its line break: together, the whole text.
     QStringList shownLines() const;
 
     // From the anchor to the position, in characters of the text; a new text has no selection.
@@ -33,8 +35,6 @@ public:
     void selectAll();
     bool hasSelection() const;
     QString selectedLines() const;
-    // Copies the selection, or all of the text where nothing is selected.
-    void copy() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1146,7 +1146,8 @@ void TestApp::selectionIsCopied()
     QVERIFY(!result->hasSelection());
 }
 
-// A result's own menu: 复制 copies all of it, or what is selected; 全选 selects all of it.
+// A result's own menu: 复制 copies all of it, also where part of it is selected; 全选 selects all
+// of it.
 void TestApp::resultContextMenu()
 {
     MainWindow &w = *window;
@@ -1182,9 +1183,11 @@ void TestApp::resultContextMenu()
     result->select(0, 4);
     menu = openMenu();
     QVERIFY(menu);
+    QGuiApplication::clipboard()->clear();
     item(menu, "复制")->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), "2007");
+    QCOMPARE(QGuiApplication::clipboard()->text(), textOf(w, "resultH"));
+    QCOMPARE(result->selectedLines(), "2007");
 }
 
 void TestApp::menusByKeyboard()

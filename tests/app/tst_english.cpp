@@ -4,6 +4,7 @@
 #include "app/paneltable.h"
 #include "app/translations.h"
 #include "tests/support/windowtest.h"
+#include "widgets/resultlabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,8 @@ private slots:
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
+    void longAnswersAreDrawnWhole_data();
+    void longAnswersAreDrawnWhole();
     void resultContextMenu();
 
 private:
@@ -481,14 +484,42 @@ void TestEnglish::resultsBreakBetweenPhrases()
     QCOMPARE(misbrokenAnswer(test->window, label.toLatin1().constData(), marked), QString());
 }
 
-// A result's menu in the words of Qt's own text menus; Ctrl+C with nothing selected copies the
-// whole answer.
+// Answers with a name from the user's file in them, as the working-day panel writes them.
+void TestEnglish::longAnswersAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString word = "PneumonoultramicroscopicsilicovolcanoconiosisSupercalifragilistic";
+    QTest::newRow("a phrase wider than the label")
+        << "1 January 2027 is a rest day (" + QStringLiteral("NewYear").repeated(12) + ").";
+    QTest::newRow("a name of phrases")
+        << "2 January 2027 is a working day (made up for Spring Festival, bridge, " + word
+            + ", and more).";
+    QTest::newRow("a long word") << "2 January 2027 is a working day (made up for " + word + ").";
+    QTest::newRow("a line separator") << "1 January 2027 is a rest day (before\u2028after).";
+}
+
+// Where a phrase is wider than the label, it is broken: the lines give back the whole answer.
+void TestEnglish::longAnswersAreDrawnWhole()
+{
+    QFETCH(QString, text);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    auto *result = control<ResultLabel>(w, "resultG");
+    result->setText(text);
+    const QStringList lines = result->shownLines();
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.join(QString()), text);
+}
+
+// A result's menu in the words of Qt's own text menus, whose Copy takes all of the result where
+// part of it is selected; Ctrl+C with nothing selected copies the whole answer.
 void TestEnglish::resultContextMenu()
 {
     MainWindow &w = test->window;
     clickOn(w, "somedaynday");
     clickOn(w, "CommandH1");
-    auto *result = control<QLabel>(w, "resultH");
+    auto *result = control<ResultLabel>(w, "resultH");
+    result->select(0, 5);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
                                  result->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(result, &rightClick);
@@ -497,8 +528,12 @@ void TestEnglish::resultContextMenu()
     QStringList items;
     for (const QAction *action : menu->actions())
         items << action->text();
-    menu->close();
     QCOMPARE(items, (QStringList{"Copy", "Select All"}));
+    QGuiApplication::clipboard()->clear();
+    menu->actions().constFirst()->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             "1 day before 1 January 2007 is\n31 December 2006, Sunday");
     control(w, "TextH4")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),

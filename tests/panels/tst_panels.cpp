@@ -1,6 +1,7 @@
 #include "app/translations.h"
 #include "dates/workdayschedule.h"
 #include "tests/support/windowtest.h"
+#include "widgets/resultlabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,6 +111,8 @@ private slots:
     void workdayEnterAndHolidaysFollowTheFocus();
     void workdayUserFile_data();
     void workdayUserFile();
+    void workdayLongNames_data();
+    void workdayLongNames();
 
     void refusals_data();
     void refusals();
@@ -641,6 +644,48 @@ void TestPanels::workdayUserFile()
     clickOn(w, "someday");
     clickOn(w, "workday");
     QCOMPARE(test->messages.take(), QStringList());
+}
+
+void TestPanels::workdayLongNames_data()
+{
+    QTest::addColumn<QString>("line"); // of the user's file
+    QTest::addColumn<QString>("start"); // counted from this day to itself
+    QTest::addColumn<QString>("sentence");
+    const QString yuandan = QStringLiteral("元旦").repeated(20);
+    QTest::newRow("a phrase wider than the label") << "2027-01-01\t休\t" + yuandan << "2027/1/1"
+                                                   << "2027年1月1日是休息日（" + yuandan + "）。";
+    const QString phrases = "春节，调休，补班，长长的名字很长很长很长很长很长很长很长很长";
+    QTest::newRow("a name of phrases") << "2027-01-02\t班\t" + phrases << "2027/1/2"
+                                       << "2027年1月2日是工作日（" + phrases + "调休上班）。";
+    const QString word = "Pneumonoultramicroscopicsilicovolcanoconiosis";
+    QTest::newRow("a long word") << "2027-01-02\t班\t" + word << "2027/1/2"
+                                 << "2027年1月2日是工作日（" + word + "调休上班）。";
+    QTest::newRow("a line separator") << "2027-01-01\t休\t前\u2028后"
+                                      << "2027/1/1"
+                                      << "2027年1月1日是休息日（前\u2028后）。";
+}
+
+// However long the name of a day in the user's file, the answer is drawn whole: where a phrase of
+// it is wider than the label, that phrase is broken.
+void TestPanels::workdayLongNames()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, start);
+    QFETCH(QString, sentence);
+    QFile user(userSchedulePath());
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write(line.toUtf8() + '\n');
+    user.close();
+
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    typeDate(w, start, "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "resultG"), sentence);
+    const QStringList lines = control<ResultLabel>(w, "resultG")->shownLines();
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.join(QString()), sentence);
 }
 
 // ---- refusals, on every panel

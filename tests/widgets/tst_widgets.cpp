@@ -1,7 +1,10 @@
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
+#include "widgets/resultlabel.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class TestWidgets : public QObject
 {
@@ -12,7 +15,44 @@ private slots:
     void rulesText();
     void twips_data();
     void twips();
+    void resultLinesHoldTheText_data();
+    void resultLinesHoldTheText();
+    void resultLinesHoldAnyText();
 };
+
+namespace {
+
+// Why the lines of a label `width` wide do not show `text`, or nothing where they do: together
+// they must give back the whole text, start between two characters, and fit the room, unless a
+// line holds a single character.
+QString misdrawnLines(const QString &text, int width)
+{
+    ResultLabel label(text);
+    label.resize(width, 100);
+    const QStringList lines = label.shownLines();
+    const QString shown = QStringLiteral("at %1 px: %2").arg(width).arg(lines.join(u'|'));
+    if (lines.join(QString()) != text)
+        return QStringLiteral("text lost ") + shown;
+    const QFontMetricsF metrics(label.font());
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (const QString &line : lines) {
+        characters.setPosition(start);
+        if (!characters.isAtBoundary())
+            return QStringLiteral("a character split ") + shown;
+        start += line.size();
+        QString visible = line;
+        while (visible.endsWith(u' ') || visible.endsWith(u'\n')
+               || visible.endsWith(QChar::LineSeparator))
+            visible.chop(1);
+        QTextBoundaryFinder first(QTextBoundaryFinder::Grapheme, visible);
+        if (metrics.horizontalAdvance(visible) > width && first.toNextBoundary() < visible.size())
+            return QStringLiteral("wider than the room ") + shown;
+    }
+    return {};
+}
+
+} // namespace
 
 void TestWidgets::dateTexts()
 {
@@ -60,5 +100,78 @@ void TestWidgets::twips()
     QCOMPARE(twipRect(twips, twips, twips, twips), QRect(pixels, pixels, pixels, pixels));
 }
 
-QTEST_APPLESS_MAIN(TestWidgets)
+// Texts whose phrases are wider than a label, and characters the layout takes apart or ends a
+// line at, in both languages; each laid out at every width up to a panel's and beyond.
+void TestWidgets::resultLinesHoldTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a phrase wider than the label")
+        << QStringLiteral("2027年1月1日是休息日（%1）。").arg(QStringLiteral("元旦").repeated(20));
+    QTest::newRow("a name of phrases")
+        << "2027年1月2日是工作日（春节，调休，补班，长长的名字很长很长很长很长很长很长很长很长"
+           "很长很长调休上班）。";
+    QTest::newRow("a long word") << "2 January 2027 is a working day (made up for "
+                                    "Pneumonoultramicroscopicsilicovolcanoconiosis).";
+    QTest::newRow("a line separator in a name") << "2027年1月1日是休息日（前\u2028后）。";
+    QTest::newRow("line feeds") << "2007年1月1日  之前-3天是\n2007年1月4日  星期四";
+    QTest::newRow("a date of long words")
+        << "-2147483648 days before 30 September 9999 is\n30 September 9999, Wednesday";
+    QTest::newRow("a trailing line feed") << "今天\n";
+    QTest::newRow("two line feeds") << "a\n\nb";
+    QTest::newRow("characters of several code units") << QStringLiteral("🇨🇳").repeated(10)
+            + QStringLiteral("👨‍👩‍👧").repeated(5)
+            + QStringLiteral("e\u0301").repeated(10);
+    QTest::newRow("blanks") << "     ";
+    QTest::newRow("nothing") << QString();
+}
+
+void TestWidgets::resultLinesHoldTheText()
+{
+    QFETCH(QString, text);
+    for (int width = 0; width <= 400; ++width)
+        QCOMPARE(misdrawnLines(text, width), QString());
+}
+
+// Texts made at random of the pieces answers are made of, and of what a name in the user's file
+// may hold, at random widths.
+void TestWidgets::resultLinesHoldAnyText()
+{
+    const QStringList pieces{"2027年1月1日",
+                             "是休息日",
+                             "（",
+                             "）",
+                             "。",
+                             "，",
+                             "；",
+                             "元旦",
+                             "元旦元旦元旦元旦",
+                             "工作日",
+                             " ",
+                             "  ",
+                             "\n",
+                             "\u2028",
+                             "星期四",
+                             "2147483647",
+                             "天",
+                             "调休上班",
+                             "30 September 9999",
+                             "is",
+                             "a working day",
+                             "(made up for",
+                             "Pneumonoultramicroscopic",
+                             "🇨🇳",
+                             "👨‍👩‍👧",
+                             "e\u0301",
+                             "😀"};
+    QRandomGenerator random(20070617);
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        for (int piece = random.bounded(1, 30); piece > 0; --piece)
+            text += pieces[random.bounded(int(pieces.size()))];
+        const int width = random.bounded(0, 320);
+        QCOMPARE(misdrawnLines(text, width), QString());
+    }
+}
+
+QTEST_MAIN(TestWidgets)
 #include "tst_widgets.moc"
