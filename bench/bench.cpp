@@ -1,12 +1,14 @@
-// Prints what the window costs: start-up against a bare window, from a new process's start to
-// the first picture and within a warm process, one clock tick, one click of each calculator's
-// button on an entry it accepts, the two working-day questions at their widest, the three
-// questions put to the Chinese calendar, and a span in years, months and days.
+// Prints the cost of putting the working-day schedule together and of reading a user's file of
+// broken lines, and what the window costs: start-up against a bare window, from a new process's
+// start to the first picture and within a warm process, one clock tick, one click of each
+// calculator's button on an entry it accepts, the two working-day questions at their widest, the
+// three questions put to the Chinese calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "calc/span.h"
 #include "dates/lunarcalendar.h"
+#include "dates/workdayschedule.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -147,6 +149,25 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     constexpr int runs = 41;
 
+    // Before any window: the first schedule works out the rules' years.
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<ListedDay> shipped = readSchedule(shippedScheduleText()).days;
+    const WorkdaySchedule first(shipped, {});
+    const double firstSchedule = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double schedule = averageMicroseconds(20, [&] { WorkdaySchedule again(shipped, {}); });
+    std::printf("the schedule: %.2f ms put together with the rules' years worked out, %.2f ms "
+                "again\n",
+                firstSchedule, schedule / 1000.0);
+    std::string broken;
+    for (int line = 0; line < 40000; ++line)
+        broken += "2027-01-01 休 元旦 x\n";
+    std::size_t problems = 0;
+    const double reading
+        = averageMicroseconds(20, [&] { problems = readSchedule(broken).errorCount; });
+    std::printf("reading %zu broken lines (%zu KB): %.2f ms\n", problems, broken.size() / 1024,
+                reading / 1000.0);
+
     constexpr int processes = 9;
     const double fullFirstPaint = medianFirstPaint(processes, "full");
     const double bareFirstPaint = medianFirstPaint(processes, "bare");
@@ -188,13 +209,13 @@ int main(int argc, char *argv[])
     type("TextG1", "2004");
     type("TextG2", "1");
     type("TextG3", "1");
-    type("Text2G1", "2026");
+    type("Text2G1", "2100");
     type("Text2G2", "12");
     type("Text2G3", "31");
-    type("TextG4", "5000");
-    std::printf("working days from 2004-01-01 to 2026-12-31: %.2f us a click\n",
+    type("TextG4", "24000");
+    std::printf("working days from 2004-01-01 to 2100-12-31: %.2f us a click\n",
                 clickCost("CommandG1"));
-    std::printf("the 5000th working day after 2004-01-01: %.2f us a click\n",
+    std::printf("the 24000th working day after 2004-01-01: %.2f us a click\n",
                 clickCost("CommandG2"));
 
     // Days spread over the calendar's range, so that no answer is the last one again.

@@ -22,6 +22,14 @@ std::vector<DateBoxes> rewrittenEntries(const DateBoxes &start,
             endRewritten.empty() ? end : endRewritten.front()};
 }
 
+SingleDay singleDay(CalendarDate date, const WorkdaySchedule &schedule)
+{
+    const ListedDay *listed = schedule.listed(date);
+    return {.workday = schedule.isWorkday(date),
+            .listed = listed ? std::optional(listed->kind) : std::nullopt,
+            .festival = listed ? listed->festival : std::string()};
+}
+
 } // namespace
 
 Verdict<WorkdayCount> countWorkdays(const DateBoxes &start, const DateBoxes &end,
@@ -46,7 +54,15 @@ Verdict<WorkdayCount> countWorkdays(const DateBoxes &start, const DateBoxes &end
     const std::int32_t days = CalendarDate::daysBetween(first, last) + 1;
     const std::int32_t workdays = schedule.workdays(first, last);
     verdict.answer = WorkdayCount{
-        first, last, days, workdays, days - workdays, schedule.computedYears(first, last)};
+        .first = first,
+        .last = last,
+        .days = days,
+        .workdays = workdays,
+        .restDays = days - workdays,
+        .statutory = schedule.statutoryRestDays(first, last),
+        .computedYears = schedule.computedYears(first, last),
+        .day = first == last ? std::optional(singleDay(first, schedule)) : std::nullopt,
+    };
     return verdict;
 }
 

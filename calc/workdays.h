@@ -7,11 +7,21 @@
 #include "dates/workdayschedule.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // Working days on the official holiday arrangements: how many lie between two dates, and which
 // day is the n-th working day before or after a date.
+
+// What one day is on the arrangements.
+struct SingleDay
+{
+    bool workday;
+    std::optional<ListedKind> listed; // 休 or 班 as listed; none: a plain weekday or weekend day
+    std::string festival; // the listing's festival; may be empty
+};
 
 struct WorkdayCount
 {
@@ -20,7 +30,9 @@ struct WorkdayCount
     std::int32_t days; // both ends included
     std::int32_t workdays;
     std::int32_t restDays;
+    StatutoryRestDays statutory; // for one day: whether it is a statutory holiday, and whose
     std::vector<int> computedYears; // the years of the range with no published arrangement
+    std::optional<SingleDay> day; // where first is last
 };
 
 // The dates may come in either order. The rewritten boxes are the start's and the end's, or none.

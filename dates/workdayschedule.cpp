@@ -88,6 +88,12 @@ std::int32_t correction(const ListedDay &day)
     return isWeekend(day.date) ? 0 : -1;
 }
 
+// A day the arrangements list is what they say; any other is a working day from Monday to Friday.
+bool isWorkdayAsListed(CalendarDate date, const ListedDay *listed)
+{
+    return listed ? listed->kind == ListedKind::MakeUpWorkday : !isWeekend(date);
+}
+
 bool byDate(const ListedDay &a, const ListedDay &b)
 {
     return a.date < b.date;
@@ -140,17 +146,33 @@ std::pair<int, int> yearsOf(const std::vector<ListedDay> &days)
     return {first->date.year(), last->date.year()};
 }
 
-// The rules' arrangement of a year, worked out once for every year they arrange: each schedule
+// What the rules give each year of the Chinese calendar's tables, worked out once: every schedule
 // needs the same years, and all of them take milliseconds.
-const std::vector<ListedDay> &computedArrangement(int year)
+struct YearByTheRules
 {
-    static const std::vector<std::vector<ListedDay>> arrangements = [] {
-        std::vector<std::vector<ListedDay>> years;
+    std::vector<ListedDay> arrangement;
+    std::vector<StatutoryDay> statutoryDays;
+};
+
+const YearByTheRules &byTheRules(int year)
+{
+    static const std::vector<YearByTheRules> years = [] {
+        std::vector<YearByTheRules> all;
         for (int year = lunar::firstYear; year <= lunar::lastYear; ++year)
-            years.push_back(*provisionalArrangement(year));
-        return years;
+            all.push_back({*provisionalArrangement(year), *statutoryDays(year)});
+        return all;
     }();
-    return arrangements[static_cast<std::size_t>(year - lunar::firstYear)];
+    return years[static_cast<std::size_t>(year - lunar::firstYear)];
+}
+
+// The places in `dates`, sorted, of those from first to last.
+std::pair<std::size_t, std::size_t> placesWithin(const std::vector<CalendarDate> &dates,
+                                                 CalendarDate first, CalendarDate last)
+{
+    return {static_cast<std::size_t>(std::lower_bound(dates.begin(), dates.end(), first)
+                                     - dates.begin()),
+            static_cast<std::size_t>(std::upper_bound(dates.begin(), dates.end(), last)
+                                     - dates.begin())};
 }
 
 } // namespace
@@ -225,32 +247,68 @@ WorkdaySchedule::WorkdaySchedule(const std::vector<ListedDay> &shipped,
                               : year <= shippedYears.second ? YearSource::Shipped
                                                             : YearSource::Computed);
 
-    // Every source's days, the later source's after the earlier's.
-    std::vector<ListedDay> all;
+    // The shipped and the computed days, by date: the shipped years come before the computed.
+    std::vector<ListedDay> arranged;
+    for (const ListedDay &day : shipped) {
+        if (!wholeUserYears.contains(arrangementYear(day)))
+            arranged.push_back(day);
+    }
+    std::sort(arranged.begin(), arranged.end(), byDate);
     for (int year = shippedYears.second + 1; year <= std::min(last, lunar::lastYear); ++year) {
         if (source(year) != YearSource::Computed)
             continue;
-        for (const ListedDay &day : computedArrangement(year)) {
+        for (const ListedDay &day : byTheRules(year).arrangement) {
             if (covers(day.date) && source(day.date.year()) == YearSource::Computed)
-                all.push_back(day);
+                arranged.push_back(day);
         }
     }
-    for (const ListedDay &day : shipped) {
-        if (!wholeUserYears.contains(arrangementYear(day)))
-            all.push_back(day);
-    }
+    std::vector<ListedDay> users;
     for (const ListedDay &day : user)
-        (covers(day.date) ? all : unused).push_back(day);
-    std::stable_sort(all.begin(), all.end(), byDate);
-    for (auto day = all.begin(); day != all.end(); ++day) {
-        if (std::next(day) == all.end() || std::next(day)->date != day->date)
-            days.push_back(std::move(*day));
+        (covers(day.date) ? users : unused).push_back(day);
+    std::stable_sort(users.begin(), users.end(), byDate);
+    // Both merged, the user's day where both list one.
+    days.reserve(arranged.size() + users.size());
+    auto next = arranged.begin();
+    for (ListedDay &day : users) {
+        for (; next != arranged.end() && next->date <= day.date; ++next) {
+            if (next->date < day.date)
+                days.push_back(std::move(*next));
+        }
+        if (!days.empty() && days.back().date == day.date)
+            days.back() = std::move(day);
+        else
+            days.push_back(std::move(day));
     }
+    days.insert(days.end(), std::make_move_iterator(next), std::make_move_iterator(arranged.end()));
 
     correctionsBefore.reserve(days.size() + 1);
     correctionsBefore.push_back(0);
     for (const ListedDay &day : days)
         correctionsBefore.push_back(correctionsBefore.back() + correction(day));
+
+    statutoryYears = {std::max(first, lunar::firstYear), std::min(last, lunar::lastYear)};
+    // Walked together with the listed days, both by date.
+    auto listedDay = days.cbegin();
+    for (int year = statutoryYears.first; year <= statutoryYears.second; ++year) {
+        for (const StatutoryDay &day : byTheRules(year).statutoryDays) {
+            while (listedDay != days.cend() && listedDay->date < day.date)
+                ++listedDay;
+            if (isWorkdayAsListed(day.date,
+                                  listedDay != days.cend() && listedDay->date == day.date
+                                      ? &*listedDay
+                                      : nullptr))
+                continue;
+            auto festival
+                = std::find_if(statutoryByFestival.begin(), statutoryByFestival.end(),
+                               [&](const auto &days) { return days.first == day.festival; });
+            if (festival == statutoryByFestival.end())
+                festival = statutoryByFestival.insert(festival, {day.festival, {}});
+            festival->second.push_back(statutoryEntries.size());
+            statutoryEntries.push_back(day.date);
+            if (statutoryDates.empty() || statutoryDates.back() != day.date)
+                statutoryDates.push_back(day.date);
+        }
+    }
 }
 
 YearSource WorkdaySchedule::source(int year) const
@@ -276,9 +334,7 @@ const ListedDay *WorkdaySchedule::listed(CalendarDate date) const
 
 bool WorkdaySchedule::isWorkday(CalendarDate date) const
 {
-    if (const ListedDay *day = listed(date))
-        return day->kind == ListedKind::MakeUpWorkday;
-    return !isWeekend(date);
+    return isWorkdayAsListed(date, listed(date));
 }
 
 std::int32_t WorkdaySchedule::workdays(CalendarDate first, CalendarDate last) const
@@ -288,4 +344,26 @@ std::int32_t WorkdaySchedule::workdays(CalendarDate first, CalendarDate last) co
     return weekdaysBetween(first, last)
         + correctionsBefore[static_cast<std::size_t>(to - days.begin())]
         - correctionsBefore[static_cast<std::size_t>(from - days.begin())];
+}
+
+StatutoryRestDays WorkdaySchedule::statutoryRestDays(CalendarDate first, CalendarDate last) const
+{
+    const auto [from, to] = placesWithin(statutoryEntries, first, last);
+    // Each festival found, by the place of its first day.
+    std::vector<std::pair<std::size_t, FestivalDays>> found;
+    for (const auto &[festival, places] : statutoryByFestival) {
+        const auto begin = std::lower_bound(places.begin(), places.end(), from);
+        const auto end = std::lower_bound(begin, places.end(), to);
+        if (begin != end)
+            found.push_back({*begin, {festival, static_cast<std::int32_t>(end - begin)}});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto [firstDate, endDate] = placesWithin(statutoryDates, first, last);
+    StatutoryRestDays rest{.days = static_cast<std::int32_t>(endDate - firstDate),
+                           .complete = first.year() >= statutoryYears.first
+                               && last.year() <= statutoryYears.second};
+    for (auto &[place, days] : found)
+        rest.festivals.push_back(std::move(days));
+    return rest;
 }

@@ -66,6 +66,27 @@ enum class YearSource {
     UserFile, // given whole by the user's file
 };
 
+// How many statutory holidays (法定节假日) of one festival lie among some rest days.
+struct FestivalDays
+{
+    std::string festival;
+    std::int32_t days;
+
+    friend bool operator==(const FestivalDays &, const FestivalDays &) = default;
+};
+
+// The statutory holidays among the rest days of some dates, by the law in force in each year.
+struct StatutoryRestDays
+{
+    std::int32_t days = 0; // each date once, also a date of two festivals
+    // Each festival's own days, in the order each first occurs; a date of two festivals (中秋节 on
+    // 10月1日) counts for both, so that these may add up to more than `days`.
+    std::vector<FestivalDays> festivals{};
+    // False where the dates reach a year whose statutory holidays are not known (a year of the
+    // user's file outside the Chinese calendar's tables): its days are not in the figures.
+    bool complete = true;
+};
+
 class WorkdaySchedule
 {
 public:
@@ -97,11 +118,19 @@ public:
     bool isWorkday(CalendarDate date) const;
     // From first to last, both included; both covered, first not after last.
     std::int32_t workdays(CalendarDate first, CalendarDate last) const;
+    // From first to last, both included; both covered, first not after last.
+    StatutoryRestDays statutoryRestDays(CalendarDate first, CalendarDate last) const;
 
 private:
     std::vector<ListedDay> days; // by date
     std::vector<std::int32_t> correctionsBefore; // [i]: what days[0..i) change in a weekday count
     std::pair<int, int> shippedYears;
+    std::pair<int, int> statutoryYears; // the covered years whose statutory holidays are known
+    // The statutory holidays that are rest days, by date, a date of two festivals once for each
+    // in the order of the law; each festival's places among them; and every such date once.
+    std::vector<CalendarDate> statutoryEntries;
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> statutoryByFestival;
+    std::vector<CalendarDate> statutoryDates;
     std::vector<YearSource> sources; // [i]: of the year firstDay.year() + i
     std::vector<ListedDay> unused;
     CalendarDate firstDay;

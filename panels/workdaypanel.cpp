@@ -219,15 +219,14 @@ void WorkdayPanel::count()
         return;
     }
     const QString date = dateText(answer->first);
-    const ListedDay *listed = schedule->listed(answer->first);
-    const QString festival
-        = listed ? QCoreApplication::translate("Festivals", listed->festival.c_str()) : QString();
-    if (schedule->isWorkday(answer->first))
-        resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::MakeUpWorkday
+    const SingleDay &day = *answer->day;
+    const QString festival = QCoreApplication::translate("Festivals", day.festival.c_str());
+    if (day.workday)
+        resultLabel->setText(festival.isEmpty() || day.listed != ListedKind::MakeUpWorkday
                                  ? tr("%1是工作日。").arg(date)
                                  : tr("%1是工作日（%2调休上班）。").arg(date, festival));
     else
-        resultLabel->setText(festival.isEmpty() || listed->kind != ListedKind::DayOff
+        resultLabel->setText(festival.isEmpty() || day.listed != ListedKind::DayOff
                                  ? tr("%1是休息日。").arg(date)
                                  : tr("%1是休息日（%2）。").arg(date, festival));
 }

@@ -26,7 +26,8 @@ mkdir -p build/fuzz/corpus-dates build/fuzz/corpus-offsets build/fuzz/corpus-cou
 printf '2007\3766\37617\3762008\3762\37629' >build/fuzz/corpus-dates/seed
 printf '\005\001\00010\3762007\3766\37617\376-2.5' >build/fuzz/corpus-offsets/seed
 printf '\003\001\0002024\3762\3764\3762024\3762\37618\3765' >build/fuzz/corpus-counts/seed
-printf '2027-01-01\t休\t元旦\n2027-02-06\t班\t春节\n' >build/fuzz/corpus-workdays/seed
+# A 元旦 day in December, a year given whole, and two whole years after the computed ones.
+printf '2026-12-31\t休\t元旦\n2027-02-06\t班\t春节\n2101-01-29\t休\t春节\n2102-02-17\t休\t春节\n' >build/fuzz/corpus-workdays/seed
 # Longer than a box takes, so that long texts are fuzzed too.
 build/fuzz/tests/fuzz/fuzz_dateentryrules -runs=1000000 -max_len=600 -seed=1 \
     build/fuzz/corpus-dates 2>&1 | tail -n 1

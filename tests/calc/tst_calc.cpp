@@ -20,6 +20,14 @@ CalendarDate date(const QDate &day)
     return CalendarDate::fromYmd(day.year(), day.month(), day.day()).value();
 }
 
+QString yearsText(const std::vector<int> &years)
+{
+    QStringList texts;
+    for (const int year : years)
+        texts << QString::number(year);
+    return texts.join(' ');
+}
+
 const WorkdaySchedule &shippedSchedule()
 {
     static const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
@@ -43,6 +51,8 @@ private slots:
     void dateOffset();
     void workdayCount_data();
     void workdayCount();
+    void workdayCountDetails_data();
+    void workdayCountDetails();
     void workdaySearch_data();
     void workdaySearch();
     void spans_data();
@@ -383,6 +393,153 @@ void TestCalc::workdayCount()
     QCOMPARE(verdict.refusals, refusals);
 }
 
+void TestCalc::workdayCountDetails_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("figures"); // days, working days, rest days
+    // The statutory holidays among the rest days, each date once, and each festival's.
+    QTest::addColumn<QString>("statutory");
+    QTest::addColumn<QString>("computed"); // the computed years of the range
+    QTest::addColumn<QString>("day"); // of one day: working or rest day, 休 or 班, festival
+    QTest::newRow("2027 as published") << "2027/1/1"
+                                       << "2027/12/31"
+                                       << "365 248 117"
+                                       << "13: 元旦1 春节4 清明节1 劳动节2 端午节1 中秋节1 国庆节3"
+                                       << ""
+                                       << "";
+    QTest::newRow("2028 computed") << "2028/1/1"
+                                   << "2028/12/31"
+                                   << "366 247 119"
+                                   << "12: 元旦1 春节4 清明节1 劳动节2 端午节1 国庆节3 中秋节1"
+                                   << "2028"
+                                   << "";
+    QTest::newRow("2024 National Day") << "2024/10/1"
+                                       << "2024/10/7"
+                                       << "7 0 7"
+                                       << "3: 国庆节3"
+                                       << ""
+                                       << "";
+    QTest::newRow("中秋 on 10月1日 counts once") << "2020/10/1"
+                                                 << "2020/10/8"
+                                                 << "8 0 8"
+                                                 << "3: 中秋节1 国庆节3"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("none among the rest days") << "2024/10/8"
+                                              << "2024/10/31"
+                                              << "24 19 5"
+                                              << "0:"
+                                              << ""
+                                              << "";
+    // The four versions of the law: 春节 from 初一 until 2007, from 除夕 (two days then) from
+    // 2008, from 初一 again from 2014, four days from 除夕 from 2025; 劳动节 three days until
+    // 2007, one until 2024, two from 2025.
+    QTest::newRow("until 2007") << "2006/1/28"
+                                << "2006/5/7"
+                                << "100 64 36"
+                                << "6: 春节3 劳动节3"
+                                << ""
+                                << "";
+    QTest::newRow("from 2008") << "2010/2/14"
+                               << "2010/5/3"
+                               << "79 51 28"
+                               << "4: 春节2 清明节1 劳动节1"
+                               << ""
+                               << "";
+    QTest::newRow("from 2014") << "2014/1/31"
+                               << "2014/5/3"
+                               << "93 59 34"
+                               << "5: 春节3 清明节1 劳动节1"
+                               << ""
+                               << "";
+    QTest::newRow("from 2025") << "2025/1/28"
+                               << "2025/5/5"
+                               << "98 62 36"
+                               << "7: 春节4 清明节1 劳动节2"
+                               << ""
+                               << "";
+    QTest::newRow("2015-09-03") << "2015/9/3"
+                                << "2015/9/3"
+                                << "1 0 1"
+                                << "1: 中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1"
+                                << ""
+                                << "rest 休 抗战胜利70周年纪念日";
+    QTest::newRow("a statutory day") << "2024/10/1"
+                                     << "2024/10/1"
+                                     << "1 0 1"
+                                     << "1: 国庆节1"
+                                     << ""
+                                     << "rest 休 国庆节";
+    QTest::newRow("a day of two festivals") << "2028/10/3"
+                                            << "2028/10/3"
+                                            << "1 0 1"
+                                            << "1: 中秋节1 国庆节1"
+                                            << "2028"
+                                            << "rest 休 国庆节";
+    QTest::newRow("a day off that is not statutory") << "2024/10/4"
+                                                     << "2024/10/4"
+                                                     << "1 0 1"
+                                                     << "0:"
+                                                     << ""
+                                                     << "rest 休 国庆节";
+    QTest::newRow("a make-up working day") << "2024/10/12"
+                                           << "2024/10/12"
+                                           << "1 1 0"
+                                           << "0:"
+                                           << ""
+                                           << "work 班 国庆节";
+    QTest::newRow("a plain weekend day") << "2024/10/19"
+                                         << "2024/10/19"
+                                         << "1 0 1"
+                                         << "0:"
+                                         << ""
+                                         << "rest";
+    QTest::newRow("a plain weekday") << "2024/10/8"
+                                     << "2024/10/8"
+                                     << "1 1 0"
+                                     << "0:"
+                                     << ""
+                                     << "work";
+    QTest::newRow("the last day that counts") << "2100/12/31"
+                                              << "2100/12/31"
+                                              << "1 1 0"
+                                              << "0:"
+                                              << "2100"
+                                              << "work";
+}
+
+void TestCalc::workdayCountDetails()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, figures);
+    QFETCH(QString, statutory);
+    QFETCH(QString, computed);
+    QFETCH(QString, day);
+    const Verdict<WorkdayCount> verdict
+        = countWorkdays(boxesFrom(start), boxesFrom(end), shippedSchedule());
+    QVERIFY(verdict.answer);
+    const WorkdayCount &answer = *verdict.answer;
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(answer.days).arg(answer.workdays).arg(answer.restDays),
+             figures);
+    QStringList festivals{QString::number(answer.statutory.days) + ":"};
+    for (const FestivalDays &festival : answer.statutory.festivals)
+        festivals << QString::fromStdString(festival.festival) + QString::number(festival.days);
+    QCOMPARE(festivals.join(' '), statutory);
+    QVERIFY(answer.statutory.complete);
+    QCOMPARE(yearsText(answer.computedYears), computed);
+    QString dayText;
+    if (answer.day) {
+        QStringList parts{answer.day->workday ? "work" : "rest"};
+        if (answer.day->listed)
+            parts << (*answer.day->listed == ListedKind::DayOff ? "休" : "班")
+                  << QString::fromStdString(answer.day->festival);
+        dayText = parts.join(' ');
+    }
+    QCOMPARE(dayText, day);
+}
+
 void TestCalc::workdaySearch_data()
 {
     using enum Refusal;
@@ -391,51 +548,65 @@ void TestCalc::workdaySearch_data()
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("result"); // or "none"
     QTest::addColumn<Refusals>("refusals");
+    QTest::addColumn<QString>("computed"); // the computed years counted on the way
     const Refusals countInvalid{WorkdayCountInvalid};
     QTest::newRow("onto a make-up Saturday") << "2024/9/30"
-                                             << "5" << false << "2024-10-12" << Refusals{};
+                                             << "5" << false << "2024-10-12" << Refusals{} << "";
     QTest::newRow("the start day never counts") << "2024/10/8"
-                                                << "1" << false << "2024-10-09" << Refusals{};
+                                                << "1" << false << "2024-10-09" << Refusals{} << "";
     QTest::newRow("back over National Day") << "2024/10/8"
-                                            << "1" << true << "2024-09-30" << Refusals{};
+                                            << "1" << true << "2024-09-30" << Refusals{} << "";
     QTest::newRow("back onto a make-up Sunday") << "2024/10/8"
-                                                << "2" << true << "2024-09-29" << Refusals{};
+                                                << "2" << true << "2024-09-29" << Refusals{} << "";
     QTest::newRow("over the 2020 extension") << "2020/1/23"
-                                             << "1" << false << "2020-02-03" << Refusals{};
+                                             << "1" << false << "2020-02-03" << Refusals{} << "";
     QTest::newRow("typed count") << "2024/9/30"
-                                 << " \uFF10\uFF15 " << false << "2024-10-12" << Refusals{};
+                                 << " \uFF10\uFF15 " << false << "2024-10-12" << Refusals{} << "";
     QTest::newRow("the 5000th") << "2004/1/1"
-                                << "5000" << false << "2024-01-03" << Refusals{};
-    QTest::newRow("onto the last covered day") << "2100/12/30"
-                                               << "1" << false << "2100-12-31" << Refusals{};
+                                << "5000" << false << "2024-01-03" << Refusals{} << "";
+    QTest::newRow("into the first year without a notice")
+        << "2026/12/23"
+        << "10" << false << "2027-01-07" << Refusals{} << "";
+    QTest::newRow("from the last shipped day")
+        << "2027/12/31"
+        << "1" << false << "2028-01-04" << Refusals{} << "2028";
+    QTest::newRow("back out of a computed year")
+        << "2028/1/4"
+        << "1" << true << "2027-12-31" << Refusals{} << "2028";
+    QTest::newRow("over several computed years")
+        << "2027/12/31"
+        << "1000" << false << "2032-01-14" << Refusals{} << "2028 2029 2030 2031 2032";
+    QTest::newRow("onto the last covered day")
+        << "2100/12/30"
+        << "1" << false << "2100-12-31" << Refusals{} << "2100";
     QTest::newRow("beyond the last covered day")
         << "2100/12/30"
-        << "2" << false << "none" << Refusals{OutsideSchedule};
+        << "2" << false << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("from the last covered day")
         << "2100/12/31"
-        << "1" << false << "none" << Refusals{OutsideSchedule};
+        << "1" << false << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("from the first covered day, back")
         << "2004/1/1"
-        << "1" << true << "none" << Refusals{OutsideSchedule};
+        << "1" << true << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("from before the covered days")
         << "2003/6/1"
-        << "1" << false << "none" << Refusals{OutsideSchedule};
+        << "1" << false << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("a count wider than 32 bits")
         << "2024/1/1"
-        << "99999999999" << false << "none" << Refusals{OutsideSchedule};
+        << "99999999999" << false << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("zero") << "2024/1/1"
-                          << "0" << false << "none" << countInvalid;
+                          << "0" << false << "none" << countInvalid << "";
     QTest::newRow("negative") << "2024/1/1"
-                              << "-3" << false << "none" << countInvalid;
+                              << "-3" << false << "none" << countInvalid << "";
     QTest::newRow("fraction") << "2024/1/1"
-                              << "1.5" << false << "none" << countInvalid;
+                              << "1.5" << false << "none" << countInvalid << "";
     QTest::newRow("letters") << "2024/1/1"
-                             << "ten" << false << "none" << countInvalid;
+                             << "ten" << false << "none" << countInvalid << "";
     QTest::newRow("empty") << "2024/1/1"
-                           << "" << false << "none" << countInvalid;
+                           << "" << false << "none" << countInvalid << "";
     QTest::newRow("date refused before the count")
         << "2024/2/30"
-        << "x" << false << "none" << Refusals{DayInvalid};
+        << "x" << false << "none" << Refusals{DayInvalid} << "";
 }
 
 void TestCalc::workdaySearch()
@@ -445,11 +616,14 @@ void TestCalc::workdaySearch()
     QFETCH(bool, before);
     QFETCH(QString, result);
     QFETCH(Refusals, refusals);
+    QFETCH(QString, computed);
     const Verdict<WorkdaySearch> verdict
         = findWorkday(boxesFrom(start), count.toStdString(),
                       before ? Direction::Before : Direction::After, shippedSchedule());
     QCOMPARE(verdict.answer ? isoText(verdict.answer->result) : "none", result);
     QCOMPARE(verdict.refusals, refusals);
+    QCOMPARE(yearsText(verdict.answer ? verdict.answer->computedYears : std::vector<int>()),
+             computed);
     if (verdict.answer) {
         // n working days from the day after the start to the result, the result one of them.
         const CalendarDate from = verdict.answer->start;

@@ -59,6 +59,8 @@ private slots:
     void userYears_data();
     void userYears();
     void computedBreakStopsAtAShippedYear();
+    void statutoryRestDays_data();
+    void statutoryRestDays();
     void computedYears_data();
     void computedYears();
     void everyLunarDayAgreesWithTheCheckData();
@@ -877,6 +879,49 @@ void TestDates::computedBreakStopsAtAShippedYear()
     QVERIFY(schedule.computedYears(date(2029, 1, 1), date(2029, 12, 31)).empty());
     QCOMPARE(schedule.computedYears(date(2029, 12, 31), date(2031, 1, 1)),
              (std::vector{2030, 2031}));
+}
+
+// Statutory holidays count where they are rest days, on whatever source says so.
+void TestDates::statutoryRestDays_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("statutory"); // each date once: each festival's
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("as shipped") << QByteArray() << QDate(2024, 9, 18) << QDate(2024, 10, 31)
+                                << "3: 国庆节3" << true;
+    QTest::newRow("a statutory day worked")
+        << QByteArray("2024-10-02\t班\t测试") << QDate(2024, 9, 18) << QDate(2024, 10, 31)
+        << "2: 国庆节2" << true;
+    QTest::newRow("a day off of the user's is not statutory")
+        << QByteArray("2024-10-08\t休\t测试") << QDate(2024, 9, 18) << QDate(2024, 10, 31)
+        << "3: 国庆节3" << true;
+    QTest::newRow("the last year of the law's tables")
+        << QByteArray("2101-01-29\t休\t春节") << QDate(2100, 9, 1) << QDate(2100, 12, 31)
+        << "4: 中秋节1 国庆节3" << true;
+    QTest::newRow("a whole year after them")
+        << QByteArray("2101-01-29\t休\t春节") << QDate(2100, 9, 1) << QDate(2101, 12, 31)
+        << "4: 中秋节1 国庆节3" << false;
+}
+
+void TestDates::statutoryRestDays()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, statutory);
+    QFETCH(bool, complete);
+    const WorkdaySchedule schedule(::readSchedule(shippedScheduleText()).days,
+                                   ::readSchedule(std::string_view(user.data(), user.size())).days);
+    const StatutoryRestDays rest
+        = schedule.statutoryRestDays(date(first.year(), first.month(), first.day()),
+                                     date(last.year(), last.month(), last.day()));
+    QStringList festivals{QString::number(rest.days) + ":"};
+    for (const FestivalDays &festival : rest.festivals)
+        festivals << QString::fromStdString(festival.festival) + QString::number(festival.days);
+    QCOMPARE(festivals.join(' '), statutory);
+    QCOMPARE(rest.complete, complete);
 }
 
 void TestDates::computedYears_data()

@@ -1,14 +1,16 @@
 // Feeds arbitrary bytes to the calculators that count between two dates, as box texts: days to
 // today and days between two dates with their spans in years, months and days, and working days
-// between two dates and the n-th working day from a date. Each answer is compared with an
-// arithmetic of its own: std::chrono's day numbers, the span added back onto the earlier date,
-// and a walk over the covered days one by one. The rules of the date entries are fuzzed by
+// between two dates, with the statutory holidays among their rest days, and the n-th working day
+// from a date. Each answer is compared with an arithmetic of its own: std::chrono's day numbers,
+// the span added back onto the earlier date, a walk over the covered days one by one, and the
+// law's list of statutory holidays. The rules of the date entries are fuzzed by
 // themselves; here the calculators must pass their verdicts on unchanged.
 
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
 #include "calc/workdays.h"
 #include "dates/dateentryrules.h"
+#include "dates/holidayrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
 
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -139,6 +142,45 @@ std::vector<int> computedYears(CalendarDate low, CalendarDate high)
     return years;
 }
 
+// Every statutory holiday of the covered years, by date, as the law lists them.
+const std::vector<StatutoryDay> &statutoryEntries()
+{
+    static const std::vector<StatutoryDay> entries = [] {
+        std::vector<StatutoryDay> all;
+        for (int year = schedule().firstCoveredDay().year();
+             year <= schedule().lastCoveredDay().year(); ++year) {
+            const std::vector<StatutoryDay> days = *statutoryDays(year);
+            all.insert(all.end(), days.begin(), days.end());
+        }
+        return all;
+    }();
+    return entries;
+}
+
+// The statutory holidays from low to high that are rest days: each date once, and each festival's
+// own in the order of their first days.
+void checkStatutoryRestDays(CalendarDate low, CalendarDate high, const StatutoryRestDays &rest)
+{
+    std::set<CalendarDate> dates;
+    std::vector<FestivalDays> festivals;
+    for (const StatutoryDay &day : statutoryEntries()) {
+        if (day.date < low || day.date > high
+            || workdaysWalked(coveredIndex(day.date), coveredIndex(day.date)) == 1)
+            continue;
+        dates.insert(day.date);
+        const auto festival
+            = std::find_if(festivals.begin(), festivals.end(), [&](const FestivalDays &found) {
+                  return found.festival == day.festival;
+              });
+        if (festival == festivals.end())
+            festivals.push_back({day.festival, 1});
+        else
+            ++festival->days;
+    }
+    require(rest.days == static_cast<std::int32_t>(dates.size()));
+    require(rest.festivals == festivals && rest.complete);
+}
+
 void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)
 {
     const Verdict<WorkdayCount> verdict = countWorkdays(start, end, schedule());
@@ -169,6 +211,10 @@ void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)
     require(verdict.answer->workdays == workdaysWalked(coveredIndex(low), coveredIndex(high)));
     require(verdict.answer->restDays == verdict.answer->days - verdict.answer->workdays);
     require(verdict.answer->computedYears == computedYears(low, high));
+    checkStatutoryRestDays(low, high, verdict.answer->statutory);
+    require(verdict.answer->day.has_value() == (low == high));
+    if (verdict.answer->day)
+        require(verdict.answer->day->workday == (verdict.answer->workdays == 1));
 }
 
 void checkWorkdaySearch(const DateBoxes &start, std::string_view countText, bool after)

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reader of the user's holiday arrangements, and what it accepts to
 // the schedule, and checks what must hold for every input: which years are covered and where each
 // comes from, what each day of the user's years and of the years beside them is, and every count
-// of working days up to it against a walk over those days.
+// of working days up to it and of statutory holidays among the rest days against a walk over
+// those days.
 
 #include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
@@ -161,12 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = std::min(last, CalendarDate::fromYmd(year, 12, 31)->addDays(31).value_or(last));
     std::int32_t walked = 0;
     std::vector<int> computed;
+    std::set<CalendarDate> restDays;
     for (CalendarDate day = from;; day = *day.addDays(1)) {
         const std::optional<ListedKind> kind = listedKind(day);
         const bool workday = kind ? *kind == ListedKind::MakeUpWorkday : day.weekday() <= 5;
         require((schedule.listed(day) != nullptr) == kind.has_value());
         require(schedule.isWorkday(day) == workday);
         walked += workday ? 1 : 0;
+        if (!workday)
+            restDays.insert(day);
         require(schedule.workdays(from, day) == walked);
         if (sourceOf(day.year()) == YearSource::Computed
             && (computed.empty() || computed.back() != day.year()))
@@ -175,5 +179,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
     }
     require(schedule.computedYears(from, to) == computed);
+
+    // The statutory holidays among the rest days walked, where the law's tables reach.
+    std::set<CalendarDate> statutory;
+    for (int year = from.year(); year <= to.year(); ++year) {
+        for (const StatutoryDay &day : statutoryDays(year).value_or(std::vector<StatutoryDay>())) {
+            if (restDays.contains(day.date))
+                statutory.insert(day.date);
+        }
+    }
+    const StatutoryRestDays rest = schedule.statutoryRestDays(from, to);
+    require(rest.days == static_cast<std::int32_t>(statutory.size()));
+    require(rest.complete == (from.year() >= lunar::firstYear && to.year() <= lunar::lastYear));
     return 0;
 }
