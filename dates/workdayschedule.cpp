@@ -300,7 +300,7 @@ WorkdaySchedule::WorkdaySchedule(const std::vector<ListedDay> &shipped,
                 continue;
             auto festival
                 = std::find_if(statutoryByFestival.begin(), statutoryByFestival.end(),
-                               [&](const auto &days) { return days.first == day.festival; });
+                               [&](const auto &listed) { return listed.first == day.festival; });
             if (festival == statutoryByFestival.end())
                 festival = statutoryByFestival.insert(festival, {day.festival, {}});
             festival->second.push_back(statutoryEntries.size());

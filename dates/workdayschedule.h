@@ -80,7 +80,8 @@ struct StatutoryRestDays
 {
     std::int32_t days = 0; // each date once, also a date of two festivals
     // Each festival's own days, in the order each first occurs; a date of two festivals (中秋节 on
-    // 10月1日) counts for both, so that these may add up to more than `days`.
+    // 10月1日) counts for both, the first in the law's order first, so that these may add up to
+    // more than `days`.
     std::vector<FestivalDays> festivals{};
     // False where the dates reach a year whose statutory holidays are not known (a year of the
     // user's file outside the Chinese calendar's tables): its days are not in the figures.
@@ -116,9 +117,8 @@ public:
     // Only asked of covered days.
     const ListedDay *listed(CalendarDate date) const;
     bool isWorkday(CalendarDate date) const;
-    // From first to last, both included; both covered, first not after last.
+    // Both from first to last, both included; both covered, first not after last.
     std::int32_t workdays(CalendarDate first, CalendarDate last) const;
-    // From first to last, both included; both covered, first not after last.
     StatutoryRestDays statutoryRestDays(CalendarDate first, CalendarDate last) const;
 
 private:
