@@ -127,7 +127,9 @@ void MainWindow::createUi(const Clock &clock)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     workDate = new WorkDate(clock.now().dateWithinRange(), this);
-    const PanelServices services{clock, *workDate, messageShower(), client};
+    const PanelServices services{
+        clock, *workDate, messageShower(),
+        [this]() -> const WorkdayArrangements & { return workdayFiles.arrangements(); }, client};
     auto *group = new QButtonGroup(this);
     for (const PanelRow &row : panelTable()) {
         auto *selector = addControl<QPushButton>(

@@ -7,8 +7,10 @@
 // The window keeps what the panels share: which panel is current, the default button that Enter
 // clicks, the insert-holiday menu, whose choices it hands to the current panel, and the hint bar
 // along the bottom; Ctrl+C with nothing selected copies the current panel's answer. The working
-// date is kept apart from the panels, made before them, and set by the clock panel.
+// date is kept apart from the panels, made before them, and set by the clock panel; the
+// working-day arrangements, with the user's own file, are read the first time a panel asks.
 
+#include "app/workdayfiles.h"
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
 #include "widgets/message.h"
@@ -74,6 +76,7 @@ private:
     QHash<QObject *, QString> hints;
 
     WorkDate *workDate = nullptr;
+    WorkdayFiles workdayFiles;
     ClockPanel *clockPanel = nullptr;
     QPushButton *exitButton = nullptr;
     QLabel *workDateLabel = nullptr;

@@ -47,7 +47,7 @@ const PanelRow rows[] = {
      QT_TRANSLATE_NOOP("PanelTable", "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。"),
      false,
      [](const PanelServices &s) -> Panel * {
-         return new WorkdayPanel(s.workDate.source(), s.showMessage, s.parent);
+         return new WorkdayPanel(s.workDate.source(), s.showMessage, s.workdays, s.parent);
      }},
     {"about", QT_TRANSLATE_NOOP("PanelTable", "关于(&A)"), 3960, nullptr, Qt::Key_unknown,
      QT_TRANSLATE_NOOP("PanelTable", "关于本软件。"), false,

@@ -266,6 +266,18 @@
         <source>年份须在100至9999之间，月份须在1至12之间；日在1、3、5、7、8、10、12月不超过31，在4、6、9、11月不超过30，在2月闰年不超过29、平年不超过28。</source>
         <translation>Year 100 to 9999, month 1 to 12; day up to 31 (months 1, 3, 5, 7, 8, 10, 12), up to 30 (4, 6, 9, 11), in February up to 29 in a leap year, else 28.</translation>
     </message>
+    <message>
+        <source>%1年至%2年</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>DaysBetweenPanel</name>
@@ -1371,10 +1383,6 @@
         <translation>The number of working days must be a whole number of 1 or more. Please check!</translation>
     </message>
     <message>
-        <source>工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。</source>
-        <translation>Working days can only be counted from %1 to %2 (the years whose official holiday arrangements Orvalen knows).</translation>
-    </message>
-    <message>
         <source>超出范围</source>
         <translation>Out of range</translation>
     </message>
@@ -1385,6 +1393,10 @@
     <message>
         <source>输入的内容太长，一个输入框最多只能容纳%1个字符，请检查！</source>
         <translation>That is too long: a box holds at most %1 characters. Please check!</translation>
+    </message>
+    <message>
+        <source>工作日只能在%1至%2之间计算（这些年份的法定节假日安排已收录或可按现行放假办法推算）；其他年份的安排可以自己写入%3。</source>
+        <translation>Working days can only be counted from %1 to %2 (the years whose holidays are published or can be estimated by the rules in force); the arrangements of other years can go into %3.</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1511,74 @@
     </message>
 </context>
 <context>
+    <name>WorkdayFile</name>
+    <message>
+        <source>工作日安排文件%1是指向不存在的文件的链接，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is a link to a file that does not exist. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1不是普通文件，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is not a regular file. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1无法读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 cannot be read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is larger than 1 MB. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1不是UTF-8文本，没有读取，仍使用本软件自带的安排。</source>
+        <translation>The working-day file %1 is not UTF-8 text. It was not read; Orvalen’s own arrangements are used.</translation>
+    </message>
+    <message>
+        <source>应有三列：日期、休或班、节日名称，以Tab分隔</source>
+        <translation>three columns are needed, separated by tabs: the date, 休 or 班, and the festival</translation>
+    </message>
+    <message>
+        <source>日期应写作年-月-日，例如2027-01-01</source>
+        <translation>the date must be written year-month-day, for example 2027-01-01</translation>
+    </message>
+    <message>
+        <source>日期应在0100-01-01至9999-12-31之间</source>
+        <translation>the date must lie between 0100-01-01 and 9999-12-31</translation>
+    </message>
+    <message>
+        <source>没有这一天</source>
+        <translation>there is no such day</translation>
+    </message>
+    <message>
+        <source>第二列应为“休”或“班”</source>
+        <translation>the second column must be 休 or 班</translation>
+    </message>
+    <message>
+        <source>这一天在前面已经写过</source>
+        <translation>this day is listed already</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行无法读取，没有列出。</source>
+        <translation>
+            <numerusform>One more line cannot be read and is not listed.</numerusform>
+            <numerusform>%n more lines cannot be read and are not listed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：
+%2</source>
+        <translation>Some lines of the working-day file %1 cannot be read and were skipped; the rest is used:
+%2</translation>
+    </message>
+    <message>
+        <source>工作日安排文件%1中%2的日子没有使用：已收录和推算的年份之外，只能整年写出（含春节），并与这些年份相连。</source>
+        <translation>The days of %2 in the working-day file %1 are not used: beyond the published and estimated years, a year must be given whole (with its Spring Festival) and follow on from them.</translation>
+    </message>
+</context>
+<context>
     <name>WorkdayPanel</name>
     <message>
         <source>工作日计算</source>
@@ -1549,48 +1629,6 @@
         <translation>Find date</translation>
     </message>
     <message>
-        <source>提示：已收录%1年至%2年的法定节假日安排（含调休上班）；起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。</source>
-        <translation>Note: official holidays of %1 to %2; both ends count; the n-th working day counts from the day after the start (or before it).</translation>
-    </message>
-    <message>
-        <source>工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。</source>
-        <translation>The working-day file %1 is larger than 1 MB. It was not read; Orvalen’s own arrangements are used.</translation>
-    </message>
-    <message>
-        <source>错误提示</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>工作日安排文件%1不是UTF-8文本，没有读取，仍使用本软件自带的安排。</source>
-        <translation>The working-day file %1 is not UTF-8 text. It was not read; Orvalen’s own arrangements are used.</translation>
-    </message>
-    <message>
-        <source>应有三列：日期、休或班、节日名称，以Tab分隔</source>
-        <translation>three columns are needed, separated by tabs: the date, 休 or 班, and the festival</translation>
-    </message>
-    <message>
-        <source>日期应写作年-月-日，例如2027-01-01</source>
-        <translation>the date must be written year-month-day, for example 2027-01-01</translation>
-    </message>
-    <message>
-        <source>第二列应为“休”或“班”</source>
-        <translation>the second column must be 休 or 班</translation>
-    </message>
-    <message>
-        <source>这一天在前面已经写过</source>
-        <translation>this day is listed already</translation>
-    </message>
-    <message>
-        <source>第%1行：%2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：
-%2</source>
-        <translation>Some lines of the working-day file %1 cannot be read and were skipped; the rest is used:
-%2</translation>
-    </message>
-    <message>
         <source>%1至%2共%3天，其中工作日%4天，休息日%5天。</source>
         <translation>From %1 to %2: %3 days, %4 working and %5 rest days.</translation>
     </message>
@@ -1624,20 +1662,55 @@
             <numerusform>Working day %n before %1 is %3, %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>提示：已收录%1年至%2年的法定节假日安排（含调休上班）；</source>
+        <translation>Note: official holidays of %1 to %2; </translation>
+    </message>
+    <message>
+        <source>%1按现行放假办法推算；</source>
+        <translation>%1 estimated by the rules in force; </translation>
+    </message>
+    <message>
+        <source>%1的安排取自用户文件；</source>
+        <translation>%1 from your own file; </translation>
+    </message>
+    <message>
+        <source>起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。</source>
+        <translation>both ends count; the n-th working day counts from the day after the start (or before it).</translation>
+    </message>
+    <message>
+        <source>其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %1 yet: estimated by the rules in force, for reference only.</translation>
+    </message>
     <message numerus="yes">
-        <source>另有%n行无法读取，没有列出。</source>
+        <source>%1%n天</source>
         <translation>
-            <numerusform>One more line cannot be read and is not listed.</numerusform>
-            <numerusform>%n more lines cannot be read and are not listed.</numerusform>
+            <numerusform>%1: %n day</numerusform>
+            <numerusform>%1: %n days</numerusform>
         </translation>
     </message>
     <message>
-        <source>日期应在0100-01-01至9999-12-31之间</source>
-        <translation>the date must lie between 0100-01-01 and 9999-12-31</translation>
+        <source>、</source>
+        <translation>; </translation>
     </message>
     <message>
-        <source>没有这一天</source>
-        <translation>there is no such day</translation>
+        <source>休息日中没有法定节假日。</source>
+        <translation>No statutory holidays among the rest days.</translation>
+    </message>
+    <message numerus="yes">
+        <source>休息日中有法定节假日%n天（%1）。</source>
+        <translation>
+            <numerusform>%n statutory holiday among the rest days (%1).</numerusform>
+            <numerusform>%n statutory holidays among the rest days (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1年至%2年以外的年份未计入。</source>
+        <translation> Years outside %1 to %2 are not counted.</translation>
+    </message>
+    <message>
+        <source>%1是休息日（%2，法定节假日）。</source>
+        <translation>%1 is a rest day (%2, a statutory holiday).</translation>
     </message>
 </context>
 </TS>

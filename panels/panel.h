@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dates/clock.h"
+#include "panels/workdayarrangements.h"
 #include "widgets/message.h"
 
 #include <QGroupBox>
@@ -46,5 +47,6 @@ struct PanelServices
     const Clock &clock;
     WorkDate &workDate;
     ShowMessage showMessage;
+    WorkdaySource workdays;
     QWidget *parent;
 };

@@ -1,6 +1,7 @@
 #include "panels/workdaypanel.h"
 
 #include "calc/workdays.h"
+#include "dates/lunarcalendar.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
@@ -8,59 +9,52 @@
 #include "widgets/verdicts.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 namespace {
 
+// Each date's label stands beside its boxes, so that four rows above the note leave room for it
+// and the answer's lines; the room right of the boxes is kept for a date picker.
 const DateEntryLayout startLayout{
-    .top = 600,
-    .year = {.box = {.name = "TextG1", .left = 240, .width = 735},
-             .label = {.name = "LabelGyear1", .left = 960, .width = 375, .centred = true}},
-    .month = {.box = {.name = "TextG2", .left = 1320, .width = 375},
-              .label = {.name = "LabelGmonth1", .left = 1680, .width = 375, .centred = true}},
-    .day = {.box = {.name = "TextG3", .left = 2040, .width = 375},
-            .label = {.name = "LabelGday1", .left = 2400, .width = 255, .centred = true}},
+    .top = 315,
+    .year = {.box = {.name = "TextG1", .left = 1320, .width = 735},
+             .label = {.name = "LabelGyear1", .left = 2040, .width = 375, .centred = true}},
+    .month = {.box = {.name = "TextG2", .left = 2400, .width = 375},
+              .label = {.name = "LabelGmonth1", .left = 2760, .width = 375, .centred = true}},
+    .day = {.box = {.name = "TextG3", .left = 3120, .width = 375},
+            .label = {.name = "LabelGday1", .left = 3480, .width = 255, .centred = true}},
 };
 const DateEntryLayout endLayout{
-    .top = 1260,
-    .year = {.box = {.name = "Text2G1", .left = 240, .width = 735},
-             .label = {.name = "LabelGyear2", .left = 960, .width = 375, .centred = true}},
-    .month = {.box = {.name = "Text2G2", .left = 1320, .width = 375},
-              .label = {.name = "LabelGmonth2", .left = 1680, .width = 375, .centred = true}},
-    .day = {.box = {.name = "Text2G3", .left = 2040, .width = 375},
-            .label = {.name = "LabelGday2", .left = 2400, .width = 255, .centred = true}},
+    .top = 675,
+    .year = {.box = {.name = "Text2G1", .left = 1320, .width = 735},
+             .label = {.name = "LabelGyear2", .left = 2040, .width = 375, .centred = true}},
+    .month = {.box = {.name = "Text2G2", .left = 2400, .width = 375},
+              .label = {.name = "LabelGmonth2", .left = 2760, .width = 375, .centred = true}},
+    .day = {.box = {.name = "Text2G3", .left = 3120, .width = 375},
+            .label = {.name = "LabelGday2", .left = 3480, .width = 255, .centred = true}},
 };
 
-// The festivals the shipped arrangements name, for the translation; a name of the user's own
-// file is shown as it stands.
-[[maybe_unused]] const char *const shippedFestivals[] = {
-    QT_TRANSLATE_NOOP("Festivals", "元旦"),
-    QT_TRANSLATE_NOOP("Festivals", "春节"),
-    QT_TRANSLATE_NOOP("Festivals", "清明节"),
-    QT_TRANSLATE_NOOP("Festivals", "劳动节"),
-    QT_TRANSLATE_NOOP("Festivals", "端午节"),
-    QT_TRANSLATE_NOOP("Festivals", "中秋节"),
-    QT_TRANSLATE_NOOP("Festivals", "国庆节"),
-
-    QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),
-};
-
-std::vector<ListedDay> shippedDays()
-{
-    return readSchedule(shippedScheduleText()).days;
-}
+constexpr int countRowTop = 1035;
+constexpr int buttonRowTop = 1395;
+constexpr int rulesTop = 1830;
+constexpr int rulesBottom = 2790;
+constexpr int resultTop = 2805;
+constexpr int result2Top = resultTop + 540; // under the sentence's two lines
+constexpr int resultBottom = 4530;
+// A count, which names no one date, has no lunar line but may fill all the lines under its
+// sentence; an answer on one date takes two of them at most, and its lunar line the last two.
+// The lunar line is hidden while empty, so that it never stands over a count's lines.
+constexpr int lunarTop = result2Top + 540;
 
 } // namespace
 
-WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent)
+WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
+                           QWidget *parent)
     : Panel(tr("工作日计算"), parent)
     , showMessage(std::move(showMessage))
+    , workdays(std::move(workdays))
     , startDate(this, tr("开始日期"), startLayout)
     , endDate(this, tr("结束日期"), endLayout)
 {
@@ -68,28 +62,36 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWi
     const CalendarDate today = workDate();
     startDate.showDate(today);
     endDate.showDate(today);
-    addLabel(this, "LabelG1", tr("开始日期："), twipRect(240, 360, 1095, 255));
-    addLabel(this, "LabelG2", tr("结束日期："), twipRect(240, 1020, 1095, 255));
-    countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
-                                          twipRect(3000, 1200, 1455, 375));
-    afterOption
-        = addControl<QRadioButton>(this, "OptionG1", tr("之后"), twipRect(240, 1800, 855, 255));
-    beforeOption
-        = addControl<QRadioButton>(this, "OptionG2", tr("之前"), twipRect(1200, 1800, 975, 255));
+    addLabel(this, "LabelG1", tr("开始日期："), twipRect(240, startLayout.top, 1020, 255));
+    addLabel(this, "LabelG2", tr("结束日期："), twipRect(240, endLayout.top, 1020, 255));
+    afterOption = addControl<QRadioButton>(this, "OptionG1", tr("之后"),
+                                           twipRect(240, countRowTop, 855, 255));
+    beforeOption = addControl<QRadioButton>(this, "OptionG2", tr("之前"),
+                                            twipRect(1200, countRowTop, 975, 255));
     afterOption->setChecked(true);
-    addLabel(this, "LabelG3", tr("第"), twipRect(2280, 1800, 255, 255), Qt::AlignHCenter);
+    addLabel(this, "LabelG3", tr("第"), twipRect(2280, countRowTop, 255, 255), Qt::AlignHCenter);
     countBox = addControl<QLineEdit>(this, "TextG4", QStringLiteral("10"),
-                                     twipRect(2520, 1800, 615, 270));
+                                     twipRect(2520, countRowTop, 615, 270));
     countBox->setAccessibleName(tr("工作日数"));
-    addLabel(this, "LabelG4", tr("个工作日"), twipRect(3180, 1800, 975, 255));
+    addLabel(this, "LabelG4", tr("个工作日"), twipRect(3180, countRowTop, 975, 255));
+    // The room right of the two buttons is kept for an import button.
+    countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
+                                          twipRect(240, buttonRowTop, 1455, 375));
     searchButton = addControl<QPushButton>(this, "CommandG2", tr("推算日期"),
-                                           twipRect(3000, 2160, 1455, 375));
-    rulesLabel = addLabel(this, "LabelG5", {}, twipRect(240, 2700, 4215, 660));
-    resultLabel = addResultLabel(this, "resultG", twipRect(240, 3420, 4215, 615), Qt::AlignHCenter);
-    lunarLabel = addResultLabel(this, "lunarG", twipRect(240, 4080, 4215, 480), Qt::AlignHCenter);
+                                           twipRect(1815, buttonRowTop, 1455, 375));
+    rulesLabel
+        = addLabel(this, "LabelG5", {}, twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
+    resultLabel = addResultLabel(
+        this, "resultG", twipRect(240, resultTop, 4215, result2Top - resultTop), Qt::AlignHCenter);
+    resultLabel2 = addResultLabel(this, "resultG2",
+                                  twipRect(240, result2Top, 4215, resultBottom - result2Top),
+                                  Qt::AlignHCenter);
+    lunarLabel = addResultLabel(
+        this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
+    lunarLabel->hide();
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
-                   endDate.monthBox(), endDate.dayBox(), countButton, afterOption, countBox,
+                   endDate.monthBox(), endDate.dayBox(), afterOption, countBox, countButton,
                    searchButton});
 
     connect(qApp, &QApplication::focusChanged, this,
@@ -126,116 +128,142 @@ void WorkdayPanel::followFocus(QWidget *focused)
 
 void WorkdayPanel::showing()
 {
-    if (!schedule)
-        loadSchedule();
-}
-
-// The shipped arrangements, with the years of the user's own file in place of the shipped ones.
-// What cannot be read of that file is said once; the rest of it still counts.
-void WorkdayPanel::loadSchedule()
-{
-    const QString path
-        = QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("workdays.tsv"));
-    ScheduleReading reading;
-    if (!path.isEmpty()) {
-        QFile file(path);
-        if (QFileInfo(file).size() > static_cast<qint64>(largestScheduleFile))
-            reading.fileProblem = ScheduleFileProblem::TooLarge;
-        else if (file.open(QIODevice::ReadOnly))
-            reading = readSchedule(file.readAll().toStdString());
-    }
-    schedule.emplace(shippedDays(), reading.days);
-    rulesLabel->setText(tr("提示：已收录%1年至%2年的法定节假日安排（含调休上班）；起止两天都计入；"
-                           "第n个工作日从开始日期的次日（之前则为前一日）数起。")
-                            .arg(schedule->firstShippedYear())
-                            .arg(schedule->lastShippedYear()));
-    fitRunningText(rulesLabel, 3420);
-
-    const QString name = QDir::toNativeSeparators(path);
-    if (reading.fileProblem == ScheduleFileProblem::TooLarge)
-        showMessage({tr("工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。").arg(name),
-                     tr("错误提示")});
-    else if (reading.fileProblem == ScheduleFileProblem::NotUtf8)
-        showMessage(
-            {tr("工作日安排文件%1不是UTF-8文本，没有读取，仍使用本软件自带的安排。").arg(name),
-             tr("错误提示")});
-    if (reading.errors.empty())
+    if (arrangements)
         return;
-    QStringList lines;
-    for (const ScheduleLineError &error : reading.errors)
-        lines << tr("第%1行：%2").arg(error.line).arg(lineProblemText(error.problem));
-    if (const auto more = static_cast<int>(reading.errorCount - reading.errors.size()); more > 0)
-        lines << countedSentence(staticMetaObject.className(),
-                                 QT_TR_N_NOOP("另有%n行无法读取，没有列出。"), more);
-    showMessage({tr("工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n%2")
-                     .arg(name, lines.join(QLatin1Char('\n'))),
-                 tr("错误提示")});
+    arrangements = &workdays();
+    rulesLabel->setText(rulesText());
+    fitRunningText(rulesLabel, rulesBottom);
+    if (arrangements->fileMessage)
+        showMessage(*arrangements->fileMessage);
 }
 
-QString WorkdayPanel::lineProblemText(ScheduleLineProblem problem)
+// Where each year's arrangement comes from, then how the panel counts.
+QString WorkdayPanel::rulesText() const
 {
-    switch (problem) {
-    case ScheduleLineProblem::Columns:
-        return tr("应有三列：日期、休或班、节日名称，以Tab分隔");
-    case ScheduleLineProblem::Date:
-        return tr("日期应写作年-月-日，例如2027-01-01");
-    case ScheduleLineProblem::DateOutOfRange:
-        return tr("日期应在0100-01-01至9999-12-31之间");
-    case ScheduleLineProblem::NoSuchDate:
-        return tr("没有这一天");
-    case ScheduleLineProblem::Kind:
-        return tr("第二列应为“休”或“班”");
-    case ScheduleLineProblem::Repeated:
-        return tr("这一天在前面已经写过");
+    const WorkdaySchedule &schedule = arrangements->schedule;
+    std::vector<int> computedYears;
+    std::vector<int> userYears;
+    for (int year = schedule.firstCoveredDay().year(); year <= schedule.lastCoveredDay().year();
+         ++year) {
+        switch (schedule.source(year)) {
+        case YearSource::Shipped:
+            break;
+        case YearSource::Computed:
+            computedYears.push_back(year);
+            break;
+        case YearSource::UserFile:
+            userYears.push_back(year);
+            break;
+        }
     }
-    Q_UNREACHABLE();
+    QString text = tr("提示：已收录%1年至%2年的法定节假日安排（含调休上班）；")
+                       .arg(schedule.firstShippedYear())
+                       .arg(schedule.lastShippedYear());
+    if (!computedYears.empty())
+        text += tr("%1按现行放假办法推算；").arg(yearsText(computedYears));
+    if (!userYears.empty())
+        text += tr("%1的安排取自用户文件；").arg(yearsText(userYears));
+    return text + tr("起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。");
 }
 
-// The refusal of a day outside the schedule names the days it covers.
+// The refusal of a day outside the covered years names them, and the file a new year goes into.
 void WorkdayPanel::showWithRange(Message message) const
 {
     if (message.text == refusalMessage(Refusal::OutsideSchedule).text)
-        message.text = message.text.arg(dateText(schedule->firstCoveredDay()),
-                                        dateText(schedule->lastCoveredDay()));
+        message.text = message.text.arg(dateText(arrangements->schedule.firstCoveredDay()),
+                                        dateText(arrangements->schedule.lastCoveredDay()),
+                                        arrangements->userFile);
     showMessage(message);
+}
+
+// The answer's sentence; under it the statutory holidays among its rest days, where it counts
+// them, and the years it depends on that are computed; and the lunar date of the one date it
+// names, if any.
+void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryLine,
+                              const std::vector<int> &computedYears, const QString &lunarDate)
+{
+    resultLabel->setText(sentence);
+    QStringList lines;
+    if (!statutoryLine.isEmpty())
+        lines << statutoryLine;
+    if (!computedYears.empty())
+        lines << tr("其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。")
+                     .arg(yearsText(computedYears));
+    resultLabel2->setText(lines.join(QLatin1Char('\n')));
+    // A count over many years names many festivals with long totals; in a face with tall lines
+    // they may need more rows than there are.
+    fitRunningText(resultLabel2, resultBottom);
+    lunarLabel->setText(lunarDate);
+    lunarLabel->setVisible(!lunarDate.isEmpty());
+}
+
+QString WorkdayPanel::festivalsText(const std::vector<FestivalDays> &festivals)
+{
+    QStringList totals;
+    for (const FestivalDays &festival : festivals)
+        totals << countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1%n天"),
+                                  festival.days, {festivalText(festival.festival)});
+    return totals.join(tr("、"));
+}
+
+QString WorkdayPanel::statutoryLine(const StatutoryRestDays &statutory)
+{
+    QString line = statutory.days == 0
+        ? tr("休息日中没有法定节假日。")
+        : countedSentence(staticMetaObject.className(),
+                          QT_TR_N_NOOP("休息日中有法定节假日%n天（%1）。"), statutory.days,
+                          {festivalsText(statutory.festivals)});
+    if (!statutory.complete)
+        line += tr("%1年至%2年以外的年份未计入。").arg(lunar::firstYear).arg(lunar::lastYear);
+    return line;
+}
+
+QString WorkdayPanel::dayText(const WorkdayCount &answer)
+{
+    const QString date = dateText(answer.first);
+    const SingleDay &day = *answer.day;
+    const QString festival = festivalText(day.festival);
+    if (day.workday)
+        return festival.isEmpty() || day.listed != ListedKind::MakeUpWorkday
+            ? tr("%1是工作日。").arg(date)
+            : tr("%1是工作日（%2调休上班）。").arg(date, festival);
+    if (!answer.statutory.festivals.empty()) {
+        QStringList festivals;
+        for (const FestivalDays &statutory : answer.statutory.festivals)
+            festivals << festivalText(statutory.festival);
+        return tr("%1是休息日（%2，法定节假日）。").arg(date, festivals.join(tr("、")));
+    }
+    return festival.isEmpty() || day.listed != ListedKind::DayOff
+        ? tr("%1是休息日。").arg(date)
+        : tr("%1是休息日（%2）。").arg(date, festival);
 }
 
 void WorkdayPanel::count()
 {
     const Verdict<WorkdayCount> verdict
-        = countWorkdays(startDate.texts(), endDate.texts(), *schedule);
+        = countWorkdays(startDate.texts(), endDate.texts(), arrangements->schedule);
     const WorkdayCount *answer = applyVerdict(verdict, {&startDate, &endDate},
                                               [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
-    // A count over several days names no one date.
-    lunarLabel->setText(answer->days == 1 ? lunarAnswerText(answer->first) : QString());
-    if (answer->days > 1) {
-        resultLabel->setText(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
-                                 .arg(dateText(answer->first), dateText(answer->last))
-                                 .arg(answer->days)
-                                 .arg(answer->workdays)
-                                 .arg(answer->restDays));
+    if (answer->day) {
+        showAnswer(dayText(*answer), {}, answer->computedYears, lunarAnswerText(answer->first));
         return;
     }
-    const QString date = dateText(answer->first);
-    const SingleDay &day = *answer->day;
-    const QString festival = QCoreApplication::translate("Festivals", day.festival.c_str());
-    if (day.workday)
-        resultLabel->setText(festival.isEmpty() || day.listed != ListedKind::MakeUpWorkday
-                                 ? tr("%1是工作日。").arg(date)
-                                 : tr("%1是工作日（%2调休上班）。").arg(date, festival));
-    else
-        resultLabel->setText(festival.isEmpty() || day.listed != ListedKind::DayOff
-                                 ? tr("%1是休息日。").arg(date)
-                                 : tr("%1是休息日（%2）。").arg(date, festival));
+    // A count over several days names no one date.
+    showAnswer(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
+                   .arg(dateText(answer->first), dateText(answer->last))
+                   .arg(answer->days)
+                   .arg(answer->workdays)
+                   .arg(answer->restDays),
+               statutoryLine(answer->statutory), answer->computedYears, {});
 }
 
 void WorkdayPanel::search()
 {
     const Direction direction = afterOption->isChecked() ? Direction::After : Direction::Before;
-    const Verdict<WorkdaySearch> verdict
-        = findWorkday(startDate.texts(), countBox->text().toStdString(), direction, *schedule);
+    const Verdict<WorkdaySearch> verdict = findWorkday(
+        startDate.texts(), countBox->text().toStdString(), direction, arrangements->schedule);
     const WorkdaySearch *answer
         = applyVerdict(verdict, {&startDate}, [this](const Message &m) { showWithRange(m); });
     if (!answer)
@@ -244,12 +272,12 @@ void WorkdayPanel::search()
     const int count = answer->count;
     const QString result = dateText(answer->result);
     const QString weekday = weekdayText(answer->result.weekday());
-    resultLabel->setText(direction == Direction::After
-                             ? countedSentence(staticMetaObject.className(),
-                                               QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
-                                               {start, result, weekday})
-                             : countedSentence(staticMetaObject.className(),
-                                               QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
-                                               {start, result, weekday}));
-    lunarLabel->setText(lunarAnswerText(answer->result));
+    showAnswer(direction == Direction::After
+                   ? countedSentence(staticMetaObject.className(),
+                                     QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
+                                     {start, result, weekday})
+                   : countedSentence(staticMetaObject.className(),
+                                     QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
+                                     {start, result, weekday}),
+               {}, answer->computedYears, lunarAnswerText(answer->result));
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "dates/clock.h"
-#include "dates/workdayschedule.h"
 #include "panels/panel.h"
+#include "panels/workdayarrangements.h"
 #include "widgets/dateentry.h"
 
-#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct WorkdayCount;
 
 // Working days on the official holiday arrangements: how many lie between two dates, and which
 // day is the n-th working day before or after the start date.
@@ -19,25 +20,32 @@ class WorkdayPanel : public Panel
     Q_OBJECT
 
 public:
-    WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
+    WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
+                 QWidget *parent = nullptr);
 
     // The search's button while the focus is in its row, the count's otherwise.
     QPushButton *defaultButton() const override;
     // The end date while the focus is in its row, the start date otherwise.
     HolidayEntry holidayEntry() override;
-    // The arrangements are read when the panel is first shown.
+    // The arrangements are read when the panel is first shown, and what could not be used of the
+    // user's file is said then, once.
     void showing() override;
 
 private:
     void followFocus(QWidget *focused);
-    void loadSchedule();
-    static QString lineProblemText(ScheduleLineProblem problem);
+    QString rulesText() const;
+    void showWithRange(Message message) const;
+    void showAnswer(const QString &sentence, const QString &statutoryLine,
+                    const std::vector<int> &computedYears, const QString &lunarDate);
+    static QString festivalsText(const std::vector<FestivalDays> &festivals);
+    static QString statutoryLine(const StatutoryRestDays &statutory);
+    static QString dayText(const WorkdayCount &answer);
     void count();
     void search();
-    void showWithRange(Message message) const;
 
     const ShowMessage showMessage;
-    std::optional<WorkdaySchedule> schedule;
+    const WorkdaySource workdays;
+    const WorkdayArrangements *arrangements = nullptr;
     bool focusInCountRow = false;
     bool focusInEndRow = false;
 
@@ -50,5 +58,6 @@ private:
     QPushButton *searchButton;
     QLabel *rulesLabel;
     QLabel *resultLabel;
+    QLabel *resultLabel2;
     QLabel *lunarLabel;
 };

@@ -1,6 +1,7 @@
 #include "widgets/datetexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
@@ -57,6 +58,43 @@ QString weekdayText(int weekday)
 QString clockWeekdayText(int weekday)
 {
     return weekdayText(weekday) + QLatin1Char(' ');
+}
+
+QString yearsText(const std::vector<int> &years)
+{
+    QStringList parts;
+    for (std::size_t first = 0; first < years.size();) {
+        std::size_t last = first;
+        while (last + 1 < years.size() && years[last + 1] == years[last] + 1)
+            ++last;
+        if (last - first >= 2) {
+            parts << translated(QT_TRANSLATE_NOOP("DateTexts", "%1年至%2年"))
+                         .arg(years[first])
+                         .arg(years[last]);
+        } else {
+            for (std::size_t i = first; i <= last; ++i)
+                parts << translated(QT_TRANSLATE_NOOP("DateTexts", "%1年")).arg(years[i]);
+        }
+        first = last + 1;
+    }
+    return parts.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、")));
+}
+
+QString festivalText(const std::string &festival)
+{
+    // For the translation: the names of data/workdays/workdays.tsv and of the rules in
+    // dates/holidayrules.cpp.
+    [[maybe_unused]] static const char *const names[] = {
+        QT_TRANSLATE_NOOP("Festivals", "元旦"),
+        QT_TRANSLATE_NOOP("Festivals", "春节"),
+        QT_TRANSLATE_NOOP("Festivals", "清明节"),
+        QT_TRANSLATE_NOOP("Festivals", "劳动节"),
+        QT_TRANSLATE_NOOP("Festivals", "端午节"),
+        QT_TRANSLATE_NOOP("Festivals", "中秋节"),
+        QT_TRANSLATE_NOOP("Festivals", "国庆节"),
+        QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),
+    };
+    return QCoreApplication::translate("Festivals", festival.c_str());
 }
 
 QString rulesText()

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <string>
+
+#include <vector>
+
 // The texts in which the window shows dates and weekdays.
 
 QString monthName(int month); // 6月
@@ -13,5 +17,12 @@ QString monthDayText(CalendarDate date); // 6月17日
 QString weekdayText(int weekday); // 1 = Monday ... 7 = Sunday: 星期一 ... 星期日
 // The clock's form: 星期日 and one blank, a weekday field of two characters.
 QString clockWeekdayText(int weekday);
+// Years in order, each run of three or more in a row as one span: 2028年, 2028年、2029年,
+// 2028年至2031年, 2025年、2028年至2031年.
+QString yearsText(const std::vector<int> &years);
+// A festival of the holiday arrangements, as the core names it: each name the shipped and the
+// computed arrangements use has its translation; a name from the user's own file is shown as
+// it stands.
+QString festivalText(const std::string &festival);
 // What the date boxes accept, in one sentence.
 QString rulesText();

@@ -1,6 +1,12 @@
 #include "widgets/message.h"
 
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,9 +72,10 @@ RefusalWords refusalWords(Refusal refusal)
     case Refusal::WorkdayCountInvalid:
         return {QT_TRANSLATE_NOOP("Refusals", "工作日数必须是正整数，请检查！"), inputTitle};
     case Refusal::OutsideSchedule:
-        // %1 and %2: the first and the last day covered.
+        // %1 and %2: the first and the last day covered; %3: the user's own file.
         return {QT_TRANSLATE_NOOP("Refusals",
-                                  "工作日只能在%1至%2之间计算（已收录这些年份的法定节假日安排）。"),
+                                  "工作日只能在%1至%2之间计算（这些年份的法定节假日安排已收录或可按"
+                                  "现行放假办法推算）；其他年份的安排可以自己写入%3。"),
                 QT_TRANSLATE_NOOP("Refusals", "超出范围")};
     case Refusal::ResultOutOfRange:
         return {QT_TRANSLATE_NOOP("Refusals", "计算结果超出了100年1月1日至9999年12月31日的范围！"),
@@ -80,6 +87,98 @@ RefusalWords refusalWords(Refusal refusal)
                 inputTitle};
     }
     Q_UNREACHABLE(); // only a number cast to the enum from outside its values
+}
+
+// The words of the user's working-day file, in a context of their own.
+QString fileWords(const char *text)
+{
+    return QCoreApplication::translate("WorkdayFile", text);
+}
+
+// %1: the file.
+const char *unreadText(FileProblem problem)
+{
+    switch (problem) {
+    case FileProblem::BrokenLink:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1是指向不存在的文件的链接，没有读取，"
+                                 "仍使用本软件自带的安排。");
+    case FileProblem::NotRegularFile:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1不是普通文件，没有读取，"
+                                 "仍使用本软件自带的安排。");
+    case FileProblem::Unreadable:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1无法读取，仍使用本软件自带的安排。");
+    }
+    Q_UNREACHABLE();
+}
+
+// %1: the file.
+const char *refusedFileText(ScheduleFileProblem problem)
+{
+    switch (problem) {
+    case ScheduleFileProblem::TooLarge:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1超过1 MB，没有读取，仍使用本软件自带的安排。");
+    case ScheduleFileProblem::NotUtf8:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1不是UTF-8文本，没有读取，"
+                                 "仍使用本软件自带的安排。");
+    }
+    Q_UNREACHABLE();
+}
+
+const char *lineProblemText(ScheduleLineProblem problem)
+{
+    switch (problem) {
+    case ScheduleLineProblem::Columns:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "应有三列：日期、休或班、节日名称，以Tab分隔");
+    case ScheduleLineProblem::Date:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "日期应写作年-月-日，例如2027-01-01");
+    case ScheduleLineProblem::DateOutOfRange:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "日期应在0100-01-01至9999-12-31之间");
+    case ScheduleLineProblem::NoSuchDate:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "没有这一天");
+    case ScheduleLineProblem::Kind:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "第二列应为“休”或“班”");
+    case ScheduleLineProblem::Repeated:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "这一天在前面已经写过");
+    }
+    Q_UNREACHABLE();
+}
+
+// The lines that could not be read: the first few the reading kept, and how many more there are.
+QString skippedLinesText(const QString &path, const ScheduleReading &reading)
+{
+    QStringList lines;
+    for (const ScheduleLineError &error : reading.errors)
+        lines << fileWords(QT_TRANSLATE_NOOP("WorkdayFile", "第%1行：%2"))
+                     .arg(error.line)
+                     .arg(fileWords(lineProblemText(error.problem)));
+    if (const auto more = static_cast<int>(reading.errorCount - reading.errors.size()); more > 0)
+        lines << countedSentence("WorkdayFile",
+                                 QT_TRANSLATE_N_NOOP("WorkdayFile", "另有%n行无法读取，没有列出。"),
+                                 more);
+    return fileWords(
+               QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n%2"))
+        .arg(path, lines.join(QLatin1Char('\n')));
+}
+
+// The years of the user's days that count for nothing.
+QString unusedDaysText(const QString &path, const std::vector<ListedDay> &unusedDays)
+{
+    std::vector<int> years;
+    for (const ListedDay &day : unusedDays)
+        years.push_back(day.date.year());
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    return fileWords(
+               QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1中%2的日子没有使用：已收录和推算的年份之外，"
+                                 "只能整年写出（含春节），并与这些年份相连。"))
+        .arg(path, yearsText(years));
 }
 
 } // namespace
@@ -95,4 +194,25 @@ void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)
 {
     for (const Refusal refusal : refusals)
         show(refusalMessage(refusal));
+}
+
+std::optional<Message> workdayFileMessage(const QString &path, std::optional<FileProblem> unread,
+                                          const ScheduleReading &reading,
+                                          const std::vector<ListedDay> &unusedDays)
+{
+    QStringList parts;
+    if (unread) {
+        parts << fileWords(unreadText(*unread)).arg(path);
+    } else if (reading.fileProblem) {
+        parts << fileWords(refusedFileText(*reading.fileProblem)).arg(path);
+    } else {
+        if (reading.errorCount > 0)
+            parts << skippedLinesText(path, reading);
+        if (!unusedDays.empty())
+            parts << unusedDaysText(path, unusedDays);
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return Message{parts.join(QStringLiteral("\n\n")),
+                   QCoreApplication::translate("Refusals", errorTitle)};
 }

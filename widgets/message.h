@@ -1,10 +1,12 @@
 #pragma once
 
 #include "dates/refusal.h"
+#include "dates/workdayschedule.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A modal message box to show: its text and title, and whether it carries the information
@@ -23,3 +25,17 @@ using ShowMessage = std::function<void(const Message &)>;
 Message refusalMessage(Refusal refusal);
 // Shows the refusals one after another.
 void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals);
+
+// Why a file was left unread.
+enum class FileProblem {
+    BrokenLink, // a link to nothing
+    NotRegularFile, // a folder, a FIFO, a device
+    Unreadable,
+};
+
+// What could not be used of the user's working-day file at `path`, in one message: why it went
+// unread, or the lines its reading skipped and the years of its days outside the covered years;
+// none when all of it counts.
+std::optional<Message> workdayFileMessage(const QString &path, std::optional<FileProblem> unread,
+                                          const ScheduleReading &reading,
+                                          const std::vector<ListedDay> &unusedDays);

@@ -41,8 +41,8 @@ QRegularExpression datePattern()
         QStringLiteral("(?:\\d+\\p{L}? ?)?(?:%1)(?: ?\\d+\\p{L}?)?").arg(months.join(u'|')));
 }
 
-// After "，" or "；", after blanks that are not inside a date, before a date or a bracketed
-// remark; and the end.
+// After "，", "；" or the "、" of a list, after blanks that are not inside a date, before a date or
+// a bracketed remark; and the end.
 std::vector<LineStart> lineStarts(const QString &text)
 {
     std::vector<bool> startsDate(text.size() + 1, false);
@@ -62,7 +62,8 @@ std::vector<LineStart> lineStarts(const QString &text)
         if (isLineBreak(before))
             starts.push_back({position, true});
         else if (!isLineBreak(at)
-                 && (before == u'，' || before == u'；' || at == u'（' || startsDate[position]
+                 && (before == u'，' || before == u'；' || before == u'、' || at == u'（'
+                     || startsDate[position]
                      || (before == u' ' && at != u' ' && !insideDate[position])))
             starts.push_back({position, false});
     }

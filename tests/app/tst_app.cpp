@@ -920,6 +920,17 @@ void TestApp::captionsAreNotClipped()
         clickOn(w, row.selector);
     for (const auto &[label, text] : widestResults)
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));
+    // The longest statutory line names every festival, with totals of hundreds of days, and is
+    // fitted to its label as it is shown.
+    clickOn(w, "workday");
+    calculate(w,
+              {{"TextG1", "2004"},
+               {"TextG2", "1"},
+               {"TextG3", "1"},
+               {"Text2G1", "2100"},
+               {"Text2G2", "12"},
+               {"Text2G3", "31"}},
+              "CommandG1");
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
@@ -941,9 +952,9 @@ void TestApp::tabOrder_data()
                             << QStringList{"TextH1",   "TextH2", "TextH3",   "CheckH",
                                            "OptionH1", "TextH4", "CommandH1"};
     QTest::newRow("FrameG") << "workday"
-                            << QStringList{"TextG1",  "TextG2",   "TextG3",    "Text2G1",
-                                           "Text2G2", "Text2G3",  "CommandG1", "OptionG1",
-                                           "TextG4",  "CommandG2"};
+                            << QStringList{"TextG1",    "TextG2",   "TextG3",   "Text2G1",
+                                           "Text2G2",   "Text2G3",  "OptionG1", "TextG4",
+                                           "CommandG1", "CommandG2"};
 }
 
 // Tab runs through a panel in reading order; of a group of option buttons only the selected one
@@ -1037,6 +1048,13 @@ void TestApp::resultsBreakBetweenPhrases_data()
         << "2015年9月6日是工作日|（抗战胜利70周年纪念日调休上班）。";
     QTest::newRow("a day off") << "resultG"
                                << "2015年9月3日是休息日|（抗战胜利70周年纪念日）。";
+    QTest::newRow("a statutory holiday") << "resultG"
+                                         << "2015年9月3日是休息日|（抗战胜利70周年纪念日，|"
+                                            "法定节假日）。";
+    QTest::newRow("statutory holidays counted, computed years")
+        << "resultG2"
+        << "休息日中有法定节假日9天|（元旦1天、|春节4天、|清明节1天、|劳动节2天、|端午节1天）。\n|"
+           "其中2028年尚无官方放假安排，|按现行放假办法推算，|仅供参考。";
     QTest::newRow("working day found")
         << "resultG"
         << "9999年12月31日之前第2147483647个工作日是|9999年12月30日，|星期四。";
@@ -1083,7 +1101,8 @@ void TestApp::answerIsCopied_data()
                                     "Text2G1=2024", "Text2G2=10", "Text2G3=8"}
         << "CommandG1"
         << "Text2G3"
-        << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
+        << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。\n"
+           "休息日中有法定节假日3天（国庆节3天）。";
 }
 
 // Where nothing is selected, Ctrl+C copies every line of the answer in view, in order.

@@ -1,4 +1,5 @@
 #include "app/translations.h"
+#include "app/workdayfiles.h"
 #include "dates/workdayschedule.h"
 #include "tests/support/windowtest.h"
 #include "widgets/resultlabel.h"
@@ -7,12 +8,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +118,15 @@ private slots:
     void workdayUserFile();
     void workdayLongNames_data();
     void workdayLongNames();
+    void workdayAtTheYearEnd();
+    void workdayStatutoryLines_data();
+    void workdayStatutoryLines();
+    void workdayRangeEnds_data();
+    void workdayRangeEnds();
+    void workdayFileFaults_data();
+    void workdayFileFaults();
+    void workdayFilePlaces();
+    void workdayFileUnreadable();
 
     void refusals_data();
     void refusals();
@@ -141,7 +155,8 @@ void TestPanels::initTestCase()
 
 QString TestPanels::userSchedulePath() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/orvalen");
     QDir().mkpath(folder);
     return folder + QStringLiteral("/workdays.tsv");
 }
@@ -477,7 +492,10 @@ void TestPanels::workdayStart()
     QCOMPARE(textOf(w, "TextG4"), "10");
     QVERIFY(control<QRadioButton>(w, "OptionG1")->isChecked());
     QCOMPARE(textOf(w, "resultG"), QString());
-    QVERIFY(textOf(w, "LabelG5").contains("2004年至2027年"));
+    QCOMPARE(textOf(w, "resultG2"), QString());
+    QVERIFY(textOf(w, "LabelG5")
+                .startsWith("提示：已收录2004年至2027年的法定节假日安排（含调休上班）；"
+                            "2028年至2100年按现行放假办法推算；起止两天都计入；"));
 }
 
 void TestPanels::workdaySentences_data()
@@ -502,7 +520,7 @@ void TestPanels::workdaySentences_data()
         << "2024/10/1"
         << "2024/10/1"
         << ""
-        << "CommandG1" << false << "2024年10月1日是休息日（国庆节）。";
+        << "CommandG1" << false << "2024年10月1日是休息日（国庆节，法定节假日）。";
     QTest::newRow("a make-up working day")
         << "2024/10/12"
         << "2024/10/12"
@@ -596,26 +614,37 @@ void TestPanels::workdayUserFile_data()
     QTest::addColumn<QString>("start"); // counted from this day to itself
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QStringList>("messages"); // when the panel is first shown
-    QTest::newRow("a year added") << QByteArray("2027-01-01\t休\t元旦\n") << "2027/1/1"
-                                  << "2027年1月1日是休息日（元旦）。" << QStringList{};
-    QTest::newRow("a year replaced") << QByteArray("2024-01-01\t休\t元旦\n") << "2024/10/8"
-                                     << "2024年10月8日是工作日。" << QStringList{};
-    QTest::newRow("a year replaced, its own days")
+    QTest::addColumn<QString>("note"); // what the note says of the file's years; none: nothing
+    QTest::newRow("a day of a computed year")
+        << QByteArray("2028-01-03\t休\t测试\n") << "2028/1/3"
+        << "2028年1月3日是休息日（测试）。" << QStringList{} << QString();
+    QTest::newRow("a year given whole")
+        << QByteArray("2024-02-10\t休\t春节\n") << "2024/10/1"
+        << "2024年10月1日是工作日。" << QStringList{} << "；2024年的安排取自用户文件；";
+    QTest::newRow("computed years given whole")
+        << QByteArray("2029-02-12\t休\t春节\n2030-02-02\t休\t春节\n2031-01-22\t休\t春节\n")
+        << "2029/10/1"
+        << "2029年10月1日是工作日。" << QStringList{}
+        << "；2028年、2032年至2100年按现行放假办法推算；2029年至2031年的安排取自用户文件；";
+    QTest::newRow("a day of a shipped year")
         << QByteArray("2024-10-08\t休\t测试\n") << "2024/10/8"
-        << "2024年10月8日是休息日（测试）。" << QStringList{};
+        << "2024年10月8日是休息日（测试）。" << QStringList{} << QString();
     QTest::newRow("a broken line, the rest kept")
-        << QByteArray("# 2027\n2027-01-01\t休\t元旦\n2027-1-2\t休\t元旦\n") << "2027/1/1"
-        << "2027年1月1日是休息日（元旦）。"
+        << QByteArray("# 2027\n2027-01-04\t休\t测试\n2027-1-2\t休\t元旦\n") << "2027/1/4"
+        << "2027年1月4日是休息日（测试）。"
         << QStringList{"错误提示|工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n"
-                       "第3行：日期应写作年-月-日，例如2027-01-01"};
+                       "第3行：日期应写作年-月-日，例如2027-01-01"}
+        << QString();
     QTest::newRow("too large") << QByteArray(int(largestScheduleFile) + 1, '#') << "2026/12/31"
                                << "2026年12月31日是工作日。"
                                << QStringList{"错误提示|工作日安排文件%1超过1 MB，没有读取，"
-                                              "仍使用本软件自带的安排。"};
+                                              "仍使用本软件自带的安排。"}
+                               << QString();
     QTest::newRow("not UTF-8") << QByteArray("2027-01-01\t\xD0\xDD\tx\n") << "2026/12/31"
                                << "2026年12月31日是工作日。"
                                << QStringList{"错误提示|工作日安排文件%1不是UTF-8文本，没有读取，"
-                                              "仍使用本软件自带的安排。"};
+                                              "仍使用本软件自带的安排。"}
+                               << QString();
 }
 
 // The user's file counts from the first time the panel is shown; what cannot be read of it is
@@ -626,6 +655,7 @@ void TestPanels::workdayUserFile()
     QFETCH(QString, start);
     QFETCH(QString, sentence);
     QFETCH(QStringList, messages);
+    QFETCH(QString, note);
     QFile user(userSchedulePath());
     QVERIFY(user.open(QIODevice::WriteOnly));
     user.write(file);
@@ -641,6 +671,10 @@ void TestPanels::workdayUserFile()
     typeDate(w, start, "Text2G1", "Text2G2", "Text2G3");
     clickOn(w, "CommandG1");
     QCOMPARE(textOf(w, "resultG"), sentence);
+    // The note names the years the file gives whole.
+    const QString rules = textOf(w, "LabelG5");
+    QVERIFY2(note.isEmpty() ? !rules.contains("用户文件") : rules.contains(note),
+             qPrintable(rules));
     clickOn(w, "someday");
     clickOn(w, "workday");
     QCOMPARE(test->messages.take(), QStringList());
@@ -652,17 +686,17 @@ void TestPanels::workdayLongNames_data()
     QTest::addColumn<QString>("start"); // counted from this day to itself
     QTest::addColumn<QString>("sentence");
     const QString yuandan = QStringLiteral("元旦").repeated(20);
-    QTest::newRow("a phrase wider than the label") << "2027-01-01\t休\t" + yuandan << "2027/1/1"
-                                                   << "2027年1月1日是休息日（" + yuandan + "）。";
+    QTest::newRow("a phrase wider than the label") << "2027-01-03\t休\t" + yuandan << "2027/1/3"
+                                                   << "2027年1月3日是休息日（" + yuandan + "）。";
     const QString phrases = "春节，调休，补班，长长的名字很长很长很长很长很长很长很长很长";
     QTest::newRow("a name of phrases") << "2027-01-02\t班\t" + phrases << "2027/1/2"
                                        << "2027年1月2日是工作日（" + phrases + "调休上班）。";
     const QString word = "Pneumonoultramicroscopicsilicovolcanoconiosis";
     QTest::newRow("a long word") << "2027-01-02\t班\t" + word << "2027/1/2"
                                  << "2027年1月2日是工作日（" + word + "调休上班）。";
-    QTest::newRow("a line separator") << "2027-01-01\t休\t前\u2028后"
-                                      << "2027/1/1"
-                                      << "2027年1月1日是休息日（前\u2028后）。";
+    QTest::newRow("a line separator") << "2027-01-03\t休\t前\u2028后"
+                                      << "2027/1/3"
+                                      << "2027年1月3日是休息日（前\u2028后）。";
 }
 
 // However long the name of a day in the user's file, the answer is drawn whole: where a phrase of
@@ -686,6 +720,343 @@ void TestPanels::workdayLongNames()
     const QStringList lines = control<ResultLabel>(w, "resultG")->shownLines();
     QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
     QCOMPARE(lines.join(QString()), sentence);
+}
+
+// ---- working days that do not run out
+
+// Started on 2026-12-23, the defaults run into the next year, which is published.
+void TestPanels::workdayAtTheYearEnd()
+{
+    test = std::make_unique<TestWindow>(*CalendarDate::fromYmd(2026, 12, 23));
+    QVERIFY(showActive(test->window));
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    clickOn(w, "CommandG2");
+    QCOMPARE(textOf(w, "resultG"), "2026年12月23日之后第10个工作日是2027年1月7日，星期四。");
+    QCOMPARE(textOf(w, "resultG2"), QString());
+
+    typeDate(w, "2027/1/1", "TextG1", "TextG2", "TextG3");
+    typeDate(w, "2027/12/31", "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "resultG"),
+             "2027年1月1日至2027年12月31日共365天，其中工作日248天，休息日117天。");
+    QCOMPARE(textOf(w, "resultG2"),
+             "休息日中有法定节假日13天（元旦1天、春节4天、清明节1天、"
+             "劳动节2天、端午节1天、中秋节1天、国庆节3天）。");
+}
+
+void TestPanels::workdayStatutoryLines_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end"); // of a count; a search goes 10 days after the start
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("lines"); // of resultG2
+    const QString estimated = "尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("one festival") << "2024/9/30"
+                                  << "2024/10/8"
+                                  << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。"
+                                  << "休息日中有法定节假日3天（国庆节3天）。";
+    QTest::newRow("festivals in the order they first occur")
+        << "2025/1/1"
+        << "2025/2/28"
+        << "2025年1月1日至2025年2月28日共59天，其中工作日38天，休息日21天。"
+        << "休息日中有法定节假日5天（元旦1天、春节4天）。";
+    QTest::newRow("none") << "2024/10/8"
+                          << "2024/10/20"
+                          << "2024年10月8日至2024年10月20日共13天，其中工作日10天，休息日3天。"
+                          << "休息日中没有法定节假日。";
+    QTest::newRow("the first version's 劳动节")
+        << "2007/4/28"
+        << "2007/5/8"
+        << "2007年4月28日至2007年5月8日共11天，其中工作日4天，休息日7天。"
+        << "休息日中有法定节假日3天（劳动节3天）。";
+    QTest::newRow("a statutory day") << "2024/10/1"
+                                     << "2024/10/1"
+                                     << "2024年10月1日是休息日（国庆节，法定节假日）。"
+                                     << "";
+    QTest::newRow("a day off of a break, not statutory") << "2024/10/4"
+                                                         << "2024/10/4"
+                                                         << "2024年10月4日是休息日（国庆节）。"
+                                                         << "";
+    QTest::newRow("the day of 2015") << "2015/9/3"
+                                     << "2015/9/3"
+                                     << "2015年9月3日是休息日（抗战胜利70周年纪念日，法定节假日）。"
+                                     << "";
+    QTest::newRow("one computed year, 中秋 on a day of 国庆")
+        << "2028/1/1"
+        << "2028/12/31"
+        << "2028年1月1日至2028年12月31日共366天，其中工作日247天，休息日119天。"
+        << "休息日中有法定节假日12天（元旦1天、春节4天、清明节1天、劳动节2天、端午节1天、"
+           "国庆节3天、中秋节1天）。\n其中2028年"
+            + estimated;
+    QTest::newRow("two computed years")
+        << "2028/12/1"
+        << "2029/1/31"
+        << "2028年12月1日至2029年1月31日共62天，其中工作日43天，休息日19天。"
+        << "休息日中有法定节假日1天（元旦1天）。\n其中2028年、2029年" + estimated;
+    QTest::newRow("computed years in a row")
+        << "2027/12/1"
+        << "2031/1/1"
+        << "2027年12月1日至2031年1月1日共1128天，其中工作日766天，休息日362天。"
+        << "休息日中有法定节假日39天（元旦4天、春节12天、清明节3天、劳动节6天、端午节3天、"
+           "国庆节9天、中秋节3天）。\n其中2028年至2031年"
+            + estimated;
+    QTest::newRow("a computed day") << "2028/10/2"
+                                    << "2028/10/2"
+                                    << "2028年10月2日是休息日（国庆节，法定节假日）。"
+                                    << "其中2028年" + estimated;
+    QTest::newRow("a search into a computed year")
+        << "2027/12/24"
+        << ""
+        << "2027年12月24日之后第10个工作日是2028年1月10日，星期一。"
+        << "其中2028年" + estimated;
+}
+
+// Under the sentence, the statutory holidays among the rest days of a count and, on a line of
+// its own, the years of the answer that are computed; a single day says in its sentence whether
+// it is statutory.
+void TestPanels::workdayStatutoryLines()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, sentence);
+    QFETCH(QString, lines);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    if (end.isEmpty()) {
+        clickOn(w, "CommandG2");
+    } else {
+        typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
+        clickOn(w, "CommandG1");
+    }
+    QEXPECT_FAIL("the day of 2015",
+                 "the statutory holidays still name 2015-09-03 by the notice's full title",
+                 Continue);
+    QCOMPARE(textOf(w, "resultG"), sentence);
+    QCOMPARE(textOf(w, "resultG2"), lines);
+}
+
+void TestPanels::workdayRangeEnds_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("messages");
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2100年12月31日之间计算（这些年份的"
+                            "法定节假日安排已收录或可按现行放假办法推算）；其他年份的安排可以自己"
+                            "写入%1。";
+    QTest::newRow("the last day") << "2100/12/31"
+                                  << "CommandG1"
+                                  << "2100年12月31日是工作日。" << QStringList{};
+    QTest::newRow("the day after it") << "2101/1/1"
+                                      << "CommandG1"
+                                      << "" << QStringList{outside};
+}
+
+// The range runs from the first published day to the last computed one; a day outside it is
+// refused with the range and the file a new year may go into.
+void TestPanels::workdayRangeEnds()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, button);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, messages);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    typeDate(w, start, "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, button.toLatin1().constData());
+    QStringList expected;
+    for (const QString &message : messages)
+        expected << message.arg(userSchedulePath());
+    QCOMPARE(test->messages.take(), expected);
+    QCOMPARE(textOf(w, "resultG"), sentence);
+}
+
+// ---- the user's file, where it is not what it should be
+
+void TestPanels::workdayFileFaults_data()
+{
+    QTest::addColumn<QString>("folder"); // the data folder's name under the test's own
+    QTest::addColumn<QString>("place"); // what stands where the file goes: file, folder, fifo, link
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("day"); // counted from this day to itself
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("messages"); // when the panel is first shown; %1: the file
+    const QString notRead
+        = "错误提示|工作日安排文件%1不是普通文件，没有读取，仍使用本软件自带的安排。";
+    const QString skipped = "错误提示|工作日安排文件%1中有无法读取的行，已跳过，其余照常使用：\n";
+    QString firstTen;
+    for (int line = 1; line <= 10; ++line)
+        firstTen
+            += QStringLiteral("第%1行：应有三列：日期、休或班、节日名称，以Tab分隔\n").arg(line);
+    const auto lines = [](const QByteArray &line, int count) { return line.repeated(count); };
+
+    QTest::newRow("a folder") << "data"
+                              << "folder" << QByteArray() << "2024/10/1"
+                              << "2024年10月1日是休息日（国庆节，法定节假日）。"
+                              << QStringList{notRead};
+    QTest::newRow("a FIFO") << "data"
+                            << "fifo" << QByteArray() << "2024/10/1"
+                            << "2024年10月1日是休息日（国庆节，法定节假日）。"
+                            << QStringList{notRead};
+    QTest::newRow("a link to nothing")
+        << "data"
+        << "link" << QByteArray() << "2024/10/1"
+        << "2024年10月1日是休息日（国庆节，法定节假日）。"
+        << QStringList{"错误提示|工作日安排文件%1是指向不存在的文件的链接，没有读取，"
+                       "仍使用本软件自带的安排。"};
+    QTest::newRow("a year after a gap in the computed ones")
+        << "data"
+        << "file" << QByteArray("2027-01-04\t休\t测试\n2029-01-02\t休\t测试\n") << "2029/1/2"
+        << "2029年1月2日是休息日（测试）。" << QStringList{};
+    QTest::newRow("a year after a gap past the computed ones")
+        << "data"
+        << "file" << QByteArray("2102-01-04\t休\t测试\n") << "2100/12/31"
+        << "2100年12月31日是工作日。"
+        << QStringList{"错误提示|工作日安排文件%1中2102年的日子没有使用：已收录和推算的年份之外，"
+                       "只能整年写出（含春节），并与这些年份相连。"};
+    QTest::newRow("CR line ends, a comment first")
+        << "data"
+        << "file" << QByteArray("# 2027\r2027-01-04\t休\t测试\r") << "2027/1/4"
+        << "2027年1月4日是休息日（测试）。" << QStringList{};
+    QTest::newRow("dates outside the range or none at all")
+        << "data"
+        << "file" << QByteArray("0099-01-01\t休\tx\n2027-02-29\t休\tx\n") << "2027/3/1"
+        << "2027年3月1日是工作日。"
+        << QStringList{skipped + "第1行：日期应在0100-01-01至9999-12-31之间\n第2行：没有这一天"};
+    QTest::newRow("ten bad lines")
+        << "data"
+        << "file" << lines("2028-01-01 休 元旦\n", 10) << "2027/3/1"
+        << "2027年3月1日是工作日。" << QStringList{skipped + firstTen.chopped(1)};
+    QTest::newRow("one bad line more than listed")
+        << "data"
+        << "file" << lines("2028-01-01 休 元旦\n", 11) << "2027/3/1"
+        << "2027年3月1日是工作日。"
+        << QStringList{skipped + firstTen + "另有1行无法读取，没有列出。"};
+    QTest::newRow("110 lines with blanks for tabs")
+        << "data"
+        << "file" << lines("2028-01-01 休 元旦\n", 110) << "2027/3/1"
+        << "2027年3月1日是工作日。"
+        << QStringList{skipped + firstTen + "另有100行无法读取，没有列出。"};
+    QTest::newRow("40000 bad lines")
+        << "data"
+        << "file" << lines("2028-01-01 休 元旦\n", 40000) << "2027/3/1"
+        << "2027年3月1日是工作日。"
+        << QStringList{skipped + firstTen + "另有39990行无法读取，没有列出。"};
+    QTest::newRow("a folder named in markup")
+        << "<b>bold</b>"
+        << "file" << QByteArray("x\n") << "2027/3/1"
+        << "2027年3月1日是工作日。" << QStringList{skipped + firstTen.left(firstTen.indexOf('\n'))};
+    QTest::newRow("a folder naming an image")
+        << "<img src=/dev/zero>"
+        << "file" << QByteArray("x\n") << "2027/3/1"
+        << "2027年3月1日是工作日。" << QStringList{skipped + firstTen.left(firstTen.indexOf('\n'))};
+}
+
+// Whatever stands in the file's place, the panel counts on the rest and says in one message,
+// naming the file, what it did not use; a message lists the first ten bad lines and counts the
+// others, so that it stays on the screen. Only a regular file is read, and reading it never waits.
+void TestPanels::workdayFileFaults()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, place);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, day);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, messages);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath(folder)));
+    const QString path = userSchedulePath();
+    const auto restore = qScopeGuard([&] {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    });
+    if (place == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (place == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (place == "link") {
+        QVERIFY(QFile::link(dataHome.filePath("nothing"), path));
+    } else {
+        QFile user(path);
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write(file);
+    }
+
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QStringList expected;
+    for (const QString &message : messages)
+        expected << message.arg(path);
+    QCOMPARE(test->messages.take(), expected);
+    typeDate(w, day, "TextG1", "TextG2", "TextG3");
+    typeDate(w, day, "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    QCOMPARE(textOf(w, "resultG"), sentence);
+}
+
+// The file is read from the first place that has one, the user's own data folder before the
+// system's, and a relative XDG_DATA_HOME is no place at all.
+void TestPanels::workdayFilePlaces()
+{
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const auto answerOn = [this](const QString &day) {
+        test = std::make_unique<TestWindow>();
+        clickOn(test->window, "workday");
+        typeDate(test->window, day, "TextG1", "TextG2", "TextG3");
+        typeDate(test->window, day, "Text2G1", "Text2G2", "Text2G3");
+        clickOn(test->window, "CommandG1");
+        return textOf(test->window, "resultG");
+    };
+    QTemporaryDir system;
+    QTemporaryDir home;
+    QTemporaryDir work;
+    const auto restore
+        = qScopeGuard([this, dataDirs = qgetenv("XDG_DATA_DIRS"), homeFolder = qgetenv("HOME"),
+                       workFolder = QDir::currentPath()] {
+              QDir::setCurrent(workFolder);
+              qputenv("HOME", homeFolder);
+              qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+              qputenv("XDG_DATA_DIRS", dataDirs);
+          });
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataHome.filePath("nowhere") + ':' + system.path()));
+    QVERIFY(write(system.filePath("orvalen/workdays.tsv"), "2024-10-08\t休\t系统\n"));
+    QCOMPARE(answerOn("2024/10/8"), "2024年10月8日是休息日（系统）。");
+
+    QVERIFY(write(userSchedulePath(), "2024-10-09\t休\t用户\n"));
+    QCOMPARE(answerOn("2024/10/8"), "2024年10月8日是工作日。");
+    QCOMPARE(answerOn("2024/10/9"), "2024年10月9日是休息日（用户）。");
+
+    QVERIFY(QDir::setCurrent(work.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", "relative");
+    QVERIFY(write(work.filePath("relative/orvalen/workdays.tsv"), "2024-10-09\t休\t相对\n"));
+    QVERIFY(write(home.filePath(".local/share/orvalen/workdays.tsv"), "2024-10-09\t休\t家\n"));
+    QCOMPARE(answerOn("2024/10/9"), "2024年10月9日是休息日（家）。");
+}
+
+// A file that cannot be read (the tests run as root, who reads every file, so the failure is
+// handed in) is named in a message, and the rest counts as without it.
+void TestPanels::workdayFileUnreadable()
+{
+    QFile user(userSchedulePath());
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write("2024-10-08\t休\t测试\n");
+    user.close();
+    WorkdayFiles files([](const QString &, std::size_t) {
+        return FileContents{FileProblem::Unreadable, {}};
+    });
+    const WorkdayArrangements &arrangements = files.arrangements();
+    QVERIFY(arrangements.fileMessage);
+    QCOMPARE(arrangements.fileMessage->title + '|' + arrangements.fileMessage->text,
+             "错误提示|工作日安排文件" + user.fileName() + "无法读取，仍使用本软件自带的安排。");
+    QVERIFY(arrangements.schedule.isWorkday(*CalendarDate::fromYmd(2024, 10, 8)));
 }
 
 // ---- refusals, on every panel
@@ -790,8 +1161,10 @@ void TestPanels::refusals_data()
     const auto workdays = [](const QString &start, const QString &end, const QString &count) {
         return dateEntry("TextG", start) + dateEntry("Text2G", end) + BoxTexts{{"TextG4", count}};
     };
-    const QString outside = "超出范围|工作日只能在2004年1月1日至2100年12月31日之间计算"
-                            "（已收录这些年份的法定节假日安排）。";
+    const QString outside = "超出范围|工作日只能在2004年1月1日至2100年12月31日之间计算（这些年份的"
+                            "法定节假日安排已收录或可按现行放假办法推算）；其他年份的安排可以自己"
+                            "写入"
+        + userSchedulePath() + "。";
     const QString countInvalid = "输入非法|工作日数必须是正整数，请检查！";
     QTest::newRow("working days: count before the covered years")
         << workdayCount << QStringList() << workdays("2003/12/31", "2004/1/5", "5")

@@ -8,6 +8,9 @@ class FakeClock final : public Clock
 public:
     LocalTime reading{2007, 6, 17, 7, 9, 5, 3};
 
+    FakeClock() = default;
+    explicit FakeClock(CalendarDate date) { setDate(date); }
+
     LocalTime now() const override { return reading; }
     void setDate(CalendarDate date)
     {

@@ -77,9 +77,16 @@ QStringList clippedCaptions(const MainWindow &window);
 bool showActive(MainWindow &window);
 
 // A real window on a clock the test sets, with its message boxes recorded. The clock says
-// 2007-06-17 09:05:03 until told otherwise.
+// 2007-06-17 09:05:03, or the day it was started on, until told otherwise.
 struct TestWindow
 {
+    TestWindow() = default;
+    // A window started on that day.
+    explicit TestWindow(CalendarDate today)
+        : clock(today)
+    {
+    }
+
     FakeClock clock;
     MainWindow window{clock};
     MessageRecorder messages;
