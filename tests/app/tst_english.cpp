@@ -12,11 +12,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +50,8 @@ private slots:
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
     void festivalsHaveEnglish();
+    void workdayFileMessages_data();
+    void workdayFileMessages();
     void longAnswersAreDrawnWhole_data();
     void longAnswersAreDrawnWhole();
     void resultContextMenu();
@@ -169,6 +176,35 @@ void TestEnglish::sentences_data()
     QTest::newRow("lunar line") << "somedaynday" << QStringList{} << "CommandH1"
                                 << "lunarH"
                                 << "Lunar Bingxu 11/12";
+    const auto workdayCount = [](const QString &first, const QString &last) {
+        const QStringList from = first.split('-');
+        const QStringList to = last.split('-');
+        return QStringList{"TextG1=" + from[0], "TextG2=" + from[1], "TextG3=" + from[2],
+                           "Text2G1=" + to[0],  "Text2G2=" + to[1],  "Text2G3=" + to[2]};
+    };
+    QTest::newRow("no statutory holiday")
+        << "workday" << workdayCount("2024-10-8", "2024-10-20") << "CommandG1"
+        << "resultG2"
+        << "No statutory holidays among the rest days.";
+    QTest::newRow("one statutory holiday")
+        << "workday" << workdayCount("2023-12-31", "2024-1-2") << "CommandG1"
+        << "resultG2"
+        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).";
+    QTest::newRow("statutory holidays of two festivals")
+        << "workday" << workdayCount("2025-1-1", "2025-2-28") << "CommandG1"
+        << "resultG2"
+        << "5 statutory holidays among the rest days (New Year’s Day: 1 day; the Spring "
+           "Festival: 4 days).";
+    QTest::newRow("a statutory holiday")
+        << "workday" << workdayCount("2024-10-1", "2024-10-1") << "CommandG1"
+        << "resultG"
+        << "1 October 2024 is a rest day (National Day, a "
+           "statutory holiday).";
+    QTest::newRow("computed years")
+        << "workday" << workdayCount("2028-12-1", "2029-1-31") << "CommandG1"
+        << "resultG2"
+        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
+           "arrangement for 2028, 2029 yet: estimated by the rules in force, for reference only.";
     QTest::newRow("working days")
         << "workday" << QStringList{"TextG1=2024", "TextG2=9", "TextG3=30", "TextG4=5"}
         << "CommandG2"
@@ -499,6 +535,40 @@ void TestEnglish::resultsBreakBetweenPhrases_data()
                    "for reference only.")
                .replace(" ", " |")
                .replace("\n", "\n|");
+}
+
+void TestEnglish::workdayFileMessages_data()
+{
+    QTest::addColumn<int>("badLines");
+    QTest::addColumn<QString>("last"); // line of the message
+    QTest::newRow("ten") << 10
+                         << "Line 10: three columns are needed, separated by tabs: the date, "
+                            "休 or 班, and the festival";
+    QTest::newRow("one more") << 11 << "One more line cannot be read and is not listed.";
+    QTest::newRow("many more") << 40000 << "39990 more lines cannot be read and are not listed.";
+}
+
+// The first ten lines that cannot be read are listed, the rest counted.
+void TestEnglish::workdayFileMessages()
+{
+    QFETCH(int, badLines);
+    QFETCH(QString, last);
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    QVERIFY(QDir().mkpath(dataHome.filePath("orvalen")));
+    QFile file(dataHome.filePath("orvalen/workdays.tsv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("2028-01-01 休 元旦\n").repeated(badLines));
+    file.close();
+    clickOn(test->window, "workday");
+    const QStringList shown = test->messages.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("Error|Some lines of the working-day file " + file.fileName()
+                                 + " cannot be read and were skipped; the rest is used:\nLine 1: "),
+             qPrintable(shown[0]));
+    QCOMPARE(shown[0].split('\n').size(), 1 + std::min(badLines, 10) + (badLines > 10 ? 1 : 0));
+    QCOMPARE(shown[0].section('\n', -1), last);
 }
 
 // Every festival that the shipped arrangements, the computed ones and the statutory holidays
