@@ -54,7 +54,6 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
-    // Names the data folder too: ~/.local/share/orvalen/.
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
     installTranslations(*application, chooseLanguage(QProcessEnvironment::systemEnvironment()));
