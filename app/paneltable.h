@@ -13,10 +13,10 @@ struct PanelRow
     const char *selector; // the selector button's object name
     const char *caption; // the selector's caption with its access key, in the context "PanelTable"
     int selectorTop; // the selector's place in the left column, in twips
-    const char *menuItem; // the calc menu item's object name; none when the menu has no item
-    Qt::Key menuKey; // the item's shortcut is Ctrl and this key
+    const char *menuItem = nullptr; // the calc menu item's object name; none when it has no item
+    Qt::Key menuKey = Qt::Key_unknown; // the item's shortcut is Ctrl and this key
     const char *hint; // what the hint bar says over the selector
-    bool keepsDefaultButton; // selecting the panel leaves Enter's button where it was
+    bool keepsDefaultButton = false; // selecting the panel leaves Enter's button where it was
     Panel *(*make)(const PanelServices &services);
 };
 
