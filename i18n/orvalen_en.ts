@@ -433,6 +433,10 @@
         <source>抗战胜利70周年纪念日</source>
         <translation>the 70th Victory Day</translation>
     </message>
+    <message>
+        <source>中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日</source>
+        <translation>the 70th anniversary of victory in the War of Resistance against Japanese Aggression and the World Anti-Fascist War</translation>
+    </message>
 </context>
 <context>
     <name>HolidayMenu</name>

@@ -93,6 +93,7 @@ QString festivalText(const std::string &festival)
         QT_TRANSLATE_NOOP("Festivals", "中秋节"),
         QT_TRANSLATE_NOOP("Festivals", "国庆节"),
         QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),
+        QT_TRANSLATE_NOOP("Festivals", "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日"),
     };
     return QCoreApplication::translate("Festivals", festival.c_str());
 }

@@ -591,8 +591,6 @@ void TestEnglish::festivalsHaveEnglish()
         if (festivalText(name) == QString::fromStdString(name))
             untranslated << QString::fromStdString(name);
     }
-    QEXPECT_FAIL("", "the statutory holidays still name 2015-09-03 by the notice's full title",
-                 Continue);
     QCOMPARE(untranslated, QStringList());
 }
 
