@@ -11,6 +11,12 @@ namespace {
 
 void fitNow(QLabel *label, int bottomTwips)
 {
+    // The same text in the same place is already fitted: an answer given again costs nothing.
+    const QString fittedFor
+        = QStringLiteral("%1\n%2\n%3").arg(label->width()).arg(bottomTwips).arg(label->text());
+    if (label->property("fittedFor").toString() == fittedFor)
+        return;
+    label->setProperty("fittedFor", fittedFor);
     label->setFont(QFont()); // the panel's own, as a fresh start
     const int room = twipRect(0, 0, 0, bottomTwips).height() - label->y();
     QFont font = label->font();
