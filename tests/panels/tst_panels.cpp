@@ -791,6 +791,12 @@ void TestPanels::workdayStatutoryLines_data()
         << "休息日中有法定节假日12天（元旦1天、春节4天、清明节1天、劳动节2天、端午节1天、"
            "国庆节3天、中秋节1天）。\n其中2028年"
             + estimated;
+    // A date of two festivals is one day of the total and one of each festival's.
+    QTest::newRow("中秋 on 国庆's first day, a published year")
+        << "2020/10/1"
+        << "2020/10/8"
+        << "2020年10月1日至2020年10月8日共8天，其中工作日0天，休息日8天。"
+        << "休息日中有法定节假日3天（中秋节1天、国庆节3天）。";
     QTest::newRow("two computed years")
         << "2028/12/1"
         << "2029/1/31"
