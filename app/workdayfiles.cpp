@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -47,9 +46,7 @@ FileContents readRegularFile(const QString &path, std::size_t largest)
     const Descriptor file{
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
-        return {errno == ENOENT || errno == ELOOP ? FileProblem::BrokenLink
-                                                  : FileProblem::Unreadable,
-                {}};
+        return {errno == ENOENT ? FileProblem::BrokenLink : FileProblem::Unreadable, {}};
     struct stat status;
     if (::fstat(file.fd, &status) != 0)
         return {FileProblem::Unreadable, {}};
@@ -80,10 +77,12 @@ const WorkdayArrangements &WorkdayFiles::arrangements()
     if (loaded)
         return *loaded;
     const QStringList places = workdayFilePlaces();
-    // A dangling link counts as found: it hides the places after it as a file would.
+    // Whatever stands in a place hides the places after it as a file would: a dangling link, and
+    // a place that cannot be looked into (a folder the user may not enter may hold the file).
     const auto found = std::find_if(places.begin(), places.end(), [](const QString &place) {
-        const QFileInfo info(place);
-        return info.exists() || info.isSymLink();
+        struct stat status;
+        return ::lstat(QFile::encodeName(place).constData(), &status) == 0
+            || (errno != ENOENT && errno != ENOTDIR);
     });
     FileContents contents;
     ScheduleReading reading;

@@ -912,6 +912,12 @@ void TestPanels::workdayFileFaults_data()
         << "2024年10月1日是休息日（国庆节，法定节假日）。"
         << QStringList{"错误提示|工作日安排文件%1是指向不存在的文件的链接，没有读取，"
                        "仍使用本软件自带的安排。"};
+    // As a folder the user may not enter: whether the file is there cannot be known.
+    QTest::newRow("a folder that cannot be looked into")
+        << "data"
+        << "loop" << QByteArray() << "2024/10/1"
+        << "2024年10月1日是休息日（国庆节，法定节假日）。"
+        << QStringList{"错误提示|工作日安排文件%1无法读取，仍使用本软件自带的安排。"};
     QTest::newRow("a year after a gap in the computed ones")
         << "data"
         << "file" << QByteArray("2027-01-04\t休\t测试\n2029-01-02\t休\t测试\n") << "2029/1/2"
@@ -976,6 +982,8 @@ void TestPanels::workdayFileFaults()
     const auto restore = qScopeGuard([&] {
         QDir(path).removeRecursively();
         QFile::remove(path);
+        if (QFileInfo(QFileInfo(path).path()).isSymLink())
+            QFile::remove(QFileInfo(path).path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     });
     if (place == "folder") {
@@ -984,6 +992,11 @@ void TestPanels::workdayFileFaults()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (place == "link") {
         QVERIFY(QFile::link(dataHome.filePath("nothing"), path));
+    } else if (place == "loop") {
+        // The program's folder a link to itself.
+        const QString folder = QFileInfo(path).path();
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link(folder, folder));
     } else {
         QFile user(path);
         QVERIFY(user.open(QIODevice::WriteOnly));
