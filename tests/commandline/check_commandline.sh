@@ -102,7 +102,8 @@ nowhere=:$number
 # argument, which may be empty) and waits for its window: $window is the window's line of xwininfo
 # (title, then geometry), empty if none came, and $streams says on what its standard input, output
 # and error were open then, a line "0:/dev/null" for each. The program is stopped then. Where $close
-# names a standard stream (0, 1 or 2), the program starts with that one closed.
+# names a standard stream (0, 1 or 2), the program starts with that one closed. Where $expect is
+# set, it waits until the window's line holds that text.
 open_window() {
     local on=$1
     shift
@@ -115,7 +116,8 @@ open_window() {
     streams=
     for _ in $(seq 200); do
         window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep '("orvalen" "orvalen")')
-        if [ -n "$window" ]; then
+        # A window may take its title or place from Qt's options a moment after it first shows.
+        if [ -n "$window" ] && [[ "$window" == *${expect:-}* ]]; then
             streams=$(for fd in 0 1 2; do echo "$fd:$(readlink "/proc/$started/fd/$fd")"; done)
             break
         fi
@@ -138,13 +140,13 @@ for arguments in "-platform xcb" "--platform xcb" "-platformpluginpath $scratch/
     [ ! -s err ] || fail "$arguments said: $(cat err)"
 done
 # What Qt does with them shows.
-open_window "$display" -qwindowtitle Probe
+expect='"Probe"' open_window "$display" -qwindowtitle Probe
 [[ "$window" == *'"Probe"'* ]] || fail "-qwindowtitle Probe opened: $window"
-open_window "$display" --qwindowtitle 'Two words'
+expect='"Two words"' open_window "$display" --qwindowtitle 'Two words'
 [[ "$window" == *'"Two words"'* ]] || fail "--qwindowtitle opened: $window"
-open_window "$display" -qwindowgeometry +40+50
+expect='+40+50 ' open_window "$display" -qwindowgeometry +40+50
 [[ "$window" == *'+40+50 '* ]] || fail "-qwindowgeometry +40+50 opened: $window"
-open_window "$display" -geometry +70+80
+expect='+70+80 ' open_window "$display" -geometry +70+80
 [[ "$window" == *'+70+80 '* ]] || fail "-geometry +70+80 opened: $window"
 open_window "" -display "$display"
 [ -n "$window" ] || fail "-display $display without DISPLAY opened no window: $(cat err)"
