@@ -29,8 +29,8 @@ struct Descriptor
 QStringList workdayFilePlaces()
 {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    // Qt takes a relative XDG_DATA_HOME as it stands; the XDG base directory specification says
-    // to ignore it, as Qt already does with the relative entries of XDG_DATA_DIRS.
+    // Qt takes a relative XDG_DATA_HOME as it stands; a data folder must be absolute, so it goes
+    // unheeded here, as Qt already leaves out the relative entries of XDG_DATA_DIRS.
     if (!folders.isEmpty() && QDir::isRelativePath(folders.front()))
         folders.front() = QDir::homePath() + QStringLiteral("/.local/share");
     QStringList places;
