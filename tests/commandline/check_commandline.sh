@@ -85,7 +85,9 @@ command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || {
     echo "FAIL: this test needs Xvfb and xwininfo (the packages xvfb and x11-utils)"
     exit 1
 }
-Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client leaves, each time a window here is
+# closed, and refuses a connection made during the reset (a window "cannot be used" at random).
+Xvfb -displayfd 3 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
