@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dates/calendardate.h"
+#include "dates/workdayschedule.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The State Council's notice of a year's holiday arrangement (国务院办公厅关于某年部分节假日安排的
+// 通知), or a later one that changes a festival of it, as pasted from a web page: the whole text or
+// only its numbered items, with full-width or ASCII punctuation.
+
+// One festival as the notice arranges it.
+struct NoticeFestival
+{
+    std::string festival; // as the schedule names it: 元旦, 春节, 清明节 ...
+    // Its days off, every day of the break, weekends included, and its make-up working days, by
+    // date, each named after the festival.
+    std::vector<ListedDay> days;
+    // The notice lengthens the break the year already has (2020: 春节 to 2月2日) instead of
+    // giving it whole: `days` then holds the break's new last day off and nothing else.
+    bool extension = false;
+};
+
+struct Notice
+{
+    int year; // of the arrangement: a 元旦 day in the December before belongs to it
+    std::vector<NoticeFestival> festivals; // in the notice's order
+};
+
+enum class NoticeProblemKind {
+    NoYear, // the text does not say which year it arranges
+    NoItems, // it names no festival with days
+    NoDaysOff, // an item names a festival but no day off
+    NoSuchDate, // as 2月30日
+    WeekdayMismatch, // "1月1日（周四）" in a year where it is a Friday
+    WorkdayInsideBreak, // a make-up working day among the days off
+    DayTwice, // a day named in two items, or as a day off and a working day
+};
+
+struct NoticeProblem
+{
+    int item; // the item's number, from 1; 0 for the text as a whole
+    std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
+    NoticeProblemKind kind;
+    std::optional<CalendarDate> day; // the day in question, where there is one
+    std::string written; // NoSuchDate: the date as the text writes it, as "2月30日"
+
+    friend bool operator==(const NoticeProblem &, const NoticeProblem &) = default;
+};
+
+std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text);
+
+// The days of the notice's year after the notice, from `yearDays`, the arrangement the program
+// has for that year (a 元旦 day in the December before included): each festival the notice names
+// takes the notice's days in place of its own, and everything else stays. Sorted by date.
+std::vector<ListedDay> applyNotice(const Notice &notice, const std::vector<ListedDay> &yearDays);
