@@ -18,7 +18,8 @@ struct NoticeFestival
 {
     std::string festival; // as the schedule names it: 元旦, 春节, 清明节 ...
     // Its days off, every day of the break, weekends included, and its make-up working days, by
-    // date, each named after the festival.
+    // date, each named after the festival. A festival of a merged item (中秋节、国庆节) may have
+    // none of its own, as 2020's 中秋 on 10月1日, a day of 国庆节.
     std::vector<ListedDay> days;
     // The notice lengthens the break the year already has (2020: 春节 to 2月2日) instead of
     // giving it whole: `days` then holds the break's new last day off and nothing else.
@@ -33,10 +34,12 @@ struct Notice
 
 enum class NoticeProblemKind {
     NoYear, // the text does not say which year it arranges
+    YearOutOfRange, // outside the Chinese calendar's tables, lunar::firstYear to lunar::lastYear
     NoItems, // it names no festival with days
     NoDaysOff, // an item names a festival but no day off
     NoSuchDate, // as 2月30日
     WeekdayMismatch, // "1月1日（周四）" in a year where it is a Friday
+    DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
     WorkdayInsideBreak, // a make-up working day among the days off
     DayTwice, // a day named in two items, or as a day off and a working day
 };
@@ -47,6 +50,7 @@ struct NoticeProblem
     std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
     NoticeProblemKind kind;
     std::optional<CalendarDate> day; // the day in question, where there is one
+    int year = 0; // YearOutOfRange: the year the text names
     std::string written; // NoSuchDate: the date as the text writes it, as "2月30日"
 
     friend bool operator==(const NoticeProblem &, const NoticeProblem &) = default;
