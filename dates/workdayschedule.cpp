@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <variant>
@@ -13,6 +14,19 @@
 bool isWeekend(CalendarDate date)
 {
     return date.weekday() >= 6;
+}
+
+namespace {
+
+constexpr std::string_view newYearsDay = "元旦";
+constexpr std::string_view springFestival = "春节";
+
+} // namespace
+
+int arrangementYear(const ListedDay &day)
+{
+    return day.date.month() == 12 && day.festival == newYearsDay ? day.date.year() + 1
+                                                                 : day.date.year();
 }
 
 namespace {
@@ -44,16 +58,25 @@ std::variant<CalendarDate, ScheduleLineProblem> readIsoDate(std::string_view tex
     return ScheduleLineProblem::NoSuchDate;
 }
 
-// Each line without its end: LF, CR LF or a lone CR.
-std::vector<std::string_view> linesOf(std::string_view text)
+// One line of a text and how it ends: LF, CR LF, a lone CR, or nothing at the text's end.
+struct TextLine
 {
-    std::vector<std::string_view> lines;
+    std::string_view text;
+    std::string_view end;
+};
+
+std::vector<TextLine> linesOf(std::string_view text)
+{
+    std::vector<TextLine> lines;
     for (;;) {
         const std::size_t end = text.find_first_of("\r\n");
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos)
+        if (end == std::string_view::npos) {
+            lines.push_back({text, {}});
             return lines;
-        text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
+        }
+        const std::size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({text.substr(0, end), text.substr(end, endLength)});
+        text.remove_prefix(end + endLength);
     }
 }
 
@@ -69,6 +92,42 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator)
     parts.push_back(text.substr(start));
     return parts;
 }
+
+// What one line of a schedule file says: nothing (a blank line or a comment), a day, or why it is
+// none.
+using ScheduleLine = std::variant<std::monostate, ListedDay, ScheduleLineProblem>;
+
+ScheduleLine readLine(std::string_view line)
+{
+    if (line.empty() || line.starts_with('#'))
+        return std::monostate{};
+    const std::vector<std::string_view> columns = splitAt(line, '\t');
+    if (columns.size() != 3)
+        return ScheduleLineProblem::Columns;
+    const std::variant<CalendarDate, ScheduleLineProblem> date = readIsoDate(columns[0]);
+    if (const auto *problem = std::get_if<ScheduleLineProblem>(&date))
+        return *problem;
+    if (columns[1] != "休" && columns[1] != "班")
+        return ScheduleLineProblem::Kind;
+    return ListedDay{std::get<CalendarDate>(date),
+                     columns[1] == "休" ? ListedKind::DayOff : ListedKind::MakeUpWorkday,
+                     std::string(columns[2])};
+}
+
+std::string isoDate(CalendarDate date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return text;
+}
+
+std::string dayLine(const ListedDay &day)
+{
+    return isoDate(day.date) + '\t' + (day.kind == ListedKind::DayOff ? "休" : "班") + '\t'
+        + day.festival;
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Monday to Friday from first to last, both included.
 std::int32_t weekdaysBetween(CalendarDate first, CalendarDate last)
@@ -117,16 +176,6 @@ CalendarDate firstDayOf(int year)
 CalendarDate lastDayOf(int year)
 {
     return *CalendarDate::fromYmd(year, 12, 31);
-}
-
-constexpr std::string_view newYearsDay = "元旦";
-constexpr std::string_view springFestival = "春节";
-
-// The year whose arrangement lists the day: a 元旦 day in December is the next year's.
-int arrangementYear(const ListedDay &day)
-{
-    return day.date.month() == 12 && day.festival == newYearsDay ? day.date.year() + 1
-                                                                 : day.date.year();
 }
 
 // The years the user's days give whole: those whose own days include their 春节.
@@ -188,8 +237,8 @@ ScheduleReading readSchedule(std::string_view text)
         reading.fileProblem = ScheduleFileProblem::NotUtf8;
         return reading;
     }
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     const auto fault = [&reading](int line, ScheduleLineProblem problem) {
         if (reading.errors.size() < keptScheduleErrors)
             reading.errors.push_back({line, problem});
@@ -197,34 +246,57 @@ ScheduleReading readSchedule(std::string_view text)
     };
     std::set<CalendarDate> seen;
     int number = 0;
-    for (const std::string_view line : linesOf(text)) {
+    for (const TextLine &line : linesOf(text)) {
         ++number;
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const std::vector<std::string_view> columns = splitAt(line, '\t');
-        if (columns.size() != 3) {
-            fault(number, ScheduleLineProblem::Columns);
-            continue;
-        }
-        const std::variant<CalendarDate, ScheduleLineProblem> date = readIsoDate(columns[0]);
-        if (const auto *problem = std::get_if<ScheduleLineProblem>(&date)) {
+        ScheduleLine read = readLine(line.text);
+        if (const auto *problem = std::get_if<ScheduleLineProblem>(&read)) {
             fault(number, *problem);
-            continue;
+        } else if (auto *day = std::get_if<ListedDay>(&read)) {
+            if (seen.insert(day->date).second)
+                reading.days.push_back(std::move(*day));
+            else
+                fault(number, ScheduleLineProblem::Repeated);
         }
-        if (columns[1] != "休" && columns[1] != "班") {
-            fault(number, ScheduleLineProblem::Kind);
-            continue;
-        }
-        const CalendarDate day = std::get<CalendarDate>(date);
-        if (!seen.insert(day).second) {
-            fault(number, ScheduleLineProblem::Repeated);
-            continue;
-        }
-        reading.days.push_back({day,
-                                columns[1] == "休" ? ListedKind::DayOff : ListedKind::MakeUpWorkday,
-                                std::string(columns[2])});
     }
     return reading;
+}
+
+std::string withYearReplaced(std::string_view text, int year, std::vector<ListedDay> days,
+                             CalendarDate imported)
+{
+    std::string written;
+    if (text.starts_with(byteOrderMark)) {
+        written += byteOrderMark;
+        text.remove_prefix(byteOrderMark.size());
+    }
+    const std::vector<TextLine> lines = linesOf(text);
+    // The new lines end as the file's lines do.
+    const auto ended = std::find_if(lines.begin(), lines.end(),
+                                    [](const TextLine &line) { return !line.end.empty(); });
+    const std::string end(ended != lines.end() ? ended->end : "\n");
+    std::stable_sort(days.begin(), days.end(), byDate);
+    std::string replacement = "# " + std::to_string(year) + "年的放假安排，" + isoDate(imported)
+        + "从国务院办公厅的通知导入" + end;
+    for (const ListedDay &day : days)
+        replacement += dayLine(day) + end;
+    bool replaced = false;
+    for (const TextLine &line : lines) {
+        const ScheduleLine read = readLine(line.text);
+        if (const auto *day = std::get_if<ListedDay>(&read); day && arrangementYear(*day) == year) {
+            if (!replaced)
+                written += replacement;
+            replaced = true;
+            continue;
+        }
+        written += line.text;
+        written += line.end;
+    }
+    if (!replaced) {
+        if (!lines.back().text.empty() && lines.back().end.empty())
+            written += end;
+        written += replacement;
+    }
+    return written;
 }
 
 WorkdaySchedule::WorkdaySchedule(const std::vector<ListedDay> &shipped,
@@ -330,6 +402,22 @@ const ListedDay *WorkdaySchedule::listed(CalendarDate date) const
 {
     const auto found = std::lower_bound(days.begin(), days.end(), date, listedBefore);
     return found != days.end() && found->date == date ? &*found : nullptr;
+}
+
+std::vector<ListedDay> WorkdaySchedule::arrangement(int year) const
+{
+    // From the December before, for its 元旦 days.
+    const CalendarDate from
+        = std::max(firstDay,
+                   year > CalendarDate::firstYear ? *CalendarDate::fromYmd(year - 1, 12, 1)
+                                                  : firstDayOf(year));
+    std::vector<ListedDay> listedDays;
+    for (auto day = std::lower_bound(days.begin(), days.end(), from, listedBefore);
+         day != days.end() && day->date <= lastDayOf(year); ++day) {
+        if (arrangementYear(*day) == year)
+            listedDays.push_back(*day);
+    }
+    return listedDays;
 }
 
 bool WorkdaySchedule::isWorkday(CalendarDate date) const

@@ -24,6 +24,10 @@ struct ListedDay
     std::string festival; // may be empty
 };
 
+// The year whose arrangement lists the day: a 元旦 day in December is the next year's, as the
+// notices list it.
+int arrangementYear(const ListedDay &day);
+
 // The text of a schedule file: one line per listed day, "yyyy-mm-dd<Tab>休 or 班<Tab>festival";
 // blank lines and lines starting with # say nothing. Lines end at LF, CR LF or a lone CR.
 enum class ScheduleLineProblem {
@@ -55,6 +59,13 @@ struct ScheduleReading
 };
 
 ScheduleReading readSchedule(std::string_view text);
+
+// The text of a schedule file with the lines of one year's arrangement replaced by the days of
+// the year as imported from a notice on `imported`, by date, under a comment saying so: in the
+// place of the first of the old lines, or at the end. Every other line stays as it was, its line
+// end too, and so does every comment; the new lines end as the file's first line does.
+std::string withYearReplaced(std::string_view text, int year, std::vector<ListedDay> days,
+                             CalendarDate imported);
 
 // The schedule shipped with the program.
 std::string_view shippedScheduleText();
@@ -116,6 +127,8 @@ public:
 
     // Only asked of covered days.
     const ListedDay *listed(CalendarDate date) const;
+    // The days the arrangement of a covered year lists, by date.
+    std::vector<ListedDay> arrangement(int year) const;
     bool isWorkday(CalendarDate date) const;
     // Both from first to last, both included; both covered, first not after last.
     std::int32_t workdays(CalendarDate first, CalendarDate last) const;

@@ -53,6 +53,9 @@ private slots:
     void readSchedule_data();
     void readSchedule();
     void shippedScheduleCoversItsYears();
+    void yearArrangement();
+    void yearReplaced_data();
+    void yearReplaced();
     void arrangements_data();
     void arrangements();
     void workdayCountsAgreeWithAWalk();
@@ -718,6 +721,62 @@ void TestDates::shippedScheduleCoversItsYears()
     QVERIFY(shipped().source(2027) == YearSource::Shipped);
     QVERIFY(shipped().source(2028) == YearSource::Computed);
     QVERIFY(shipped().source(2100) == YearSource::Computed);
+}
+
+// A year's arrangement holds the 元旦 days of the December before and not those of its own.
+void TestDates::yearArrangement()
+{
+    const std::vector<ListedDay> year = shipped().arrangement(2019);
+    QCOMPARE(year.size(), std::size_t(37)); // 34 dated 2019 and 3 of 元旦 in December 2018
+    QCOMPARE(listedText({year.front()}), "2018-12-29 班 元旦");
+    QCOMPARE(listedText({year.back()}), "2019-10-12 班 国庆节");
+    QVERIFY(std::is_sorted(year.begin(), year.end(),
+                           [](const ListedDay &a, const ListedDay &b) { return a.date < b.date; }));
+    const std::vector<ListedDay> before = shipped().arrangement(2018);
+    QVERIFY(before.back().date < date(2018, 12, 29));
+}
+
+void TestDates::yearReplaced_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray comment = "# 2027年的放假安排，2026-12-23从国务院办公厅的通知导入";
+    const QByteArray year = "2027-01-01\t休\t元旦\n2027-02-06\t班\t春节\n";
+    QTest::newRow("no file yet") << QByteArray() << comment + "\n" + year;
+    QTest::newRow("the year's lines replaced where they were, the rest kept")
+        << QByteArray("# mine\n2026-10-08\t休\t测试\n\n2027-05-06\t休\t旧\n# note\n"
+                      "2027-10-08\t休\t旧\n2028-01-03\t休\t测试\n")
+        << "# mine\n2026-10-08\t休\t测试\n\n" + comment + "\n" + year
+            + "# note\n2028-01-03\t休\t测试\n";
+    QTest::newRow("a 元旦 day of the December before is the year's, one of its own December not")
+        << QByteArray("2026-12-30\t休\t测试\n2026-12-31\t休\t元旦\n2027-12-31\t休\t元旦\n")
+        << "2026-12-30\t休\t测试\n" + comment + "\n" + year + "2027-12-31\t休\t元旦\n";
+    QTest::newRow("CR LF lines, the last without its end")
+        << QByteArray("# a\r\n2026-01-01\t休\t元旦")
+        << "# a\r\n2026-01-01\t休\t元旦\r\n" + comment + "\r\n"
+            + QByteArray(year).replace("\n", "\r\n");
+    QTest::newRow("lone CR lines")
+        << QByteArray("2027-01-04\t休\t旧\r# b\r")
+        << comment + "\r" + QByteArray(year).replace('\n', '\r') + "# b\r";
+    QTest::newRow("byte order mark and broken lines kept as they are")
+        << QByteArray("\xEF\xBB\xBF"
+                      "2027-1-4\t休\tx\n2027-01-05 休 x\n2027-01-06\t放\tx\n")
+        << "\xEF\xBB\xBF"
+           "2027-1-4\t休\tx\n2027-01-05 休 x\n2027-01-06\t放\tx\n"
+            + comment + "\n" + year;
+}
+
+// The imported year takes the place of its lines; every other line, comments and broken lines
+// too, stays byte for byte.
+void TestDates::yearReplaced()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    const std::vector<ListedDay> days{{date(2027, 2, 6), ListedKind::MakeUpWorkday, "春节"},
+                                      {date(2027, 1, 1), ListedKind::DayOff, "元旦"}};
+    const std::string replaced = withYearReplaced(std::string_view(text.data(), text.size()), 2027,
+                                                  days, date(2026, 12, 23));
+    QCOMPARE(QByteArray::fromStdString(replaced), written);
 }
 
 void TestDates::arrangements_data()
