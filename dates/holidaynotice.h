@@ -49,14 +49,19 @@ struct NoticeProblem
     int item; // the item's number, from 1; 0 for the text as a whole
     std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
     NoticeProblemKind kind;
-    std::optional<CalendarDate> day; // the day in question, where there is one
+    std::optional<CalendarDate> day = {}; // the day in question, where there is one
     int year = 0; // YearOutOfRange: the year the text names
-    std::string written; // NoSuchDate: the date as the text writes it, as "2月30日"
+    std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
 
     friend bool operator==(const NoticeProblem &, const NoticeProblem &) = default;
 };
 
-std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text);
+// A text of the items alone may write no year; the year is then the one all its dates fit
+// (their weekdays, their notes of the Chinese calendar, the festivals' days inside their
+// breaks), and where several fit, the one nearest `yearExpected` (the year after today's, when
+// the notices come out).
+std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
+                                               std::optional<int> yearExpected = std::nullopt);
 
 // The days of the notice's year after the notice, from `yearDays`, the arrangement the program
 // has for that year (a 元旦 day in the December before included): each festival the notice names
