@@ -37,7 +37,7 @@ const SystemClock &systemClock()
 }
 
 // The working date in the left column, its lunar month and day right under it.
-constexpr int workDateTop = 2400;
+constexpr int workDateTop = 2775;
 constexpr int workDateHeight = 495;
 constexpr int lunarWorkDateTop = workDateTop + workDateHeight;
 

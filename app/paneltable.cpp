@@ -5,6 +5,7 @@
 #include "panels/dateoffsetpanel.h"
 #include "panels/daysbetweenpanel.h"
 #include "panels/daystotodaypanel.h"
+#include "panels/lunardatepanel.h"
 #include "panels/todayoffsetpanel.h"
 #include "panels/workdate.h"
 #include "panels/workdaypanel.h"
@@ -80,6 +81,18 @@ const PanelRow rows[] = {
                                   "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。"),
         .make = [](const PanelServices &s) -> Panel * {
             return new WorkdayPanel(s.workDate.source(), s.showMessage, s.workdays, s.parent);
+        },
+    },
+    {
+        .selector = "lunarday",
+        .caption = QT_TRANSLATE_NOOP("PanelTable", "农历日期换算      (&L)"),
+        .selectorTop = 2280,
+        .menuItem = "menucalc6",
+        .menuKey = Qt::Key_L,
+        .hint = QT_TRANSLATE_NOOP("PanelTable",
+                                  "输入农历日期，换算成公历日期，或推算下一个农历生日、纪念日。"),
+        .make = [](const PanelServices &s) -> Panel * {
+            return new LunarDatePanel(s.workDate.source(), s.showMessage, s.parent);
         },
     },
     {

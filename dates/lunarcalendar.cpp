@@ -99,26 +99,42 @@ std::optional<LunarDate> fromDate(CalendarDate date)
     return LunarDate{year.year, number, leap, static_cast<int>(left) + 1};
 }
 
-std::optional<CalendarDate> toDate(int year, int month, int day)
+std::optional<CalendarDate> toDate(const LunarDate &date)
+{
+    const std::optional<int> days = monthDays(date.year, date.month, date.leap);
+    if (!days || date.day < 1 || date.day > *days)
+        return std::nullopt;
+    const LunarYear &year = *lunarYear(date.year);
+    const int index = date.leap ? date.month : monthIndex(year, date.month);
+    std::int32_t offset
+        = yearStarts()[static_cast<std::size_t>(date.year - firstYear)] + date.day - 1;
+    for (int i = 0; i < index; ++i)
+        offset += monthLength(year, i);
+    // The last lunar year runs on past the end of the range, where fromDate names no day.
+    const CalendarDate day = *firstDay().addDays(offset);
+    return day <= lastDay() ? std::optional(day) : std::nullopt;
+}
+
+int leapMonth(int year)
 {
     const LunarYear *found = lunarYear(year);
-    if (!found || month < 1 || month > 12)
+    return found ? found->leapMonth : 0;
+}
+
+std::optional<int> monthDays(int year, int month, bool leap)
+{
+    const LunarYear *found = lunarYear(year);
+    if (!found || month < 1 || month > 12 || (leap && found->leapMonth != month))
         return std::nullopt;
-    const int index = monthIndex(*found, month);
-    if (day < 1 || day > monthLength(*found, index))
-        return std::nullopt;
-    std::int32_t days = yearStarts()[static_cast<std::size_t>(year - firstYear)] + day - 1;
-    for (int i = 0; i < index; ++i)
-        days += monthLength(*found, i);
-    // The last lunar year runs on past the end of the range, where fromDate names no day.
-    const CalendarDate date = *firstDay().addDays(days);
-    return date <= lastDay() ? std::optional(date) : std::nullopt;
+    // A leap month follows the month it repeats.
+    return monthLength(*found, leap ? month : monthIndex(*found, month));
 }
 
 std::optional<CalendarDate> festivalDay(Festival festival, int year)
 {
     const FestivalRule &rule = festivalRule(festival);
-    const std::optional<CalendarDate> day = toDate(year, rule.month, rule.day);
+    const std::optional<CalendarDate> day
+        = toDate({.year = year, .month = rule.month, .leap = false, .day = rule.day});
     return day ? day->addDays(rule.daysAfter) : std::nullopt;
 }
 

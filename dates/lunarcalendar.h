@@ -30,8 +30,14 @@ CalendarDate lastDay();
 
 // No date outside the calendar's range.
 std::optional<LunarDate> fromDate(CalendarDate date);
-// The day of a month and day of lunar year `year` (not of its leap month), if there is one.
-std::optional<CalendarDate> toDate(int year, int month, int day);
+// The day of a lunar date, if there is one: a leap month only in the year that has it, a 30th
+// only in a month of 30 days, and no day past the end of the range.
+std::optional<CalendarDate> toDate(const LunarDate &date);
+// The month that a lunar year repeats as its leap month; 0 when it has none, or when it lies
+// outside the range.
+int leapMonth(int year);
+// 29 or 30; none where the year has no such month.
+std::optional<int> monthDays(int year, int month, bool leap);
 
 // The festivals of the insert-holiday menu.
 enum class Festival {

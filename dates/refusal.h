@@ -30,6 +30,14 @@ enum class Refusal {
     TermYearOutOfRange,
     // A working-day question that needs a day the holiday arrangements do not cover.
     OutsideSchedule,
+    // A lunar date typed as a year, a month, whether it is the leap month, and a day.
+    LunarYearEmpty,
+    LunarYearNotWhole,
+    LunarDateOutOfRange, // outside the lunar calendar, or a next day past its end
+    NoSuchLeapMonth,
+    NoThirtiethDay, // in a month of 29 days, the only day a month may lack
+    // A birth date after today.
+    BirthAfterToday,
     // An answer that would leave 100-01-01 ... 9999-12-31.
     ResultOutOfRange,
     // An edit that would make a box's text longer than the box takes.

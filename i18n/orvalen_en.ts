@@ -749,6 +749,82 @@
     </message>
 </context>
 <context>
+    <name>LunarDatePanel</name>
+    <message>
+        <source>农历日期</source>
+        <translation>Lunar dates</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>农历：</source>
+        <translation>Lunar:</translation>
+    </message>
+    <message>
+        <source>农历年份</source>
+        <translation>Lunar year</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>闰月</source>
+        <translation>Leap</translation>
+    </message>
+    <message>
+        <source>换算成公历</source>
+        <translation>To Gregorian</translation>
+    </message>
+    <message>
+        <source>下一次是哪天</source>
+        <translation>Next one</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Birth date:</translation>
+    </message>
+    <message>
+        <source>计算年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>提示：推算下一次时，该月只有29天则三十取廿九，当年没有这个闰月则取同名的月份。</source>
+        <translation>Note: for the next one, a 30th falls on the 29th in a month of 29 days, and a leap month the year lacks on the ordinary month.</translation>
+    </message>
+    <message>
+        <source>%1是%2，%3。</source>
+        <translation>%1 is %3, %2.</translation>
+    </message>
+    <message>
+        <source>%1下一次是%2，%3，就是今天。</source>
+        <translation>The next %1 is today, %3, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1下一次是%2，%3，还有%n天。</source>
+        <translation>
+            <numerusform>The next %1 is %3, %2, in %n day.</numerusform>
+            <numerusform>The next %1 is %3, %2, in %n days.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生（%2），今天周岁%n岁，虚岁%3岁。</source>
+        <translation>
+            <numerusform>Born %1 (%2): %n year old today, nominal age %3.</numerusform>
+            <numerusform>Born %1 (%2): %n years old today, nominal age %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生，今天周岁%n岁。</source>
+        <translation>
+            <numerusform>Born %1: %n year old today.</numerusform>
+            <numerusform>Born %1: %n years old today.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LunarTexts</name>
     <message>
         <source>正月</source>
@@ -1162,6 +1238,18 @@
         <source>农历%1%2</source>
         <translation>Lunar %1/%2</translation>
     </message>
+    <message>
+        <source>闰%1</source>
+        <translation>leap %1</translation>
+    </message>
+    <message>
+        <source>%1年闰%2%3</source>
+        <translation>%1 leap %2/%3</translation>
+    </message>
+    <message>
+        <source>%1年%2%3</source>
+        <translation>%1 %2/%3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1291,6 +1379,14 @@
         <source>关于本软件。</source>
         <translation>About Orvalen.</translation>
     </message>
+    <message>
+        <source>农历日期换算      (&amp;L)</source>
+        <translation>Lunar dates (&amp;L)</translation>
+    </message>
+    <message>
+        <source>输入农历日期，换算成公历日期，或推算下一个农历生日、纪念日。</source>
+        <translation>Converts a lunar date to the Gregorian calendar, or finds the next lunar birthday or anniversary.</translation>
+    </message>
 </context>
 <context>
     <name>Refusals</name>
@@ -1401,6 +1497,30 @@
     <message>
         <source>工作日只能在%1至%2之间计算（这些年份的法定节假日安排已收录或可按现行放假办法推算）；其他年份的安排可以自己写入%3。</source>
         <translation>Working days can only be counted from %1 to %2 (the years whose holidays are published or can be estimated by the rules in force); the arrangements of other years can go into %3.</translation>
+    </message>
+    <message>
+        <source>农历年份为空，请输入一个年份！</source>
+        <translation>The lunar year is empty. Please enter one!</translation>
+    </message>
+    <message>
+        <source>农历年份必须是整数，请检查！</source>
+        <translation>The lunar year must be a whole number. Please check!</translation>
+    </message>
+    <message>
+        <source>农历%1年没有闰%2！</source>
+        <translation>Lunar year %1 has no leap month %2!</translation>
+    </message>
+    <message>
+        <source>农历%1年%2只有29天，没有三十！</source>
+        <translation>Lunar year %1, month %2 has only 29 days, no 30th!</translation>
+    </message>
+    <message>
+        <source>出生日期不能晚于今天！</source>
+        <translation>The birth date cannot be later than today!</translation>
+    </message>
+    <message>
+        <source>农历日期只能在农历%1至%2之间换算！</source>
+        <translation>Lunar dates can only be converted from lunar %1 to %2!</translation>
     </message>
 </context>
 <context>

@@ -71,47 +71,67 @@ const char *const dayNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "廿九"), QT_TRANSLATE_NOOP("LunarTexts", "三十"),
 };
 
-// The names of a lunar date's parts, or none outside the calendar's range.
-struct LunarNames
+// The lunar date with its year named as given: by its number or its place in the cycle.
+QString yearMonthDayText(const QString &year, int month, bool leap, int day)
 {
-    QString year;
-    QString month;
-    QString day;
-    bool leap;
-};
+    return (leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
+                 : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
+        .arg(year, lunarMonthName(month), lunarDayName(day));
+}
 
-std::optional<LunarNames> lunarNames(CalendarDate date)
+} // namespace
+
+QString lunarMonthName(int month)
+{
+    return translated(monthNames[month - 1]);
+}
+
+QString lunarDayName(int day)
+{
+    return translated(dayNames[day - 1]);
+}
+
+QString lunarMonthText(int month, bool leap)
+{
+    return leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "闰%1")).arg(lunarMonthName(month))
+                : lunarMonthName(month);
+}
+
+QString lunarDateText(CalendarDate date)
 {
     const std::optional<LunarDate> lunarDate = lunar::fromDate(date);
     if (!lunarDate)
         return {};
     // The cycle of sixty years began with 甲子 in the year 4.
     const int cycle = lunarDate->year - 4;
-    return LunarNames{translated(stems[cycle % 10]) + translated(branches[cycle % 12]),
-                      translated(monthNames[lunarDate->month - 1]),
-                      translated(dayNames[lunarDate->day - 1]), lunarDate->leap};
+    return yearMonthDayText(translated(stems[cycle % 10]) + translated(branches[cycle % 12]),
+                            lunarDate->month, lunarDate->leap, lunarDate->day);
 }
 
-} // namespace
-
-QString lunarDateText(CalendarDate date)
+QString lunarDateText(const LunarDate &date)
 {
-    const std::optional<LunarNames> names = lunarNames(date);
-    if (!names)
-        return {};
-    return (names->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年闰%2%3"))
-                        : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2%3")))
-        .arg(names->year, names->month, names->day);
+    return yearMonthDayText(QString::number(date.year), date.month, date.leap, date.day);
+}
+
+QString lunarYearDateText(const LunarDate &date)
+{
+    return (date.leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "%1年闰%2%3"))
+                      : translated(QT_TRANSLATE_NOOP("LunarTexts", "%1年%2%3")))
+        .arg(QString::number(date.year), lunarMonthName(date.month), lunarDayName(date.day));
 }
 
 QString lunarMonthDayText(CalendarDate date)
 {
-    const std::optional<LunarNames> names = lunarNames(date);
-    if (!names)
-        return {};
-    return (names->leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历闰%1%2"))
-                        : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1%2")))
-        .arg(names->month, names->day);
+    const std::optional<LunarDate> lunarDate = lunar::fromDate(date);
+    return lunarDate ? lunarMonthDayText(lunarDate->month, lunarDate->leap, lunarDate->day)
+                     : QString();
+}
+
+QString lunarMonthDayText(int month, bool leap, int day)
+{
+    return (leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "农历闰%1%2"))
+                 : translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1%2")))
+        .arg(lunarMonthName(month), lunarDayName(day));
 }
 
 QString clockLunarText(CalendarDate date)

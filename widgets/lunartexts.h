@@ -7,10 +7,18 @@
 
 // The texts of the Chinese calendar.
 
+QString lunarMonthName(int month); // 1 to 12: 正月 ... 腊月
+QString lunarDayName(int day); // 1 to 30: 初一 ... 三十
+QString lunarMonthText(int month, bool leap); // 三月, 闰三月
 // 农历甲辰年正月初一; empty outside the calendar's range.
 QString lunarDateText(CalendarDate date);
+// 农历2024年正月初一, the year by its number.
+QString lunarDateText(const LunarDate &date);
+// 2024年正月初一, where the sentence has said 农历 already.
+QString lunarYearDateText(const LunarDate &date);
 // 农历正月初一, the month and day alone; empty outside the calendar's range.
 QString lunarMonthDayText(CalendarDate date);
+QString lunarMonthDayText(int month, bool leap, int day);
 // The clock's line: the lunar date, and a blank and the term's name on a term's day.
 QString clockLunarText(CalendarDate date);
 // Under an answer: the lunar date, and after a comma what the day is (festival, term).

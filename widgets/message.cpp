@@ -20,6 +20,7 @@ struct RefusalWords
 const char *const inputTitle = QT_TRANSLATE_NOOP("Refusals", "输入非法");
 const char *const dateTitle = QT_TRANSLATE_NOOP("Refusals", "日期非法");
 const char *const errorTitle = QT_TRANSLATE_NOOP("Refusals", "错误提示");
+const char *const rangeTitle = QT_TRANSLATE_NOOP("Refusals", "超出范围");
 
 // A switch without a default: a new refusal without words does not compile.
 RefusalWords refusalWords(Refusal refusal)
@@ -76,7 +77,22 @@ RefusalWords refusalWords(Refusal refusal)
         return {QT_TRANSLATE_NOOP("Refusals",
                                   "工作日只能在%1至%2之间计算（这些年份的法定节假日安排已收录或可按"
                                   "现行放假办法推算）；其他年份的安排可以自己写入%3。"),
-                QT_TRANSLATE_NOOP("Refusals", "超出范围")};
+                rangeTitle};
+    case Refusal::LunarYearEmpty:
+        return {QT_TRANSLATE_NOOP("Refusals", "农历年份为空，请输入一个年份！"), inputTitle};
+    case Refusal::LunarYearNotWhole:
+        return {QT_TRANSLATE_NOOP("Refusals", "农历年份必须是整数，请检查！"), inputTitle};
+    case Refusal::LunarDateOutOfRange:
+        // %1 and %2: the first and the last lunar date of the calendar, by the years' numbers.
+        return {QT_TRANSLATE_NOOP("Refusals", "农历日期只能在农历%1至%2之间换算！"), rangeTitle};
+    case Refusal::NoSuchLeapMonth:
+        // %1: the lunar year's number; %2: the month's name.
+        return {QT_TRANSLATE_NOOP("Refusals", "农历%1年没有闰%2！"), inputTitle};
+    case Refusal::NoThirtiethDay:
+        // %1: the lunar year's number; %2: the month, 闰 included.
+        return {QT_TRANSLATE_NOOP("Refusals", "农历%1年%2只有29天，没有三十！"), inputTitle};
+    case Refusal::BirthAfterToday:
+        return {QT_TRANSLATE_NOOP("Refusals", "出生日期不能晚于今天！"), inputTitle};
     case Refusal::ResultOutOfRange:
         return {QT_TRANSLATE_NOOP("Refusals", "计算结果超出了100年1月1日至9999年12月31日的范围！"),
                 dateTitle};

@@ -187,10 +187,10 @@ void TestApp::geometryAndCaptions()
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
         calcItems << item->text() + " " + item->shortcut().toString();
-    QCOMPARE(
-        calcItems,
-        (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
-                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H", "工作日计算 Ctrl+G"}));
+    QCOMPARE(calcItems,
+             (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                          "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H",
+                          "工作日计算 Ctrl+G", "农历日期换算 Ctrl+L"}));
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
     QCOMPARE(holidayEntries.size(), 16);
     QCOMPARE(holidayEntries.at(12)->menu()->objectName(), "lunarmenu");
@@ -231,12 +231,14 @@ void TestApp::panelStates_data()
         {"todaynday", "FrameW", "todaynday", noEntry, "CommandW1", false},
         {"somedaynday", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
         {"workday", "FrameG", "workday", "TextG2", "CommandG1", true},
+        {"lunarday", "FrameL", "lunarday", "TextL5", "CommandL1", true},
         {"about", "FrameA", "about", noEntry, "", false},
         {"Ctrl+B", "FrameB", "someday", "TextB2", "CommandB1", true},
         {"Ctrl+M", "FrameM", "tosomeday", "TextM2", "CommandM1", true},
         {"Ctrl+W", "FrameW", "todaynday", noEntry, "CommandW1", false},
         {"Ctrl+H", "FrameH", "somedaynday", "TextH2", "CommandH1", true},
         {"Ctrl+G", "FrameG", "workday", "TextG2", "CommandG1", true},
+        {"Ctrl+L", "FrameL", "lunarday", "TextL5", "CommandL1", true},
     };
     const std::pair<const char *, const char *> starts[]
         = {{"start-up", ""}, {"someday", "CommandB1"}, {"todaynday", "CommandW1"}, {"about", ""}};
@@ -303,6 +305,7 @@ void TestApp::accessKeysSelect_data()
     QTest::newRow("Alt+M") << Qt::Key_M << "FrameM";
     QTest::newRow("Alt+W") << Qt::Key_W << "FrameW";
     QTest::newRow("Alt+H") << Qt::Key_H << "FrameH";
+    QTest::newRow("Alt+L") << Qt::Key_L << "FrameL";
     QTest::newRow("Alt+A") << Qt::Key_A << "FrameA";
 }
 
@@ -330,6 +333,8 @@ void TestApp::enterClicksTheDefaultButton_data()
     QTest::newRow("FrameW") << QStringList{"todaynday"} << Qt::Key_Return << "resultW";
     QTest::newRow("FrameH") << QStringList{"somedaynday"} << Qt::Key_Enter << "resultH";
     QTest::newRow("FrameG") << QStringList{"workday"} << Qt::Key_Return << "resultG";
+    // The first box of the panel is the birth date's.
+    QTest::newRow("FrameL") << QStringList{"lunarday"} << Qt::Key_Return << "resultL2";
     QTest::newRow("start-up") << QStringList{} << Qt::Key_Return << "";
     QTest::newRow("after about") << QStringList{"someday", "about"} << Qt::Key_Return << "";
     QTest::newRow("holder on a hidden panel")
@@ -354,7 +359,8 @@ void TestApp::enterClicksTheDefaultButton()
         }
     }
     QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    for (const char *label : {"LabelB5", "resultM", "resultW", "resultH", "resultG"})
+    for (const char *label :
+         {"LabelB5", "resultM", "resultW", "resultH", "resultG", "resultL", "resultL2"})
         QCOMPARE(textOf(w, label).isEmpty(), result != QLatin1String(label));
 }
 
@@ -582,7 +588,7 @@ void TestApp::lunarWorkDateLabel()
 {
     MainWindow &w = *window;
     auto *label = control<QLabel>(w, "Labellunarform");
-    QCOMPARE(label->geometry(), QRect(8, 193, 137, 17));
+    QCOMPARE(label->geometry(), QRect(8, 218, 137, 17));
     QCOMPARE(label->geometry().top(), control(w, "Labeldateform")->geometry().bottom() + 1);
     QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(label->font().pointSize(), 9);
@@ -914,6 +920,8 @@ void TestApp::captionsAreNotClipped()
         {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
         {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
         {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
+        {"resultL", "农历闰腊月三十下一次是2100年12月31日，星期三，还有384天。"},
+        {"resultL2", "2100年12月31日出生（农历甲辰年闰腊月三十），今天周岁200岁，虚岁201岁。"},
     };
     // Every panel in view once, as its running text is fitted to the face when it comes into view.
     for (const PanelRow &row : panelTable())
@@ -955,6 +963,10 @@ void TestApp::tabOrder_data()
                             << QStringList{"TextG1",    "TextG2",   "TextG3",   "Text2G1",
                                            "Text2G2",   "Text2G3",  "OptionG1", "TextG4",
                                            "CommandG1", "CommandG2"};
+    QTest::newRow("FrameL") << "lunarday"
+                            << QStringList{"TextL1",    "ComboL2",   "CheckL1", "ComboL3",
+                                           "CommandL1", "CommandL2", "TextL4",  "TextL5",
+                                           "TextL6",    "CommandL3"};
 }
 
 // Tab runs through a panel in reading order; of a group of option buttons only the selected one
@@ -984,7 +996,7 @@ void TestApp::accessibleNames()
         {"TextT1", "独立的日期 年"}, {"TextT3", "独立的日期 日"}, {"TextB1", "日期 年"},
         {"TextB2", "日期 月"},       {"TextM1", "第一个日期 年"}, {"Text2M3", "第二个日期 日"},
         {"TextW1", "天数"},          {"TextH3", "日期 日"},       {"TextH4", "天数"},
-        {"Text1", "官方主页"},
+        {"TextL1", "农历年份"},      {"TextL4", "出生日期 年"},   {"Text1", "官方主页"},
     };
     for (const auto &[box, name] : names) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, box));

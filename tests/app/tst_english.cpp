@@ -473,6 +473,10 @@ void TestEnglish::captionsAreNotClipped()
         {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
         {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
         {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+        {"resultL", "The next Lunar leap 12/30 is Wednesday, 30 September 2100, in 384 days."},
+        {"resultL2",
+         "Born 30 September 2100 (Lunar Bingchen leap 12/30): 200 years old today, nominal age "
+         "201."},
     };
     for (const auto &[label, text] : widestResults)
         control<QLabel>(w, label)->setText(QString::fromUtf8(text));

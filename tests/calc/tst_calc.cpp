@@ -1,6 +1,7 @@
 #include "calc/dateoffset.h"
 #include "calc/daysbetween.h"
 #include "calc/daystotoday.h"
+#include "calc/lunardays.h"
 #include "calc/movingholidays.h"
 #include "calc/span.h"
 #include "calc/todayoffset.h"
@@ -58,6 +59,12 @@ private slots:
     void spans_data();
     void spans();
     void everyMovingHolidayFallsOnItsDay();
+    void lunarConversion_data();
+    void lunarConversion();
+    void nextLunarDay_data();
+    void nextLunarDay();
+    void ages_data();
+    void ages();
 };
 
 void TestCalc::daysToToday_data()
@@ -740,6 +747,212 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
                      where.constData());
         }
     }
+}
+
+void TestCalc::lunarConversion_data()
+{
+    using enum Refusal;
+    QTest::addColumn<QString>("year"); // as typed
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QDate>("date"); // none when refused
+    QTest::addColumn<Refusals>("refusals");
+    QTest::newRow("三月初八 2027") << "2027" << 3 << false << 8 << QDate(2027, 4, 14) << Refusals{};
+    QTest::newRow("full-width digits and blanks")
+        << " ２０２７ " << 3 << false << 8 << QDate(2027, 4, 14) << Refusals{};
+    QTest::newRow("闰二月初一 2023")
+        << "2023" << 2 << true << 1 << QDate(2023, 3, 22) << Refusals{};
+    QTest::newRow("二月初一 2023, before its leap month")
+        << "2023" << 2 << false << 1 << QDate(2023, 2, 20) << Refusals{};
+    QTest::newRow("闰六月廿九 2025")
+        << "2025" << 6 << true << 29 << QDate(2025, 8, 22) << Refusals{};
+    QTest::newRow("七月初一 2025, after its leap month")
+        << "2025" << 7 << false << 1 << QDate(2025, 8, 23) << Refusals{};
+    QTest::newRow("二月三十 2023, a month of 30 days")
+        << "2023" << 2 << false << 30 << QDate(2023, 3, 21) << Refusals{};
+    QTest::newRow("三月三十 2027, a month of 29 days")
+        << "2027" << 3 << false << 30 << QDate() << Refusals{NoThirtiethDay};
+    QTest::newRow("闰二月三十 2023, a leap month of 29 days")
+        << "2023" << 2 << true << 30 << QDate() << Refusals{NoThirtiethDay};
+    QTest::newRow("闰三月 2027, a year without")
+        << "2027" << 3 << true << 8 << QDate() << Refusals{NoSuchLeapMonth};
+    QTest::newRow("闰三月 2023, a year with another")
+        << "2023" << 3 << true << 1 << QDate() << Refusals{NoSuchLeapMonth};
+    QTest::newRow("first day of the calendar")
+        << "1900" << 1 << false << 1 << QDate(1900, 1, 31) << Refusals{};
+    QTest::newRow("last day of the calendar")
+        << "2100" << 12 << false << 1 << QDate(2100, 12, 31) << Refusals{};
+    QTest::newRow("past the last day")
+        << "2100" << 12 << false << 2 << QDate() << Refusals{LunarDateOutOfRange};
+    QTest::newRow("1899") << "1899" << 12 << false << 30 << QDate()
+                          << Refusals{LunarDateOutOfRange};
+    QTest::newRow("2101") << "2101" << 1 << false << 1 << QDate() << Refusals{LunarDateOutOfRange};
+    QTest::newRow("beyond 64 bits")
+        << "99999999999999999999" << 1 << false << 1 << QDate() << Refusals{LunarDateOutOfRange};
+    QTest::newRow("empty") << "" << 1 << false << 1 << QDate() << Refusals{LunarYearEmpty};
+    QTest::newRow("blanks only") << " " << 1 << false << 1 << QDate()
+                                 << Refusals{LunarYearNotWhole};
+    QTest::newRow("fraction") << "2027.5" << 1 << false << 1 << QDate()
+                              << Refusals{LunarYearNotWhole};
+}
+
+void TestCalc::lunarConversion()
+{
+    QFETCH(QString, year);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QDate, date);
+    QFETCH(Refusals, refusals);
+    const Verdict<LunarConversion> verdict = convertLunarDate(year.toStdString(), month, leap, day);
+    QCOMPARE(verdict.refusals, refusals);
+    QCOMPARE(verdict.rewrittenBoxes.size(), std::size_t(0));
+    QCOMPARE(isoText(verdict.answer ? std::optional(verdict.answer->date) : std::nullopt),
+             date.isValid() ? date.toString(Qt::ISODate) : "none");
+    // The date asked, its year as a number.
+    if (verdict.answer)
+        QCOMPARE(lunar::fromDate(verdict.answer->date), verdict.answer->lunarDate);
+}
+
+void TestCalc::nextLunarDay_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("answer"); // "date days", or "none" when refused
+    const QDate winter(2026, 12, 23); // 冬月十五
+    QTest::newRow("ahead") << winter << 3 << false << 8 << "2027-04-14 112";
+    QTest::newRow("on the day itself") << winter << 11 << false << 15 << "2026-12-23 0";
+    QTest::newRow("the day before") << QDate(2026, 12, 22) << 11 << false << 15 << "2026-12-23 1";
+    QTest::newRow("the day after, a year on")
+        << QDate(2026, 12, 24) << 11 << false << 15 << "2027-12-12 353";
+    QTest::newRow("across the Spring Festival")
+        << QDate(2027, 1, 20) << 1 << false << 1 << "2027-02-06 17";
+    QTest::newRow("the day after the Spring Festival")
+        << QDate(2027, 2, 7) << 1 << false << 1 << "2028-01-26 353";
+    QTest::newRow("the longest wait, over a year of 13 months")
+        << QDate(1925, 1, 25) << 1 << false << 1 << "1926-02-13 384";
+    QTest::newRow("三十 in a month of 29 days falls on its 廿九")
+        << QDate(2027, 3, 1) << 3 << false << 30 << "2027-05-05 65";
+    QTest::newRow("三十 in a month of 30 days")
+        << QDate(2023, 3, 1) << 2 << false << 30 << "2023-03-21 20";
+    QTest::newRow("闰六月 in the year that has it")
+        << QDate(2025, 7, 1) << 6 << true << 10 << "2025-08-03 33";
+    QTest::newRow("六月 in that year is the ordinary month")
+        << QDate(2025, 7, 1) << 6 << false << 10 << "2025-07-04 3";
+    QTest::newRow("闰六月 in a year without it falls in 六月")
+        << QDate(2025, 8, 4) << 6 << true << 10 << "2026-07-23 353";
+    QTest::newRow("闰二月三十 in a leap month of 29 days")
+        << QDate(2023, 3, 22) << 2 << true << 30 << "2023-04-19 28";
+    QTest::newRow("the last day of the calendar")
+        << QDate(2100, 12, 31) << 12 << false << 1 << "2100-12-31 0";
+    QTest::newRow("past the last day of the calendar")
+        << QDate(2100, 12, 31) << 12 << false << 2 << "none";
+    QTest::newRow("today after the calendar") << QDate(2101, 1, 1) << 1 << false << 1 << "none";
+    QTest::newRow("today before the calendar") << QDate(1900, 1, 30) << 1 << false << 1 << "none";
+    QTest::newRow("the first day of the calendar")
+        << QDate(1900, 1, 31) << 1 << false << 1 << "1900-01-31 0";
+}
+
+void TestCalc::nextLunarDay()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QString, answer);
+    const Verdict<NextLunarDay> verdict = ::nextLunarDay(month, leap, day, date(today));
+    QCOMPARE(verdict.refusals,
+             verdict.answer ? Refusals{} : Refusals{Refusal::LunarDateOutOfRange});
+    QCOMPARE(verdict.answer
+                 ? isoText(verdict.answer->date) + " " + QString::number(verdict.answer->days)
+                 : "none",
+             answer);
+}
+
+void TestCalc::ages_data()
+{
+    using enum Refusal;
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("birth"); // year/month/day as typed
+    QTest::addColumn<QString>("answer"); // 周岁 and 虚岁 ("-" for none), or "none" when refused
+    QTest::addColumn<QString>("rewritten"); // the boxes afterwards, "none": as typed
+    QTest::addColumn<Refusals>("refusals");
+    const QDate winter(2026, 12, 23);
+    QTest::newRow("1990") << winter << "1990/5/17"
+                          << "36 37"
+                          << "1990/5/17" << Refusals{};
+    QTest::newRow("before the calendar") << winter << "1890/5/17"
+                                         << "136 -"
+                                         << "1890/5/17" << Refusals{};
+    QTest::newRow("on the birthday") << QDate(2026, 5, 17) << "1990/5/17"
+                                     << "36 37"
+                                     << "1990/5/17" << Refusals{};
+    QTest::newRow("the day before the birthday") << QDate(2026, 5, 16) << "1990/5/17"
+                                                 << "35 37"
+                                                 << "1990/5/17" << Refusals{};
+    QTest::newRow("29 February, 28 February of a common year") << QDate(2027, 2, 28) << "2000/2/29"
+                                                               << "26 28"
+                                                               << "2000/2/29" << Refusals{};
+    QTest::newRow("29 February, 1 March of a common year") << QDate(2027, 3, 1) << "2000/2/29"
+                                                           << "27 28"
+                                                           << "2000/2/29" << Refusals{};
+    QTest::newRow("29 February, 28 February of a leap year") << QDate(2028, 2, 28) << "2000/2/29"
+                                                             << "27 29"
+                                                             << "2000/2/29" << Refusals{};
+    QTest::newRow("29 February, on the day in a leap year") << QDate(2028, 2, 29) << "2000/2/29"
+                                                            << "28 29"
+                                                            << "2000/2/29" << Refusals{};
+    QTest::newRow("虚岁 the day before the Spring Festival") << QDate(2027, 2, 5) << "2026/1/1"
+                                                             << "1 2"
+                                                             << "2026/1/1" << Refusals{};
+    QTest::newRow("虚岁 on the Spring Festival") << QDate(2027, 2, 6) << "2026/1/1"
+                                                 << "1 3"
+                                                 << "2026/1/1" << Refusals{};
+    QTest::newRow("born today") << winter << "2026/12/23"
+                                << "0 1"
+                                << "2026/12/23" << Refusals{};
+    QTest::newRow("born on the first day of the calendar") << QDate(2100, 12, 31) << "1900/1/31"
+                                                           << "200 201"
+                                                           << "1900/1/31" << Refusals{};
+    QTest::newRow("today after the calendar") << QDate(2101, 1, 1) << "2000/1/1"
+                                              << "101 -"
+                                              << "2000/1/1" << Refusals{};
+    QTest::newRow("the oldest") << QDate(9999, 12, 31) << "100/1/1"
+                                << "9899 -"
+                                << "100/1/1" << Refusals{};
+    QTest::newRow("born tomorrow") << winter << "2026/12/24"
+                                   << "none"
+                                   << "2026/12/24" << Refusals{BirthAfterToday};
+    QTest::newRow("rewritten, then refused") << winter << "02027/01/01"
+                                             << "none"
+                                             << "2027/1/1" << Refusals{BirthAfterToday};
+    QTest::newRow("bad month") << winter << "1990/13/1"
+                               << "none"
+                               << "1990/13/1" << Refusals{MonthInvalid, DayInvalid};
+    QTest::newRow("empty") << winter << "1990//1"
+                           << "none"
+                           << "none" << Refusals{EmptyDate};
+}
+
+void TestCalc::ages()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, birth);
+    QFETCH(QString, answer);
+    QFETCH(QString, rewritten);
+    QFETCH(Refusals, refusals);
+    const Verdict<Age> verdict = ageOn(boxesFrom(birth), date(today));
+    QCOMPARE(verdict.refusals, refusals);
+    QCOMPARE(rewrittenText(verdict.rewrittenBoxes), rewritten);
+    QCOMPARE(verdict.answer ? QString::number(verdict.answer->years) + " "
+                     + (verdict.answer->nominalYears
+                            ? QString::number(*verdict.answer->nominalYears)
+                            : "-")
+                            : "none",
+             answer);
 }
 
 QTEST_APPLESS_MAIN(TestCalc)

@@ -1069,8 +1069,7 @@ void TestDates::everyLunarDayAgreesWithTheCheckData()
             if (lunar::fromDate(when) != expected)
                 QFAIL(qPrintable(day.toString(Qt::ISODate) + ": " + lunarText(lunar::fromDate(when))
                                  + " not " + lunarText(expected)));
-            if (!expected.leap
-                && lunar::toDate(expected.year, expected.month, expected.day) != when)
+            if (lunar::toDate(expected) != when)
                 QFAIL(qPrintable("back from " + lunarText(expected)));
             ++checked;
         }
@@ -1080,29 +1079,43 @@ void TestDates::everyLunarDayAgreesWithTheCheckData()
     QVERIFY(!lunar::fromDate(date(2101, 1, 1)));
 }
 
-// The round trip through the tables: each year, month and day that toDate may be asked, an
-// impossible one too, finds the one day of the range that fromDate names so, or no day at all.
+// The round trip through the tables: each year, month, leap flag and day that toDate may be
+// asked, an impossible one too, finds the one day of the range that fromDate names so, or no day
+// at all; the month's length and the year's leap month agree with the days found.
 void TestDates::lunarDaysAreFoundWhereTheyAre()
 {
-    std::map<std::tuple<int, int, int>, CalendarDate> named; // the ordinary months' days
+    std::map<std::tuple<int, int, bool, int>, CalendarDate> named;
     for (CalendarDate day = date(1900, 1, 31); day <= date(2100, 12, 31); day = *day.addDays(1)) {
         const LunarDate found = *lunar::fromDate(day);
-        if (!found.leap)
-            named.emplace(std::tuple(found.year, found.month, found.day), day);
+        named.emplace(std::tuple(found.year, found.month, found.leap, found.day), day);
     }
     for (int year = lunar::firstYear - 1; year <= lunar::lastYear + 1; ++year) {
+        int leapMonths = 0;
         for (int month = 0; month <= 13; ++month) {
-            for (int day = 0; day <= 31; ++day) {
-                const auto found = named.find(std::tuple(year, month, day));
-                const std::optional<CalendarDate> expected
-                    = found != named.end() ? std::optional(found->second) : std::nullopt;
-                if (lunar::toDate(year, month, day) != expected)
-                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3: ").arg(year).arg(month).arg(day)
-                                     + isoText(lunar::toDate(year, month, day)) + " not "
-                                     + isoText(expected)));
+            for (const bool leap : {false, true}) {
+                int days = 0;
+                for (int day = 0; day <= 31; ++day) {
+                    const auto found = named.find(std::tuple(year, month, leap, day));
+                    const std::optional<CalendarDate> expected
+                        = found != named.end() ? std::optional(found->second) : std::nullopt;
+                    const LunarDate asked{year, month, leap, day};
+                    if (lunar::toDate(asked) != expected)
+                        QFAIL(qPrintable(lunarText(asked) + ": " + isoText(lunar::toDate(asked))
+                                         + " not " + isoText(expected)));
+                    days += expected ? 1 : 0;
+                }
+                // The last year runs on past the range: its months' lengths are known all the same.
+                if (days > 0 && year < lunar::lastYear)
+                    QCOMPARE(lunar::monthDays(year, month, leap), days);
+                if (leap && days > 0)
+                    QCOMPARE(lunar::leapMonth(year), month);
+                leapMonths += leap && days > 0 ? 1 : 0;
             }
         }
+        QCOMPARE(leapMonths, lunar::leapMonth(year) != 0 ? 1 : 0);
     }
+    QCOMPARE(lunar::monthDays(2101, 1, false), std::optional<int>());
+    QCOMPARE(lunar::monthDays(2023, 3, true), std::optional<int>());
 }
 
 void TestDates::everyTermAgreesWithTheCheckData()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +133,16 @@ private slots:
     void refusals();
 
     void lunarLinesUnderTheAnswers();
+
+    void lunarDayStart_data();
+    void lunarDayStart();
+    void lunarDaySentences_data();
+    void lunarDaySentences();
+    void ages_data();
+    void ages();
+    void lunarDayRefusals_data();
+    void lunarDayRefusals();
+    void lunarDayEnterAndHolidays();
 
     void pasteTooLongIsRefused_data();
     void pasteTooLongIsRefused();
@@ -1369,6 +1380,262 @@ void TestPanels::boxLengthCountsCharacters()
                  QStringList{"输入非法|输入的内容太长，一个输入框最多只能容纳64个字符，请检查！"});
         QCOMPARE(box->text(), "7");
     }
+}
+
+// ---- lunar dates
+
+namespace {
+
+// The lunar date's boxes: the year as typed, the month and day as the lists number them.
+void chooseLunarDate(const QObject &window, const QString &year, int month, bool leap, int day)
+{
+    setBoxText(window, "TextL1", year);
+    control<QComboBox>(window, "ComboL2")->setCurrentIndex(month - 1);
+    setTicked(window, "CheckL1", leap);
+    control<QComboBox>(window, "ComboL3")->setCurrentIndex(day - 1);
+}
+
+QString chosenLunarDate(const QObject &window)
+{
+    return textOf(window, "TextL1") + " "
+        + (control<QAbstractButton>(window, "CheckL1")->isChecked() ? "闰" : "")
+        + control<QComboBox>(window, "ComboL2")->currentText()
+        + control<QComboBox>(window, "ComboL3")->currentText();
+}
+
+} // namespace
+
+// The lunar date starts as the working date's, the birth date as the working date; outside the
+// lunar calendar, at the first day of the year's number.
+void TestPanels::lunarDayStart_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("lunarDate");
+    QTest::newRow("冬月十五") << QDate(2026, 12, 23) << "2026 冬月十五";
+    QTest::newRow("in a leap month") << QDate(2023, 4, 5) << "2023 闰二月十五";
+    QTest::newRow("腊月 of the year before") << QDate(2027, 1, 20) << "2026 腊月十三";
+    QTest::newRow("after the calendar") << QDate(2101, 3, 5) << "2101 正月初一";
+}
+
+void TestPanels::lunarDayStart()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, lunarDate);
+    test = std::make_unique<TestWindow>(
+        *CalendarDate::fromYmd(today.year(), today.month(), today.day()));
+    MainWindow &w = test->window;
+    QVERIFY(showActive(w));
+    clickOn(w, "lunarday");
+    QCOMPARE(chosenLunarDate(w), lunarDate);
+    QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"),
+             QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));
+    QCOMPARE(textOf(w, "resultL"), QString());
+    QCOMPARE(textOf(w, "resultL2"), QString());
+    QCOMPARE(textOf(w, "LabelL7"),
+             "提示：推算下一次时，该月只有29天则三十取廿九，当年没有这个闰月则取同名的月份。");
+}
+
+void TestPanels::lunarDaySentences_data()
+{
+    QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sentence");
+    const QString winter = "2026-12-23"; // 冬月十五, a Wednesday
+    QTest::newRow("三月初八 2027") << winter << "2027" << 3 << false << 8 << "CommandL1"
+                                   << "农历2027年三月初八是2027年4月14日，星期三。";
+    QTest::newRow("闰二月 2023") << winter << "2023" << 2 << true << 1 << "CommandL1"
+                                 << "农历2023年闰二月初一是2023年3月22日，星期三。";
+    QTest::newRow("闰六月 2025") << winter << "2025" << 6 << true << 1 << "CommandL1"
+                                 << "农历2025年闰六月初一是2025年7月25日，星期五。";
+    QTest::newRow("the first day") << winter << "1900" << 1 << false << 1 << "CommandL1"
+                                   << "农历1900年正月初一是1900年1月31日，星期三。";
+    QTest::newRow("the last day") << winter << "2100" << 12 << false << 1 << "CommandL1"
+                                  << "农历2100年腊月初一是2100年12月31日，星期五。";
+    QTest::newRow("next, ahead") << winter << "" << 3 << false << 8 << "CommandL2"
+                                 << "农历三月初八下一次是2027年4月14日，星期三，还有112天。";
+    QTest::newRow("next, today") << winter << "1999" << 11 << false << 15 << "CommandL2"
+                                 << "农历冬月十五下一次是2026年12月23日，星期三，就是今天。";
+    QTest::newRow("next, tomorrow") << "2026-12-22"
+                                    << "2026" << 11 << false << 15 << "CommandL2"
+                                    << "农历冬月十五下一次是2026年12月23日，星期三，还有1天。";
+    QTest::newRow("next, the longest wait")
+        << "1925-1-25"
+        << "1925" << 1 << false << 1 << "CommandL2"
+        << "农历正月初一下一次是1926年2月13日，星期六，还有384天。";
+    QTest::newRow("next 闰六月, in a year without it")
+        << "2025-8-4"
+        << "2025" << 6 << true << 10 << "CommandL2"
+        << "农历闰六月初十下一次是2026年7月23日，星期四，还有353天。";
+}
+
+void TestPanels::lunarDaySentences()
+{
+    QFETCH(QString, today);
+    QFETCH(QString, year);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QString, button);
+    QFETCH(QString, sentence);
+    MainWindow &w = test->window;
+    useWorkDate(w, today);
+    clickOn(w, "lunarday");
+    chooseLunarDate(w, year, month, leap, day);
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(textOf(w, "resultL"), sentence);
+}
+
+void TestPanels::ages_data()
+{
+    QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
+    QTest::addColumn<QString>("birth"); // year/month/day as typed
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("boxes"); // afterwards
+    const QString winter = "2026-12-23";
+    QTest::newRow("1990") << winter << "1990/5/17"
+                          << "1990年5月17日出生（农历庚午年四月廿三），今天周岁36岁，虚岁37岁。"
+                          << "1990/5/17";
+    QTest::newRow("before the lunar calendar") << winter << "1890/5/17"
+                                               << "1890年5月17日出生，今天周岁136岁。"
+                                               << "1890/5/17";
+    QTest::newRow("born today")
+        << winter << "2026/12/23"
+        << "2026年12月23日出生（农历丙午年冬月十五），今天周岁0岁，虚岁1岁。"
+        << "2026/12/23";
+    QTest::newRow("a year old")
+        << winter << "02025/012/023"
+        << "2025年12月23日出生（农历乙巳年冬月初四），今天周岁1岁，虚岁2岁。"
+        << "2025/12/23";
+    QTest::newRow("the oldest") << "9999-12-31"
+                                << "100/1/1"
+                                << "100年1月1日出生，今天周岁9899岁。"
+                                << "100/1/1";
+}
+
+void TestPanels::ages()
+{
+    QFETCH(QString, today);
+    QFETCH(QString, birth);
+    QFETCH(QString, sentence);
+    QFETCH(QString, boxes);
+    MainWindow &w = test->window;
+    useWorkDate(w, today);
+    clickOn(w, "lunarday");
+    typeDate(w, birth, "TextL4", "TextL5", "TextL6");
+    clickOn(w, "CommandL3");
+    QCOMPARE(textOf(w, "resultL2"), sentence);
+    QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"), boxes);
+}
+
+// Each refusal, in its words, leaves the last answer where it was.
+void TestPanels::lunarDayRefusals_data()
+{
+    QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("birth"); // year/month/day as typed
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages"); // title|text of each box
+    const QString winter = "2026-12-23";
+    const QString range = "超出范围|农历日期只能在农历1900年正月初一至2100年腊月初一之间换算！";
+    QTest::newRow("no 闰三月 in 2027")
+        << winter << "2027" << 3 << true << 8 << ""
+        << "CommandL1" << QStringList{"输入非法|农历2027年没有闰三月！"};
+    QTest::newRow("the year read as a number")
+        << winter << " ０２０２７" << 3 << true << 8 << ""
+        << "CommandL1" << QStringList{"输入非法|农历2027年没有闰三月！"};
+    QTest::newRow("三十 in a 三月 of 29 days")
+        << winter << "2027" << 3 << false << 30 << ""
+        << "CommandL1" << QStringList{"输入非法|农历2027年三月只有29天，没有三十！"};
+    QTest::newRow("三十 in a 闰二月 of 29 days")
+        << winter << "2023" << 2 << true << 30 << ""
+        << "CommandL1" << QStringList{"输入非法|农历2023年闰二月只有29天，没有三十！"};
+    QTest::newRow("before the calendar") << winter << "1899" << 12 << false << 1 << ""
+                                         << "CommandL1" << QStringList{range};
+    QTest::newRow("past its last day") << winter << "2100" << 12 << false << 2 << ""
+                                       << "CommandL1" << QStringList{range};
+    QTest::newRow("empty year") << winter << "" << 1 << false << 1 << ""
+                                << "CommandL1"
+                                << QStringList{"输入非法|农历年份为空，请输入一个年份！"};
+    QTest::newRow("a year that is no number")
+        << winter << "20x7" << 1 << false << 1 << ""
+        << "CommandL1" << QStringList{"输入非法|农历年份必须是整数，请检查！"};
+    QTest::newRow("next, past the end of the calendar") << "2100-12-31"
+                                                        << "2100" << 12 << false << 2 << ""
+                                                        << "CommandL2" << QStringList{range};
+    QTest::newRow("next, today outside the calendar") << "2101-1-1"
+                                                      << "2100" << 1 << false << 1 << ""
+                                                      << "CommandL2" << QStringList{range};
+    QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
+                                   << "CommandL3" << QStringList{"输入非法|出生日期不能晚于今天！"};
+    QTest::newRow("a bad birth date") << winter << "2026" << 1 << false << 1 << "2026/2/30"
+                                      << "CommandL3" << QStringList{"日期非法|日期非法!"};
+    QTest::newRow("an empty birth date")
+        << winter << "2026" << 1 << false << 1 << "2026//1"
+        << "CommandL3" << QStringList{"输入非法|年、月、日、有空值，请检查！"};
+}
+
+void TestPanels::lunarDayRefusals()
+{
+    QFETCH(QString, today);
+    QFETCH(QString, year);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QString, birth);
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    MainWindow &w = test->window;
+    useWorkDate(w, today);
+    clickOn(w, "lunarday");
+    chooseLunarDate(w, "2000", 1, false, 1);
+    clickOn(w, "CommandL1");
+    clickOn(w, "CommandL3");
+    const QString answer = textOf(w, "resultL");
+    const QString age = textOf(w, "resultL2");
+    QVERIFY(!answer.isEmpty() && !age.isEmpty());
+
+    chooseLunarDate(w, year, month, leap, day);
+    if (!birth.isEmpty())
+        typeDate(w, birth, "TextL4", "TextL5", "TextL6");
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(test->messages.take(), messages);
+    QCOMPARE(textOf(w, "resultL"), answer);
+    QCOMPARE(textOf(w, "resultL2"), age);
+}
+
+// Enter answers the birth date while the focus is in its row, the lunar date otherwise; holidays
+// go into the birth date.
+void TestPanels::lunarDayEnterAndHolidays()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "lunarday");
+    QCOMPARE(defaultButtons(w), QStringList{"CommandL1"});
+    QVERIFY(holidayMenuEnabled(w));
+
+    control(w, "TextL6")->setFocus();
+    QCOMPARE(defaultButtons(w), QStringList{"CommandL3"});
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"), "2007/10/1");
+    setBoxText(w, "TextL4", "2006");
+    QTest::keyClick(control(w, "TextL6"), Qt::Key_Return);
+    QCOMPARE(textOf(w, "resultL2"),
+             "2006年10月1日出生（农历丙戌年八月初十），今天周岁0岁，虚岁2岁。");
+    QCOMPARE(textOf(w, "resultL"), QString());
+
+    control(w, "ComboL3")->setFocus();
+    QCOMPARE(defaultButtons(w), QStringList{"CommandL1"});
+    QTest::keyClick(control(w, "ComboL3"), Qt::Key_Return);
+    QCOMPARE(textOf(w, "resultL"), "农历2007年五月初三是2007年6月17日，星期日。");
+    setBoxText(w, "TextL6", "2");
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"), "2006/10/1");
 }
 
 QTEST_MAIN(TestPanels)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -140,6 +141,21 @@ QStringList clippedCaptions(const MainWindow &window)
                          .arg(metrics.height())
                          .arg(room.width() - 4)
                          .arg(room.height()));
+        } else if (const auto *list = qobject_cast<const QComboBox *>(widget)) {
+            // Each item as the list shows it when chosen.
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i) {
+                const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (needed > room.width())
+                    note(QStringLiteral("%1 needs %2 for %3 in %4")
+                             .arg(list->objectName())
+                             .arg(needed)
+                             .arg(list->itemText(i))
+                             .arg(room.width()));
+            }
         } else if (const auto *panel = qobject_cast<const QGroupBox *>(widget)) {
             if (panel->fontMetrics().horizontalAdvance(panel->title()) > panel->width() - 16)
                 note(panel->objectName());

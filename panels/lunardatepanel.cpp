@@ -1,0 +1,214 @@
+#include "panels/lunardatepanel.h"
+
+#include "calc/lunardays.h"
+#include "dates/lunarcalendar.h"
+#include "dates/numberreading.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
+#include "widgets/runningtext.h"
+#include "widgets/verdicts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int lunarRowTop = 315;
+constexpr int buttonRowTop = 735;
+constexpr int resultTop = 1200;
+// The birth date's row leaves room right of its boxes for a date picker.
+const DateEntryLayout birthLayout{
+    .top = 1845,
+    .year = {.box = {.name = "TextL4", .left = 1320, .width = 735},
+             .label = {.name = "LabelLyear", .left = 2040, .width = 375, .centred = true}},
+    .month = {.box = {.name = "TextL5", .left = 2400, .width = 375},
+              .label = {.name = "LabelLmonth", .left = 2760, .width = 375, .centred = true}},
+    .day = {.box = {.name = "TextL6", .left = 3120, .width = 375},
+            .label = {.name = "LabelLday", .left = 3480, .width = 255, .centred = true}},
+};
+constexpr int ageButtonTop = 2235;
+constexpr int ageTop = 2700;
+constexpr int rulesTop = 3990;
+constexpr int rulesBottom = 4530;
+
+QComboBox *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setGeometry(place);
+    return list;
+}
+
+// A list's items are numbered from 1, its index from 0.
+int chosenNumber(const QComboBox *list)
+{
+    return list->currentIndex() + 1;
+}
+
+} // namespace
+
+LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent)
+    : Panel(tr("农历日期"), parent)
+    , workDate(std::move(workDate))
+    , showMessage(std::move(showMessage))
+    , birthDate(this, tr("出生日期"), birthLayout)
+{
+    setObjectName(QStringLiteral("FrameL"));
+    addLabel(this, "LabelL1", tr("农历："), twipRect(240, lunarRowTop, 600, 255));
+    yearBox = addControl<QLineEdit>(this, "TextL1", {}, twipRect(840, lunarRowTop, 735, 270));
+    yearBox->setAccessibleName(tr("农历年份"));
+    addLabel(this, "LabelL2", tr("年"), twipRect(1575, lunarRowTop, 300, 255), Qt::AlignHCenter);
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << lunarMonthName(month);
+    QStringList days;
+    for (int day = 1; day <= 30; ++day)
+        days << lunarDayName(day);
+    // The lists stand a little taller than the box, centred on its row.
+    monthList = addList(this, "ComboL2", months, twipRect(1890, lunarRowTop - 30, 840, 330));
+    leapCheck
+        = addControl<QCheckBox>(this, "CheckL1", tr("闰月"), twipRect(2790, lunarRowTop, 840, 255));
+    dayList = addList(this, "ComboL3", days, twipRect(3630, lunarRowTop - 30, 825, 330));
+    convertButton = addControl<QPushButton>(this, "CommandL1", tr("换算成公历"),
+                                            twipRect(240, buttonRowTop, 1455, 375));
+    nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),
+                                         twipRect(1815, buttonRowTop, 1455, 375));
+    resultLabel
+        = addResultLabel(this, "resultL", twipRect(240, resultTop, 4215, 540), Qt::AlignHCenter);
+
+    addLabel(this, "LabelL3", tr("出生日期："), twipRect(240, birthLayout.top, 1020, 255));
+    ageButton = addControl<QPushButton>(this, "CommandL3", tr("计算年龄"),
+                                        twipRect(240, ageButtonTop, 1455, 375));
+    ageLabel = addResultLabel(this, "resultL2", twipRect(240, ageTop, 4215, rulesTop - ageTop - 75),
+                              Qt::AlignHCenter);
+    rulesLabel = addLabel(this, "LabelL7",
+                          tr("提示：推算下一次时，该月只有29天则三十取廿九，"
+                             "当年没有这个闰月则取同名的月份。"),
+                          twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
+
+    const CalendarDate today = this->workDate();
+    showLunarDate(today);
+    birthDate.showDate(today);
+
+    chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton,
+                   birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(), ageButton});
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *focused) { followFocus(focused); });
+    connect(convertButton, &QPushButton::clicked, this, &LunarDatePanel::convert);
+    connect(nextButton, &QPushButton::clicked, this, &LunarDatePanel::findNext);
+    connect(ageButton, &QPushButton::clicked, this, &LunarDatePanel::countAge);
+}
+
+QPushButton *LunarDatePanel::defaultButton() const
+{
+    return focusInBirthRow ? ageButton : convertButton;
+}
+
+HolidayEntry LunarDatePanel::holidayEntry()
+{
+    return &birthDate;
+}
+
+void LunarDatePanel::showing()
+{
+    fitRunningText(rulesLabel, rulesBottom);
+}
+
+// Where the focus went last on this panel decides Enter's button; a menu opened meanwhile does
+// not change it.
+void LunarDatePanel::followFocus(QWidget *focused)
+{
+    if (!focused || !isAncestorOf(focused))
+        return;
+    const bool inBirthRow = focused == birthDate.yearBox() || focused == birthDate.monthBox()
+        || focused == birthDate.dayBox();
+    if (inBirthRow != focusInBirthRow) {
+        focusInBirthRow = inBirthRow;
+        emit stateChanged();
+    }
+}
+
+// Outside the lunar calendar the entry starts on the first day of the Gregorian year's number.
+void LunarDatePanel::showLunarDate(CalendarDate date)
+{
+    const LunarDate lunarDate = lunar::fromDate(date).value_or(LunarDate{date.year(), 1, false, 1});
+    yearBox->setText(QString::number(lunarDate.year));
+    monthList->setCurrentIndex(lunarDate.month - 1);
+    leapCheck->setChecked(lunarDate.leap);
+    dayList->setCurrentIndex(lunarDate.day - 1);
+}
+
+// The refusals that name a lunar date are worded with it: the year typed (read as the core read
+// it, as it reads only once the year is a number), or the ends of the calendar.
+void LunarDatePanel::showWithDates(Message message) const
+{
+    const int month = chosenNumber(monthList);
+    const auto year = [this] {
+        return QString::fromStdString(readWholeNumber(yearBox->text().toStdString())->text());
+    };
+    if (message.text == refusalMessage(Refusal::LunarDateOutOfRange).text)
+        message.text = message.text.arg(lunarYearDateText(*lunar::fromDate(lunar::firstDay())),
+                                        lunarYearDateText(*lunar::fromDate(lunar::lastDay())));
+    else if (message.text == refusalMessage(Refusal::NoSuchLeapMonth).text)
+        message.text = message.text.arg(year(), lunarMonthName(month));
+    else if (message.text == refusalMessage(Refusal::NoThirtiethDay).text)
+        message.text = message.text.arg(year(), lunarMonthText(month, leapCheck->isChecked()));
+    showMessage(message);
+}
+
+void LunarDatePanel::convert()
+{
+    const Verdict<LunarConversion> verdict
+        = convertLunarDate(yearBox->text().toStdString(), chosenNumber(monthList),
+                           leapCheck->isChecked(), chosenNumber(dayList));
+    const LunarConversion *answer
+        = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
+    if (!answer)
+        return;
+    resultLabel->setText(tr("%1是%2，%3。")
+                             .arg(lunarDateText(answer->lunarDate), dateText(answer->date),
+                                  weekdayText(answer->date.weekday())));
+}
+
+void LunarDatePanel::findNext()
+{
+    const int month = chosenNumber(monthList);
+    const bool leap = leapCheck->isChecked();
+    const int day = chosenNumber(dayList);
+    const Verdict<NextLunarDay> verdict = nextLunarDay(month, leap, day, workDate());
+    const NextLunarDay *answer
+        = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
+    if (!answer)
+        return;
+    const QString asked = lunarMonthDayText(month, leap, day);
+    const QString date = dateText(answer->date);
+    const QString weekday = weekdayText(answer->date.weekday());
+    resultLabel->setText(answer->days == 0
+                             ? tr("%1下一次是%2，%3，就是今天。").arg(asked, date, weekday)
+                             : countedSentence(staticMetaObject.className(),
+                                               QT_TR_N_NOOP("%1下一次是%2，%3，还有%n天。"),
+                                               answer->days, {asked, date, weekday}));
+}
+
+void LunarDatePanel::countAge()
+{
+    const Verdict<Age> verdict = ageOn(birthDate.texts(), workDate());
+    const Age *answer = applyVerdict(verdict, {&birthDate}, showMessage);
+    if (!answer)
+        return;
+    const QString birth = dateText(answer->birth);
+    ageLabel->setText(
+        answer->nominalYears
+            ? countedSentence(
+                staticMetaObject.className(),
+                QT_TR_N_NOOP("%1出生（%2），今天周岁%n岁，虚岁%3岁。"), answer->years,
+                {birth, lunarDateText(answer->birth), QString::number(*answer->nominalYears)})
+            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1出生，今天周岁%n岁。"),
+                              answer->years, {birth}));
+}

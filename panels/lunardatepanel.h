@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dates/clock.h"
+#include "panels/panel.h"
+#include "widgets/dateentry.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Lunar dates as input: the day a lunar date falls on, the next day that is a lunar month and
+// day (a birthday, an anniversary), and an age counted both ways, 周岁 and 虚岁.
+class LunarDatePanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
+
+    // The age's button while the focus is in the birth date's row, the conversion's otherwise.
+    QPushButton *defaultButton() const override;
+    // Holidays go into the birth date.
+    HolidayEntry holidayEntry() override;
+    // The rules are fitted to the face when the panel first comes into view.
+    void showing() override;
+
+private:
+    void followFocus(QWidget *focused);
+    void showLunarDate(CalendarDate date);
+    void showWithDates(Message message) const;
+    void convert();
+    void findNext();
+    void countAge();
+
+    const WorkDateSource workDate;
+    const ShowMessage showMessage;
+    bool focusInBirthRow = false;
+
+    QLineEdit *yearBox;
+    QComboBox *monthList;
+    QCheckBox *leapCheck;
+    QComboBox *dayList;
+    QPushButton *convertButton;
+    QPushButton *nextButton;
+    QLabel *resultLabel;
+    DateEntry birthDate;
+    QPushButton *ageButton;
+    QLabel *ageLabel;
+    QLabel *rulesLabel;
+};
