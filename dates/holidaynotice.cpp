@@ -284,7 +284,7 @@ struct Span
 struct Item
 {
     int number;
-    std::u32string heading;
+    std::string heading;
     std::vector<std::string> festivals;
     bool headed; // its heading names the festival, so that it must give days off
     std::vector<Span> spans;
@@ -497,7 +497,7 @@ std::vector<Item> readItems(std::u32string_view text)
                 heading.remove_suffix(1);
             item.festivals = festivalsNamed(heading);
             if (!item.festivals.empty()) {
-                item.heading = heading;
+                item.heading = utf8(heading);
                 item.headed = true;
                 bodyAt = *colon + 1;
             }
@@ -507,17 +507,8 @@ std::vector<Item> readItems(std::u32string_view text)
             // "一、延长2020年春节假期至2月2日": the festival is named in the first sentence.
             const std::size_t sentenceEnd = std::min(body.find(U'。'), body.find(U'\n'));
             item.festivals = festivalsNamed(body.substr(0, sentenceEnd));
-            for (const std::string &festival : item.festivals) {
-                std::string_view name = festival;
-                while (!name.empty()) {
-                    const std::optional<char32_t> character = takeCharacter(name);
-                    item.heading += character.value_or(U' ');
-                    if (!character)
-                        name.remove_prefix(1);
-                }
-                if (&festival != &item.festivals.back())
-                    item.heading += U'、';
-            }
+            for (const std::string &festival : item.festivals)
+                item.heading += (item.heading.empty() ? "" : "、") + festival;
         }
         item.spans = readSpans(body);
         if (!item.festivals.empty() && (item.headed || !item.spans.empty()))
@@ -549,6 +540,14 @@ std::optional<int> yearArranged(std::u32string_view text)
 bool isNewYearItem(const Item &item)
 {
     return item.festivals.front() == newYear;
+}
+
+// Whether an item's day belongs to the arrangement of `year`: a 元旦 day may be in the December
+// before.
+bool isOfYear(CalendarDate day, const Item &item, int year)
+{
+    return day.year() == year
+        || (isNewYearItem(item) && day.month() == 12 && day.year() == year - 1);
 }
 
 // A date of the notice's year: a December date of a 元旦 item is of the year before, and a
@@ -685,12 +684,12 @@ struct ItemDays
 
 // A break takes in the weekends inside it and those next to it that no item names: the notices
 // count "与周末连休" and a 补休 after a weekend so, and list such weekends as days off.
-void fillWeekends(ItemDays &days, const std::set<CalendarDate> &named)
+void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<CalendarDate> &named)
 {
     if (days.daysOff.empty() || days.extension)
         return;
-    const auto free = [&named](std::optional<CalendarDate> day) {
-        return day && isWeekend(*day) && !named.contains(*day);
+    const auto free = [&](std::optional<CalendarDate> day) {
+        return day && isWeekend(*day) && !named.contains(*day) && isOfYear(*day, item, year);
     };
     const CalendarDate first = *days.daysOff.begin();
     const CalendarDate last = *days.daysOff.rbegin();
@@ -707,14 +706,12 @@ void fillWeekends(ItemDays &days, const std::set<CalendarDate> &named)
 // The days of one item, festival by festival. A merged item (中秋节、国庆节 in either order)
 // names its days as the published years do: the day of 中秋 is 中秋节 and every other day,
 // the make-up days too, 国庆节; but 中秋 on 10月1日 stays 国庆节 (2009-10-03 and 2023-09-29
-// are 中秋节, 2020-10-01 国庆节). Any other festival an item names with a first one gets none
-// of its days.
+// are 中秋节, 2020-10-01 国庆节). In any other item that names several festivals, the days
+// are the first one's.
 std::vector<NoticeFestival> itemFestivals(const Item &item, const ItemDays &days, int year)
 {
-    const bool merged
-        = std::find(item.festivals.begin(), item.festivals.end(), midAutumn) != item.festivals.end()
-        && std::find(item.festivals.begin(), item.festivals.end(), nationalDay)
-            != item.festivals.end();
+    const std::set<std::string_view> named(item.festivals.begin(), item.festivals.end());
+    const bool merged = named == std::set<std::string_view>{midAutumn, nationalDay};
     const std::optional<CalendarDate> midAutumnDay
         = merged ? lunar::festivalDay(lunar::Festival::MidAutumn, year) : std::nullopt;
     const auto festivalOf = [&](CalendarDate day, ListedKind kind) -> std::string_view {
@@ -772,7 +769,7 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     const auto problem = [](const Item &item, NoticeProblemKind kind,
                             std::optional<CalendarDate> day, std::u32string_view written = {}) {
         return NoticeProblem{.item = item.number,
-                             .heading = utf8(item.heading),
+                             .heading = item.heading,
                              .kind = kind,
                              .day = day,
                              .written = utf8(written)};
@@ -793,9 +790,7 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                                    written->text);
                 if (written->weekday && date->weekday() != *written->weekday)
                     return problem(item, NoticeProblemKind::WeekdayMismatch, date);
-                const bool newYearsDecember
-                    = isNewYearItem(item) && date->month() == 12 && date->year() == *year - 1;
-                if (date->year() != *year && !newYearsDecember)
+                if (!isOfYear(*date, item, *year))
                     return problem(item, NoticeProblemKind::DayOutsideYear, date);
             }
             const ListedKind kind
@@ -806,7 +801,9 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                 const auto [at, added] = named.try_emplace(day, i, kind);
                 // The same day given off twice in one item ("9月3日放假", "9月3日至5日调休放假")
                 // says nothing new.
-                if (at->second != std::pair(i, kind))
+                if (at->second.second != kind)
+                    return problem(item, NoticeProblemKind::WorkdayInsideBreak, day);
+                if (at->second.first != i)
                     return problem(item, NoticeProblemKind::DayTwice, day);
                 (kind == ListedKind::DayOff ? days.daysOff : days.makeUpDays).insert(day);
             }
@@ -827,7 +824,7 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
         namedDays.insert(day);
     Notice notice{.year = *year, .festivals = {}};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        fillWeekends(itemDays[i], namedDays);
+        fillWeekends(itemDays[i], items[i], *year, namedDays);
         namedDays.insert(itemDays[i].daysOff.begin(), itemDays[i].daysOff.end());
         for (NoticeFestival &festival : itemFestivals(items[i], itemDays[i], *year))
             notice.festivals.push_back(std::move(festival));
@@ -851,33 +848,33 @@ std::vector<ListedDay> applyNotice(const Notice &notice, const std::vector<Liste
                      return !replaced.contains(day.festival) && !named.contains(day.date);
                  });
     for (const NoticeFestival &festival : notice.festivals) {
+        if (!festival.extension)
+            continue;
         const auto dayOff = [&](const ListedDay &day) {
             return day.kind == ListedKind::DayOff && day.festival == festival.festival;
         };
-        if (festival.extension) {
-            // The break runs on to the notice's last day off, over whatever those days were
-            // (2020: 2月1日, a make-up day of 春节, became a day off).
-            std::optional<CalendarDate> from;
-            for (const ListedDay &day : days) {
-                if (dayOff(day))
-                    from = std::max(from.value_or(day.date), day.date);
-            }
-            std::optional<CalendarDate> to;
-            for (const ListedDay &day : festival.days) {
-                if (dayOff(day))
-                    to = std::max(to.value_or(day.date), day.date);
-            }
-            if (from && to) {
-                std::erase_if(days, [&](const ListedDay &day) {
-                    return (day.date > *from && day.date < *to) || (dayOff(day) && day.date > *to);
-                });
-                for (std::optional<CalendarDate> day = from->addDays(1); day && *day < *to;
-                     day = day->addDays(1))
-                    days.push_back({*day, ListedKind::DayOff, festival.festival});
-            }
+        std::optional<CalendarDate> from;
+        for (const ListedDay &day : days) {
+            if (dayOff(day))
+                from = std::max(from.value_or(day.date), day.date);
         }
-        days.insert(days.end(), festival.days.begin(), festival.days.end());
+        std::optional<CalendarDate> to;
+        for (const ListedDay &day : festival.days) {
+            if (dayOff(day))
+                to = std::max(to.value_or(day.date), day.date);
+        }
+        if (!from || !to)
+            continue;
+        std::erase_if(days,
+                      [&](const ListedDay &day) { return day.date > *from && day.date < *to; });
+        for (std::optional<CalendarDate> day = from->addDays(1); day && *day < *to;
+             day = day->addDays(1)) {
+            if (!named.contains(*day))
+                days.push_back({*day, ListedKind::DayOff, festival.festival});
+        }
     }
+    for (const NoticeFestival &festival : notice.festivals)
+        days.insert(days.end(), festival.days.begin(), festival.days.end());
     std::stable_sort(days.begin(), days.end(),
                      [](const ListedDay &a, const ListedDay &b) { return a.date < b.date; });
     return days;

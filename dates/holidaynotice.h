@@ -22,7 +22,7 @@ struct NoticeFestival
     // none of its own, as 2020's 中秋 on 10月1日, a day of 国庆节.
     std::vector<ListedDay> days;
     // The notice lengthens the break the year already has (2020: 春节 to 2月2日) instead of
-    // giving it whole: `days` then holds the break's new last day off and nothing else.
+    // giving it whole: `days` holds the days it names, the break's new last day off among them.
     bool extension = false;
 };
 
@@ -40,8 +40,8 @@ enum class NoticeProblemKind {
     NoSuchDate, // as 2月30日
     WeekdayMismatch, // "1月1日（周四）" in a year where it is a Friday
     DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
-    WorkdayInsideBreak, // a make-up working day among the days off
-    DayTwice, // a day named in two items, or as a day off and a working day
+    WorkdayInsideBreak, // a make-up working day among the days off, or one of them
+    DayTwice, // a day named in two items
 };
 
 struct NoticeProblem
@@ -64,6 +64,8 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                                                std::optional<int> yearExpected = std::nullopt);
 
 // The days of the notice's year after the notice, from `yearDays`, the arrangement the program
-// has for that year (a 元旦 day in the December before included): each festival the notice names
-// takes the notice's days in place of its own, and everything else stays. Sorted by date.
+// has for that year (a 元旦 day in the December before included): each festival the notice gives
+// whole takes the notice's days in place of its own; a lengthened break runs on from its last day
+// off to the notice's, over whatever those days were (2020: 2月1日, a make-up day, became a day
+// off); everything else stays. Sorted by date.
 std::vector<ListedDay> applyNotice(const Notice &notice, const std::vector<ListedDay> &yearDays);
