@@ -52,8 +52,6 @@ struct NoticeProblem
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
     int year = 0; // YearOutOfRange: the year the text names
     std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
-
-    friend bool operator==(const NoticeProblem &, const NoticeProblem &) = default;
 };
 
 // A text of the items alone may write no year; the year is then the one all its dates fit
