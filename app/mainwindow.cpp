@@ -7,6 +7,7 @@
 #include "holidays/holidaymenu.h"
 #include "panels/clockpanel.h"
 #include "panels/workdate.h"
+#include "panels/workdaypanel.h"
 #include "widgets/boxlength.h"
 #include "widgets/controls.h"
 #include "widgets/dateentry.h"
@@ -128,8 +129,14 @@ void MainWindow::createUi(const Clock &clock)
 
     workDate = new WorkDate(clock.now().dateWithinRange(), this);
     const PanelServices services{
-        clock, *workDate, messageShower(),
-        [this]() -> const WorkdayArrangements & { return workdayFiles.arrangements(); }, client};
+        clock,
+        *workDate,
+        messageShower(),
+        {[this]() -> const WorkdayArrangements & { return workdayFiles.arrangements(); },
+         [this](int year, const std::vector<ListedDay> &days, CalendarDate imported) {
+             return workdayFiles.saveYear(year, days, imported);
+         }},
+        client};
     auto *group = new QButtonGroup(this);
     for (const PanelRow &row : panelTable()) {
         auto *selector = addControl<QPushButton>(
@@ -196,6 +203,18 @@ void MainWindow::createMenus()
         // The item ends in the state its selector button's click produces.
         connect(item, &QAction::triggered, selection.selector, &QPushButton::click);
     }
+    calc->addSeparator();
+    // The working-day panel's import button, from wherever the window stands.
+    const Selection &workdays
+        = *std::find_if(selections.begin(), selections.end(), [](const Selection &selection) {
+              return qobject_cast<WorkdayPanel *>(selection.panel);
+          });
+    QAction *import = calc->addAction(tr("导入放假安排…"));
+    import->setObjectName(QStringLiteral("menuimport"));
+    connect(import, &QAction::triggered, this, [&workdays] {
+        workdays.selector->click();
+        static_cast<WorkdayPanel *>(workdays.panel)->importArrangement();
+    });
 
     holidayMenu = menuBar()->addMenu(tr("插入节日(&I)"));
     holidayMenu->setObjectName(QStringLiteral("fastval"));

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +25,40 @@ struct Descriptor
             ::close(fd);
     }
 };
+
+// Whatever stands in a place hides the places after it as a file would: a dangling link, and a
+// place that cannot be looked into (a folder the user may not enter may hold the file).
+std::optional<QString> fileInEffect(const QStringList &places)
+{
+    const auto found = std::find_if(places.begin(), places.end(), [](const QString &place) {
+        struct stat status;
+        return ::lstat(QFile::encodeName(place).constData(), &status) == 0
+            || (errno != ENOENT && errno != ENOTDIR);
+    });
+    if (found == places.end())
+        return std::nullopt;
+    return *found;
+}
+
+SaveProblem saveProblem(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveProblem::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveProblem::NoRoom;
+    case EISDIR:
+    case ENOTDIR:
+    case EEXIST: // a file where a folder of the path should be
+        return SaveProblem::NotAFile;
+    default:
+        return SaveProblem::Failed;
+    }
+}
 
 } // namespace
 
@@ -67,8 +103,40 @@ FileContents readRegularFile(const QString &path, std::size_t largest)
     return {std::nullopt, std::move(bytes)};
 }
 
-WorkdayFiles::WorkdayFiles(ReadFile readFile)
+int replaceFile(const QString &path, std::string_view bytes)
+{
+    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    std::error_code folderError;
+    std::filesystem::create_directories(target.parent_path(), folderError);
+    if (folderError)
+        return folderError.value();
+    std::string written = target.string() + ".XXXXXX";
+    const int fd = ::mkostemp(written.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put >= 0)
+            done += static_cast<std::size_t>(put);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    // The new file is readable as files usually are, not only by its owner as mkostemp made it.
+    if (error == 0 && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(written.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(written.c_str());
+    return error;
+}
+
+WorkdayFiles::WorkdayFiles(ReadFile readFile, WriteFile writeFile)
     : readFile(readFile)
+    , writeFile(writeFile)
 {
 }
 
@@ -77,26 +145,42 @@ const WorkdayArrangements &WorkdayFiles::arrangements()
     if (loaded)
         return *loaded;
     const QStringList places = workdayFilePlaces();
-    // Whatever stands in a place hides the places after it as a file would: a dangling link, and
-    // a place that cannot be looked into (a folder the user may not enter may hold the file).
-    const auto found = std::find_if(places.begin(), places.end(), [](const QString &place) {
-        struct stat status;
-        return ::lstat(QFile::encodeName(place).constData(), &status) == 0
-            || (errno != ENOENT && errno != ENOTDIR);
-    });
+    const std::optional<QString> found = fileInEffect(places);
     FileContents contents;
     ScheduleReading reading;
-    if (found != places.end()) {
+    if (found) {
         contents = readFile(*found, largestScheduleFile);
         if (!contents.problem)
             reading = readSchedule(contents.bytes);
     }
     WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, reading.days);
     std::optional<Message> fileMessage;
-    if (found != places.end())
+    if (found)
         fileMessage
             = workdayFileMessage(*found, contents.problem, reading, schedule.unusedUserDays());
     loaded.emplace(
         WorkdayArrangements{std::move(schedule), places.value(0), std::move(fileMessage)});
     return *loaded;
+}
+
+std::optional<Message> WorkdayFiles::saveYear(int year, const std::vector<ListedDay> &days,
+                                              CalendarDate imported)
+{
+    const QStringList places = workdayFilePlaces();
+    std::string text;
+    // The file is read afresh, as it may have changed since; what cannot be read whole cannot be
+    // kept.
+    if (const std::optional<QString> found = fileInEffect(places)) {
+        FileContents contents = readFile(*found, largestScheduleFile);
+        if (contents.problem == FileProblem::NotRegularFile)
+            return unsavedFileMessage(*found, SaveProblem::NotAFile);
+        if (contents.problem || readSchedule(contents.bytes).fileProblem)
+            return unsavedFileMessage(*found, SaveProblem::Unread);
+        text = std::move(contents.bytes);
+    }
+    const QString &userFile = places.front();
+    if (const int error = writeFile(userFile, withYearReplaced(text, year, days, imported)))
+        return unsavedFileMessage(userFile, saveProblem(error));
+    loaded.reset();
+    return std::nullopt;
 }

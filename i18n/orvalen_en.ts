@@ -749,6 +749,189 @@
     </message>
 </context>
 <context>
+    <name>ImportDialog</name>
+    <message>
+        <source>没有安排</source>
+        <translation>nothing arranged</translation>
+    </message>
+    <message>
+        <source>%1至%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1放假（%n天）</source>
+        <translation>
+            <numerusform>%1 off (%n day)</numerusform>
+            <numerusform>%1 off (%n days)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1上班</source>
+        <translation>work on %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>七</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>八</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>九</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>十</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>导入放假安排</source>
+        <translation>Import a holiday arrangement</translation>
+    </message>
+    <message>
+        <source>把国务院办公厅关于某年部分节假日安排的通知全文或其中各条粘贴到这里。</source>
+        <translation>Paste the State Council’s notice of a year’s holiday arrangement here, whole or only its numbered items.</translation>
+    </message>
+    <message>
+        <source>通知的文字</source>
+        <translation>Text of the notice</translation>
+    </message>
+    <message>
+        <source>识别</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>识别结果：</source>
+        <translation>What was read:</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>What was read</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;原为：%1</source>
+        <translation>    was: %1</translation>
+    </message>
+    <message>
+        <source>本软件还没有%1年的安排。</source>
+        <translation>The program has no arrangement for %1 yet.</translation>
+    </message>
+    <message>
+        <source>与本软件已有的安排（%1）不同：上面以“原为”列出了原来的安排。</source>
+        <translation>This differs from the arrangement the program has (%1): the lines marked “was” above give it.</translation>
+    </message>
+    <message>
+        <source>与本软件已有的安排相同</source>
+        <translation>The same as the arrangement the program has</translation>
+    </message>
+    <message>
+        <source>本软件自带</source>
+        <translation>shipped with the program</translation>
+    </message>
+    <message>
+        <source>按现行放假办法推算</source>
+        <translation>computed by the rules in force</translation>
+    </message>
+    <message>
+        <source>取自用户文件</source>
+        <translation>from your own file</translation>
+    </message>
+    <message>
+        <source>没有找到通知安排的是哪一年</source>
+        <translation>the text does not say which year it arranges</translation>
+    </message>
+    <message>
+        <source>只能导入%1年至%2年的安排，文中是%3年</source>
+        <translation>only the years %1 to %2 can be imported; the text arranges %3</translation>
+    </message>
+    <message>
+        <source>没有找到任何节日的放假安排</source>
+        <translation>no festival with its days off was found</translation>
+    </message>
+    <message>
+        <source>没有找到放假日期</source>
+        <translation>no days off found</translation>
+    </message>
+    <message>
+        <source>没有%1这一天</source>
+        <translation>there is no such day as %1</translation>
+    </message>
+    <message>
+        <source>%1是%2，与文中所写的星期不符</source>
+        <translation>%1 is a %2, not the weekday the text gives</translation>
+    </message>
+    <message>
+        <source>%1不属于这一年的安排</source>
+        <translation>%1 is not in the year arranged</translation>
+    </message>
+    <message>
+        <source>%1在放假期间，不能调休上班</source>
+        <translation>%1 lies within the days off and cannot be a make-up working day</translation>
+    </message>
+    <message>
+        <source>%1写了两次</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>第%1条（%2）：%3</source>
+        <translation>Item %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <comment>the day after a date of the same month; %2: its month, where a language names it again</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>LunarDatePanel</name>
     <message>
         <source>农历日期</source>
@@ -1309,6 +1492,10 @@
         <source>农历只能显示%1至%2之间的日期。</source>
         <translation>Lunar dates can be shown only from %1 to %2.</translation>
     </message>
+    <message>
+        <source>导入放假安排…</source>
+        <translation>Import holidays…</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1701,6 +1888,26 @@
         <source>工作日安排文件%1中%2的日子没有使用：已收录和推算的年份之外，只能整年写出（含春节），并与这些年份相连。</source>
         <translation>The days of %2 in the working-day file %1 are not used: beyond the published and estimated years, a year must be given whole (with its Spring Festival) and follow on from them.</translation>
     </message>
+    <message>
+        <source>工作日安排文件%1无法完整读取，为免丢失其中的内容，放假安排没有保存。</source>
+        <translation>The working-day file %1 could not be read whole; so as not to lose what it holds, the arrangement was not saved.</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：没有写入%1的权限。原有的文件没有改动。</source>
+        <translation>The arrangement was not saved: there is no permission to write %1. The file as it was is unchanged.</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：磁盘空间不足，无法写入%1。原有的文件没有改动。</source>
+        <translation>The arrangement was not saved: the disk is too full to write %1. The file as it was is unchanged.</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：%1不是普通文件（例如是一个文件夹）。</source>
+        <translation>The arrangement was not saved: %1 is not a regular file (it may be a folder).</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：无法写入%1。原有的文件没有改动。</source>
+        <translation>The arrangement was not saved: %1 could not be written. The file as it was is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>
@@ -1835,6 +2042,10 @@
     <message>
         <source>%1是休息日（%2，法定节假日）。</source>
         <translation>%1 is a rest day (%2, a statutory holiday).</translation>
+    </message>
+    <message>
+        <source>导入放假安排…</source>
+        <translation>Import holidays…</translation>
     </message>
 </context>
 </TS>

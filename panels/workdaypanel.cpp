@@ -2,6 +2,7 @@
 
 #include "calc/workdays.h"
 #include "dates/lunarcalendar.h"
+#include "panels/importdialog.h"
 #include "widgets/controls.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
@@ -53,13 +54,14 @@ constexpr int lunarTop = result2Top + 540;
 WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
                            QWidget *parent)
     : Panel(tr("工作日计算"), parent)
+    , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
     , workdays(std::move(workdays))
     , startDate(this, tr("开始日期"), startLayout)
     , endDate(this, tr("结束日期"), endLayout)
 {
     setObjectName(QStringLiteral("FrameG"));
-    const CalendarDate today = workDate();
+    const CalendarDate today = this->workDate();
     startDate.showDate(today);
     endDate.showDate(today);
     addLabel(this, "LabelG1", tr("开始日期："), twipRect(240, startLayout.top, 1020, 255));
@@ -74,11 +76,12 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
                                      twipRect(2520, countRowTop, 615, 270));
     countBox->setAccessibleName(tr("工作日数"));
     addLabel(this, "LabelG4", tr("个工作日"), twipRect(3180, countRowTop, 975, 255));
-    // The room right of the two buttons is kept for an import button.
     countButton = addControl<QPushButton>(this, "CommandG1", tr("计算工作日"),
-                                          twipRect(240, buttonRowTop, 1455, 375));
+                                          twipRect(240, buttonRowTop, 1215, 375));
     searchButton = addControl<QPushButton>(this, "CommandG2", tr("推算日期"),
-                                           twipRect(1815, buttonRowTop, 1455, 375));
+                                           twipRect(1575, buttonRowTop, 1215, 375));
+    importButton = addControl<QPushButton>(this, "CommandG3", tr("导入放假安排…"),
+                                           twipRect(2910, buttonRowTop, 1545, 375));
     rulesLabel
         = addLabel(this, "LabelG5", {}, twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
     resultLabel = addResultLabel(
@@ -92,12 +95,13 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
                    endDate.monthBox(), endDate.dayBox(), afterOption, countBox, countButton,
-                   searchButton});
+                   searchButton, importButton});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
     connect(countButton, &QPushButton::clicked, this, &WorkdayPanel::count);
     connect(searchButton, &QPushButton::clicked, this, &WorkdayPanel::search);
+    connect(importButton, &QPushButton::clicked, this, &WorkdayPanel::importArrangement);
 }
 
 QPushButton *WorkdayPanel::defaultButton() const
@@ -130,11 +134,30 @@ void WorkdayPanel::showing()
 {
     if (arrangements)
         return;
-    arrangements = &workdays();
-    rulesLabel->setText(rulesText());
-    fitRunningText(rulesLabel, rulesBottom);
+    useArrangements();
     if (arrangements->fileMessage)
         showMessage(*arrangements->fileMessage);
+}
+
+void WorkdayPanel::useArrangements()
+{
+    arrangements = &workdays.arrangements();
+    rulesLabel->setText(rulesText());
+    fitRunningText(rulesLabel, rulesBottom);
+}
+
+void WorkdayPanel::importArrangement()
+{
+    showing();
+    auto *dialog = new ImportDialog(
+        arrangements->schedule,
+        [this](int year, const std::vector<ListedDay> &days) {
+            return workdays.saveYear(year, days, workDate());
+        },
+        showMessage, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, &WorkdayPanel::useArrangements);
+    dialog->open();
 }
 
 // Where each year's arrangement comes from, then how the panel counts.

@@ -30,9 +30,13 @@ public:
     // The arrangements are read when the panel is first shown, and what could not be used of the
     // user's file is said then, once.
     void showing() override;
+    // Opens the dialog that takes a year's arrangement from the text of its notice into the user's
+    // file; the panel counts on it as soon as it is saved.
+    void importArrangement();
 
 private:
     void followFocus(QWidget *focused);
+    void useArrangements();
     QString rulesText() const;
     void showWithRange(Message message) const;
     void showAnswer(const QString &sentence, const QString &statutoryLine,
@@ -43,6 +47,7 @@ private:
     void count();
     void search();
 
+    const WorkDateSource workDate;
     const ShowMessage showMessage;
     const WorkdaySource workdays;
     const WorkdayArrangements *arrangements = nullptr;
@@ -56,6 +61,7 @@ private:
     QRadioButton *beforeOption;
     QLineEdit *countBox;
     QPushButton *searchButton;
+    QPushButton *importButton;
     QLabel *rulesLabel;
     QLabel *resultLabel;
     QLabel *resultLabel2;

@@ -197,6 +197,30 @@ QString unusedDaysText(const QString &path, const std::vector<ListedDay> &unused
         .arg(path, yearsText(years));
 }
 
+// %1: the file.
+const char *unsavedText(SaveProblem problem)
+{
+    switch (problem) {
+    case SaveProblem::Unread:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "工作日安排文件%1无法完整读取，为免丢失其中的内容，"
+                                 "放假安排没有保存。");
+    case SaveProblem::NoPermission:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：没有写入%1的权限。原有的文件没有改动。");
+    case SaveProblem::NoRoom:
+        return QT_TRANSLATE_NOOP(
+            "WorkdayFile", "放假安排没有保存：磁盘空间不足，无法写入%1。原有的文件没有改动。");
+    case SaveProblem::NotAFile:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：%1不是普通文件（例如是一个文件夹）。");
+    case SaveProblem::Failed:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：无法写入%1。原有的文件没有改动。");
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 Message refusalMessage(Refusal refusal)
@@ -231,4 +255,10 @@ std::optional<Message> workdayFileMessage(const QString &path, std::optional<Fil
         return std::nullopt;
     return Message{parts.join(QStringLiteral("\n\n")),
                    QCoreApplication::translate("Refusals", errorTitle)};
+}
+
+Message unsavedFileMessage(const QString &path, SaveProblem problem)
+{
+    return {fileWords(unsavedText(problem)).arg(path),
+            QCoreApplication::translate("Refusals", errorTitle)};
 }

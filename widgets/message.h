@@ -39,3 +39,15 @@ enum class FileProblem {
 std::optional<Message> workdayFileMessage(const QString &path, std::optional<FileProblem> unread,
                                           const ScheduleReading &reading,
                                           const std::vector<ListedDay> &unusedDays);
+
+// Why a year could not be saved into the user's working-day file.
+enum class SaveProblem {
+    Unread, // the file in effect could not be read whole, so its lines could not be kept
+    NoPermission,
+    NoRoom,
+    NotAFile, // a folder or something else that is no file stands in its place
+    Failed,
+};
+
+// That the year was not saved into the file at `path`, and why.
+Message unsavedFileMessage(const QString &path, SaveProblem problem);

@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +105,7 @@ private slots:
     void captionsAreNotClipped();
     void tabOrder_data();
     void tabOrder();
+    void importDialogTabOrder();
     void accessibleNames();
     void resultsCanBeCopied();
     void resultsBreakBetweenPhrases_data();
@@ -186,11 +189,12 @@ void TestApp::geometryAndCaptions()
     QCOMPARE(bar, (QStringList{"计算(&C)", "插入节日(&I)", "退出(&Q)"}));
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
-        calcItems << item->text() + " " + item->shortcut().toString();
+        calcItems << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
     QCOMPARE(calcItems,
              (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
                           "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H",
-                          "工作日计算 Ctrl+G", "农历日期换算 Ctrl+L"}));
+                          "工作日计算 Ctrl+G", "农历日期换算 Ctrl+L", "-", "导入放假安排… "}));
+    QCOMPARE(control<QMenu>(w, "calc")->actions().last()->objectName(), "menuimport");
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
     QCOMPARE(holidayEntries.size(), 16);
     QCOMPARE(holidayEntries.at(12)->menu()->objectName(), "lunarmenu");
@@ -939,7 +943,15 @@ void TestApp::captionsAreNotClipped()
                {"Text2G2", "12"},
                {"Text2G3", "31"}},
               "CommandG1");
+    // The import dialog, with the widest of its verdicts.
+    clickOn(w, "CommandG3");
+    auto *dialog = control<QDialog>(w, "importdialog");
+    control<QLabel>(*dialog, "LabelI3")
+        ->setText(
+            "第十条（中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日）：2026年12月31日在放假"
+            "期间，不能调休上班");
     const QStringList clipped = clippedCaptions(w);
+    dialog->reject();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
@@ -960,9 +972,9 @@ void TestApp::tabOrder_data()
                             << QStringList{"TextH1",   "TextH2", "TextH3",   "CheckH",
                                            "OptionH1", "TextH4", "CommandH1"};
     QTest::newRow("FrameG") << "workday"
-                            << QStringList{"TextG1",    "TextG2",   "TextG3",   "Text2G1",
-                                           "Text2G2",   "Text2G3",  "OptionG1", "TextG4",
-                                           "CommandG1", "CommandG2"};
+                            << QStringList{"TextG1",    "TextG2",    "TextG3",   "Text2G1",
+                                           "Text2G2",   "Text2G3",   "OptionG1", "TextG4",
+                                           "CommandG1", "CommandG2", "CommandG3"};
     QTest::newRow("FrameL") << "lunarday"
                             << QStringList{"TextL1",    "ComboL2",   "CheckL1", "ComboL3",
                                            "CommandL1", "CommandL2", "TextL4",  "TextL5",
@@ -987,6 +999,34 @@ void TestApp::tabOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, order);
+}
+
+// The dialog's Tab runs from the text to its buttons in reading order; 保存 takes the focus once
+// there is something to save, and the text box lets Tab go on rather than take it.
+void TestApp::importDialogTabOrder()
+{
+    MainWindow &w = *window;
+    control<QAction>(w, "menuimport")->trigger();
+    auto *dialog = control<QDialog>(w, "importdialog");
+    QTRY_VERIFY(dialog->isActiveWindow());
+    const auto visited = [dialog](int steps) {
+        control(*dialog, "TextI1")->setFocus(Qt::TabFocusReason);
+        QStringList names{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(visited(5), (QStringList{"TextI1", "CommandI1", "TextI2", "CommandI3", "TextI1"}));
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText(
+            "国务院办公厅关于2026年部分节假日安排的通知\n"
+            "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。");
+    QCOMPARE(visited(6),
+             (QStringList{"TextI1", "CommandI1", "TextI2", "CommandI2", "CommandI3", "TextI1"}));
+    QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI1")->toPlainText().count('\t'), 0);
+    dialog->reject();
 }
 
 void TestApp::accessibleNames()

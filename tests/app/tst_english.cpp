@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,8 @@ private slots:
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
     void festivalsHaveEnglish();
+    void importDialog_data();
+    void importDialog();
     void workdayFileMessages_data();
     void workdayFileMessages();
     void longAnswersAreDrawnWhole_data();
@@ -491,6 +495,13 @@ void TestEnglish::captionsAreNotClipped()
                {"Text2G2", "12"},
                {"Text2G3", "31"}},
               "CommandG1");
+    // The import dialog, with the widest of its verdicts.
+    clickOn(w, "CommandG3");
+    auto *dialog = control<QDialog>(w, "importdialog");
+    control<QLabel>(*dialog, "LabelI3")
+        ->setText("Item 10 (the 70th anniversary of victory in the War of Resistance against "
+                  "Japanese Aggression and the World Anti-Fascist War): 31 December 2026 lies "
+                  "within the days off and cannot be a make-up working day");
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
@@ -539,6 +550,49 @@ void TestEnglish::resultsBreakBetweenPhrases_data()
                    "for reference only.")
                .replace(" ", " |")
                .replace("\n", "\n|");
+}
+
+void TestEnglish::importDialog_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("understood");
+    QTest::addColumn<QString>("verdict");
+    const QString title = QStringLiteral("国务院办公厅关于2026年部分节假日安排的通知\n");
+    QTest::newRow("several days off, two make-up days")
+        << title
+            + "一、春节：2月15日（农历腊月二十八、周日）至23日（周一）放假调休，共9天。"
+              "2月14日（周六）、2月28日（周六）上班。"
+        << "2026\nThe Spring Festival: 15 February to 23 February off (9 days); work on 14 "
+           "February, 28 February"
+        << "The same as the arrangement the program has";
+    QTest::newRow("one day off, otherwise than shipped")
+        << title + "一、清明节：4月8日（周三）放假，共1天。"
+        << "2026\nQingming: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
+        << "This differs from the arrangement the program has (shipped with the program): the "
+           "lines marked “was” above give it.";
+    QTest::newRow("an item without its days off")
+        << title + "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。\n二、清明节：放假。"
+        << QString() << "Item 2 (Qingming): no days off found";
+    QTest::newRow("a weekday that is not the date's")
+        << title + "一、元旦：1月1日（周五）放假，共1天。" << QString()
+        << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives";
+}
+
+// The dialog's list, verdict and refusals in English, a day and several.
+void TestEnglish::importDialog()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, understood);
+    QFETCH(QString, verdict);
+    MainWindow &w = test->window;
+    control<QAction>(w, "menuimport")->trigger();
+    test->messages.take();
+    auto *dialog = control<QDialog>(w, "importdialog");
+    QCOMPARE(dialog->windowTitle(), "Import a holiday arrangement");
+    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(text);
+    QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI2")->toPlainText(), understood);
+    QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
+    dialog->reject();
 }
 
 void TestEnglish::workdayFileMessages_data()

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -17,6 +20,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -128,6 +133,15 @@ private slots:
     void workdayFileFaults();
     void workdayFilePlaces();
     void workdayFileUnreadable();
+    void yearSaved_data();
+    void yearSaved();
+    void savingFails_data();
+    void savingFails();
+    void importDialogChangesNothingUntilSaved();
+    void importDialogReads_data();
+    void importDialogReads();
+    void importedYearLeavesTheAnswers();
+    void importDialogSaysWhySavingFailed();
 
     void refusals_data();
     void refusals();
@@ -1086,6 +1100,340 @@ void TestPanels::workdayFileUnreadable()
     QCOMPARE(arrangements.fileMessage->title + '|' + arrangements.fileMessage->text,
              "错误提示|工作日安排文件" + user.fileName() + "无法读取，仍使用本软件自带的安排。");
     QVERIFY(arrangements.schedule.isWorkday(*CalendarDate::fromYmd(2024, 10, 8)));
+}
+
+// ---- a year saved into the user's file
+
+namespace {
+
+// A year as a notice gives it, and the lines it is written as, imported on 2027-11-20.
+const std::vector<ListedDay> year2028{
+    {*CalendarDate::fromYmd(2028, 1, 1), ListedKind::DayOff, "元旦"},
+    {*CalendarDate::fromYmd(2028, 1, 25), ListedKind::DayOff, "春节"},
+    {*CalendarDate::fromYmd(2028, 2, 5), ListedKind::MakeUpWorkday, "春节"},
+};
+const QByteArray lines2028 = "# 2028年的放假安排，2027-11-20从国务院办公厅的通知导入\n"
+                             "2028-01-01\t休\t元旦\n2028-01-25\t休\t春节\n2028-02-05\t班\t春节\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// What the writer handed to WorkdayFiles fails with; 0: the real one.
+int injectedError = 0;
+
+int failingWriter(const QString &, std::string_view)
+{
+    return injectedError;
+}
+
+} // namespace
+
+void TestPanels::yearSaved_data()
+{
+    QTest::addColumn<QByteArray>("userFile"); // null: none
+    QTest::addColumn<QByteArray>("systemFile"); // null: none
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("no file and no folder yet") << QByteArray() << QByteArray() << lines2028;
+    QTest::newRow("other years and comments kept, the year's old lines replaced")
+        << QByteArray("# mine\n2024-10-08\t休\t测试\n2028-03-01\t休\t旧\n# end\n") << QByteArray()
+        << "# mine\n2024-10-08\t休\t测试\n" + lines2028 + "# end\n";
+    QTest::newRow("a system copy in effect, the user's file made from it")
+        << QByteArray() << QByteArray("# system\n2024-10-09\t休\t系统\n")
+        << "# system\n2024-10-09\t休\t系统\n" + lines2028;
+    QTest::newRow("the user's file over the system's")
+        << QByteArray("2024-10-08\t休\t用户\n") << QByteArray("2024-10-09\t休\t系统\n")
+        << "2024-10-08\t休\t用户\n" + lines2028;
+}
+
+// The year goes into the user's own file, made where it is missing, with all else the file in
+// effect held; from then on the arrangements count on it as a year the file gives whole.
+void TestPanels::yearSaved()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(QByteArray, systemFile);
+    QFETCH(QByteArray, written);
+    QTemporaryDir system;
+    const auto restore = qScopeGuard([this, dataDirs = qgetenv("XDG_DATA_DIRS")] {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        QDir(dataHome.filePath("new")).removeRecursively();
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("new/data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+    const QString path = dataHome.filePath("new/data/orvalen/workdays.tsv");
+    if (!userFile.isNull())
+        QVERIFY(writeFile(path, userFile));
+    if (!systemFile.isNull())
+        QVERIFY(writeFile(system.filePath("orvalen/workdays.tsv"), systemFile));
+
+    WorkdayFiles files;
+    QVERIFY(files.arrangements().schedule.source(2028) == YearSource::Computed);
+    const std::optional<Message> failure
+        = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
+    QVERIFY2(!failure, failure ? qPrintable(failure->text) : "");
+    QCOMPARE(fileBytes(path), written);
+    const WorkdayArrangements &saved = files.arrangements();
+    QVERIFY(!saved.fileMessage);
+    QVERIFY(saved.schedule.source(2028) == YearSource::UserFile);
+    QVERIFY(
+        saved.schedule
+            .computedYears(*CalendarDate::fromYmd(2028, 1, 1), *CalendarDate::fromYmd(2028, 12, 31))
+            .empty());
+    QVERIFY(saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 2, 5)));
+    QVERIFY(!saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 1, 25)));
+    // The new file is read by others as the old one was.
+    QCOMPARE(QFileInfo(path).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"workdays.tsv"});
+}
+
+void TestPanels::savingFails_data()
+{
+    QTest::addColumn<QString>("place"); // what stands in the way: file, folder, parent
+    QTest::addColumn<QByteArray>("file"); // the user's file as it was
+    QTest::addColumn<int>("error"); // what the writer fails with; 0: the real writer
+    QTest::addColumn<QString>("message"); // %1: the file
+    const QByteArray mine = "# mine\n2024-10-08\t休\t测试\n2028-03-01\t休\t旧\n";
+    QTest::newRow("a full disk")
+        << "file" << mine << ENOSPC
+        << "错误提示|放假安排没有保存：磁盘空间不足，无法写入%1。原有的文件没有改动。";
+    QTest::newRow("a folder that may not be written")
+        << "file" << mine << EACCES
+        << "错误提示|放假安排没有保存：没有写入%1的权限。原有的文件没有改动。";
+    QTest::newRow("a read-only file system")
+        << "file" << mine << EROFS
+        << "错误提示|放假安排没有保存：没有写入%1的权限。原有的文件没有改动。";
+    QTest::newRow("any other failure")
+        << "file" << mine << EIO << "错误提示|放假安排没有保存：无法写入%1。原有的文件没有改动。";
+    QTest::newRow("a folder in the file's place")
+        << "folder" << QByteArray() << 0
+        << "错误提示|放假安排没有保存：%1不是普通文件（例如是一个文件夹）。";
+    QTest::newRow("a file in the folder's place")
+        << "parent" << QByteArray("x") << 0
+        << "错误提示|放假安排没有保存：%1不是普通文件（例如是一个文件夹）。";
+    QTest::newRow("a file that cannot be read whole")
+        << "file" << QByteArray("2028-01-01\t\xD0\xDD\tx\n") << 0
+        << "错误提示|工作日安排文件%1无法完整读取，为免丢失其中的内容，放假安排没有保存。";
+}
+
+// Where the year cannot be written, the message names the file and why, and the file and the
+// arrangements stay as they were. (The tests run as root, who may write anywhere: a refused
+// folder is handed in as a writer's failure.)
+void TestPanels::savingFails()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, file);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    const QString path = userSchedulePath();
+    const QString folder = QFileInfo(path).path();
+    const auto restore = qScopeGuard([&] {
+        QDir(path).removeRecursively();
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+    });
+    if (place == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (place == "parent") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(folder, file));
+    } else {
+        QVERIFY(writeFile(path, file));
+    }
+    injectedError = error;
+    WorkdayFiles files(readRegularFile, error != 0 ? failingWriter : replaceFile);
+    const std::optional<Message> failure
+        = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
+    QVERIFY(failure);
+    QCOMPARE(failure->title + '|' + failure->text, message.arg(path));
+    if (place == "folder")
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(fileBytes(place == "parent" ? folder : path), file);
+    QVERIFY(files.arrangements().schedule.source(2028) == YearSource::Computed);
+    // Nor is a new file left beside it.
+    QCOMPARE(QDir(folder).entryList({"workdays.tsv.*"}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+// The dialog opens from the panel's button and from the menu; it saves nothing until it has read
+// a notice, and 取消 and Esc leave everything as it was.
+void TestPanels::importDialogChangesNothingUntilSaved()
+{
+    MainWindow &w = test->window;
+    const auto openDialog = [&w](bool fromMenu) -> QDialog * {
+        if (fromMenu)
+            control<QAction>(w, "menuimport")->trigger();
+        else
+            clickOn(w, "CommandG3");
+        auto *dialog = w.findChild<QDialog *>(QStringLiteral("importdialog"));
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    clickOn(w, "someday");
+    QPointer<QDialog> dialog = openDialog(true);
+    QVERIFY(dialog);
+    QCOMPARE(visiblePanel(w), "FrameG");
+    QVERIFY(dialog->isModal());
+    QVERIFY(!control<QPushButton>(*dialog, "CommandI2")->isEnabled());
+    QCOMPARE(textOf(*dialog, "LabelI3"), QString());
+    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText("这不是通知");
+    QVERIFY(!control<QPushButton>(*dialog, "CommandI2")->isEnabled());
+    QVERIFY(!textOf(*dialog, "LabelI3").isEmpty());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+
+    dialog = openDialog(false);
+    QVERIFY(dialog);
+    QCOMPARE(textOf(*dialog, "LabelI3"), QString());
+    clickOn(*dialog, "CommandI3");
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!QFileInfo::exists(userSchedulePath()));
+    QCOMPARE(test->messages.take(), QStringList());
+}
+
+// The items of the 2026 notice as newspapers print them, written here from the shipped year.
+const QString items2026 = QStringLiteral(
+    "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。\n"
+    "二、春节：2月15日（农历腊月二十八、周日）至23日（周一）放假调休，共9天。2月14日（周六）、"
+    "2月28日（周六）上班。\n"
+    "三、清明节：4月4日（周六）至6日（周一）放假，共3天。\n"
+    "四、劳动节：5月1日（周五）至5日（周二）放假调休，共5天。5月9日（周六）上班。\n"
+    "五、端午节：6月19日（周五）至21日（周日）放假，共3天。\n"
+    "六、中秋节：9月25日（周五）至27日（周日）放假，共3天。\n"
+    "七、国庆节：10月1日（周四）至7日（周三）放假调休，共7天。9月20日（周日）、10月10日（周六）上班"
+    "。"
+    "\n");
+const QString title2026 = QStringLiteral("国务院办公厅关于2026年部分节假日安排的通知\n");
+
+QDialog *openImportDialog(const MainWindow &window)
+{
+    clickOn(window, "CommandG3");
+    auto *dialog = window.findChild<QDialog *>(QStringLiteral("importdialog"));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+void TestPanels::importDialogReads_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("understood");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("the 2026 notice's items")
+        << title2026 + items2026
+        << "2026年\n元旦：1月1日至3日放假（3天），1月4日上班\n"
+           "春节：2月15日至23日放假（9天），2月14日、28日上班\n清明节：4月4日至6日放假（3天）\n"
+           "劳动节：5月1日至5日放假（5天），5月9日上班\n端午节：6月19日至21日放假（3天）\n"
+           "中秋节：9月25日至27日放假（3天）\n国庆节：10月1日至7日放假（7天），9月20日、10月10日上"
+           "班"
+        << "与本软件已有的安排相同";
+    QTest::newRow("one festival otherwise than shipped, one day off")
+        << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
+        << "2026年\n清明节：4月8日放假（1天）\n　　原为：4月4日至6日放假（3天）"
+        << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
+    QTest::newRow("an item without its days off")
+        << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
+        << QString() << "第三条（清明节）：没有找到放假日期";
+    QTest::newRow("a weekday that is not the date's")
+        << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。" << QString()
+        << "第一条（元旦）：2026年1月1日是星期四，与文中所写的星期不符";
+    QTest::newRow("a make-up day inside the break")
+        << title2026 + "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月2日（周五）上班。"
+        << QString() << "第一条（元旦）：2026年1月2日在放假期间，不能调休上班";
+    QTest::newRow("a day in two items") << title2026
+            + "一、元旦：1月1日（周四）至3日（周六）放假，共3天。\n二、春节：1月3日（周六）放假，共"
+              "1天。" << QString() << "第二条（春节）：2026年1月3日写了两次";
+    QTest::newRow("no such day") << title2026 + "一、元旦：2月30日放假，共1天。" << QString()
+                                 << "第一条（元旦）：没有2月30日这一天";
+    QTest::newRow("no year") << "一、元旦：1月1日放假，共1天。" << QString()
+                             << "没有找到通知安排的是哪一年";
+}
+
+// What the dialog read is there at a glance, festival by festival, with what it changes; while
+// the text cannot be read the reason stands under the list and nothing can be saved.
+void TestPanels::importDialogReads()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, understood);
+    QFETCH(QString, verdict);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(control(*dialog, "TextI1"), QKeySequence::Paste);
+    QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI2")->toPlainText(), understood);
+    QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
+    QCOMPARE(control<QPushButton>(*dialog, "CommandI2")->isEnabled(), !understood.isEmpty());
+    // 识别 reads the same again.
+    clickOn(*dialog, "CommandI1");
+    QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
+    QCOMPARE(test->messages.take(), QStringList());
+    dialog->reject();
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!QFileInfo::exists(userSchedulePath()));
+}
+
+// Saving 2026 as its notice gives it changes no answer; the year is then the user's, given whole.
+void TestPanels::importedYearLeavesTheAnswers()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    const auto wholeYear = [&w] {
+        calculate(w,
+                  {{"TextG1", "2026"},
+                   {"TextG2", "1"},
+                   {"TextG3", "1"},
+                   {"Text2G1", "2026"},
+                   {"Text2G2", "12"},
+                   {"Text2G3", "31"}},
+                  "CommandG1");
+        return textOf(w, "resultG") + '\n' + textOf(w, "resultG2");
+    };
+    const QString before = wholeYear();
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(title2026 + items2026);
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(test->messages.take(), QStringList());
+    const QByteArray file = fileBytes(userSchedulePath());
+    QVERIFY(file.startsWith("# 2026年的放假安排，2007-06-17从国务院办公厅的通知导入\n"
+                            "2026-01-01\t休\t元旦\n"));
+    QCOMPARE(file.count('\n'), 1 + 39);
+    QVERIFY(textOf(w, "LabelG5").contains("；2026年的安排取自用户文件；"));
+    QCOMPARE(wholeYear(), before);
+}
+
+// A year that cannot be written is said in a message naming the file; the dialog stays, with
+// its text, to be saved again or cancelled.
+void TestPanels::importDialogSaysWhySavingFailed()
+{
+    const QString path = userSchedulePath();
+    QVERIFY(QDir().mkpath(path));
+    const auto restore = qScopeGuard([&] { QDir(path).removeRecursively(); });
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    test->messages.take();
+    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(title2026 + items2026);
+    clickOn(*dialog, "CommandI2");
+    QCOMPARE(
+        test->messages.take(),
+        QStringList{"错误提示|放假安排没有保存：" + path + "不是普通文件（例如是一个文件夹）。"});
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(!textOf(w, "LabelG5").contains("用户文件"));
+    clickOn(*dialog, "CommandI3");
+    QTRY_VERIFY(!dialog);
 }
 
 // ---- refusals, on every panel

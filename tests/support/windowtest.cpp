@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -460,6 +461,9 @@ void walkAtRandom(TestWindow &test, quint32 seed, int steps)
                 click(pickFrom(random, controls.buttons));
                 ++step;
             }
+            // A dialog a button opened is cancelled, so that the walk goes on in the window.
+            for (QDialog *dialog : window.findChildren<QDialog *>())
+                dialog->reject();
             test.messages.take();
         }
     }

@@ -1,0 +1,323 @@
+#include "panels/importdialog.h"
+
+#include "dates/lunarcalendar.h"
+#include "widgets/controls.h"
+#include "widgets/datetexts.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+QString words(const char *text)
+{
+    return QCoreApplication::translate("ImportDialog", text);
+}
+
+// A date as a phrase goes on from the date before it: with its year where that is not the
+// arrangement's or the date before's, and without its month where the date before has it.
+QString phraseDate(CalendarDate date, const std::optional<CalendarDate> &before, int year)
+{
+    if (date.year() != year || (before && before->year() != date.year()))
+        return dateText(date);
+    if (before && before->month() == date.month())
+        return QCoreApplication::translate("ImportDialog", "%1日",
+                                           "the day after a date of the same month; %2: its "
+                                           "month, where a language names it again")
+            .replace(QStringLiteral("%1"), QString::number(date.day()))
+            .replace(QStringLiteral("%2"), monthName(date.month()));
+    return monthDayText(date);
+}
+
+bool sameDays(const std::vector<ListedDay> &a, const std::vector<ListedDay> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ListedDay &x, const ListedDay &y) {
+                          return x.date == y.date && x.kind == y.kind;
+                      });
+}
+
+// One festival's days off and make-up working days, by date:
+// "2月5日至13日放假（9天），1月31日、2月14日上班".
+QString daysText(const std::vector<ListedDay> &days, int year)
+{
+    if (days.empty())
+        return words(QT_TRANSLATE_NOOP("ImportDialog", "没有安排"));
+    QStringList breaks;
+    int daysOff = 0;
+    std::optional<CalendarDate> before;
+    for (auto day = days.begin(); day != days.end();) {
+        if (day->kind != ListedKind::DayOff) {
+            ++day;
+            continue;
+        }
+        // The days off that follow on from this one.
+        auto last = day;
+        while (std::next(last) != days.end() && std::next(last)->kind == ListedKind::DayOff
+               && CalendarDate::daysBetween(last->date, std::next(last)->date) == 1)
+            ++last;
+        const QString first = phraseDate(day->date, before, year);
+        breaks << (last == day ? first
+                               : words(QT_TRANSLATE_NOOP("ImportDialog", "%1至%2"))
+                                     .arg(first, phraseDate(last->date, day->date, year)));
+        daysOff += static_cast<int>(last - day) + 1;
+        before = last->date;
+        day = std::next(last);
+    }
+    QStringList workdays;
+    before.reset();
+    for (const ListedDay &day : days) {
+        if (day.kind == ListedKind::MakeUpWorkday) {
+            workdays << phraseDate(day.date, before, year);
+            before = day.date;
+        }
+    }
+    QStringList parts;
+    const QString comma = words(QT_TRANSLATE_NOOP("ImportDialog", "、"));
+    if (!breaks.isEmpty())
+        parts << countedSentence("ImportDialog",
+                                 QT_TRANSLATE_N_NOOP("ImportDialog", "%1放假（%n天）"), daysOff,
+                                 {breaks.join(comma)});
+    if (!workdays.isEmpty())
+        parts << words(QT_TRANSLATE_NOOP("ImportDialog", "%1上班")).arg(workdays.join(comma));
+    return parts.join(words(QT_TRANSLATE_NOOP("ImportDialog", "，")));
+}
+
+// The days of each festival, by date, the festivals in the order of their first days.
+using FestivalDaysList = std::vector<std::pair<std::string, std::vector<ListedDay>>>;
+
+FestivalDaysList byFestival(const std::vector<ListedDay> &days)
+{
+    FestivalDaysList festivals;
+    for (const ListedDay &day : days) {
+        auto festival = std::find_if(festivals.begin(), festivals.end(), [&](const auto &listed) {
+            return listed.first == day.festival;
+        });
+        if (festival == festivals.end())
+            festival = festivals.insert(festival, {day.festival, {}});
+        festival->second.push_back(day);
+    }
+    return festivals;
+}
+
+const std::vector<ListedDay> &daysOf(const FestivalDaysList &festivals, const std::string &festival)
+{
+    static const std::vector<ListedDay> none;
+    const auto found = std::find_if(festivals.begin(), festivals.end(),
+                                    [&](const auto &listed) { return listed.first == festival; });
+    return found != festivals.end() ? found->second : none;
+}
+
+// The n-th item of a notice, as the notices number them.
+QString itemNumber(int item)
+{
+    static const char *const numbers[] = {
+        QT_TRANSLATE_NOOP("ImportDialog", "一"), QT_TRANSLATE_NOOP("ImportDialog", "二"),
+        QT_TRANSLATE_NOOP("ImportDialog", "三"), QT_TRANSLATE_NOOP("ImportDialog", "四"),
+        QT_TRANSLATE_NOOP("ImportDialog", "五"), QT_TRANSLATE_NOOP("ImportDialog", "六"),
+        QT_TRANSLATE_NOOP("ImportDialog", "七"), QT_TRANSLATE_NOOP("ImportDialog", "八"),
+        QT_TRANSLATE_NOOP("ImportDialog", "九"), QT_TRANSLATE_NOOP("ImportDialog", "十"),
+    };
+    return item <= int(std::size(numbers)) ? words(numbers[item - 1]) : QString::number(item);
+}
+
+// The twips of the dialog's layout.
+constexpr int columnLeft = 240;
+constexpr int columnWidth = 6630;
+constexpr int textTop = 660;
+constexpr int readTop = 2940;
+constexpr int understoodTop = 3720;
+constexpr int verdictTop = 5580;
+constexpr int buttonsTop = 6435;
+
+} // namespace
+
+ImportDialog::ImportDialog(const WorkdaySchedule &schedule, SaveYear saveYear,
+                           ShowMessage showMessage, QWidget *parent)
+    : QDialog(parent)
+    , schedule(schedule)
+    , saveYear(std::move(saveYear))
+    , showMessage(std::move(showMessage))
+{
+    setObjectName(QStringLiteral("importdialog"));
+    setWindowTitle(tr("导入放假安排"));
+    setFixedSize(twipRect(0, 0, 7110, 6975).size());
+    addLabel(this, "LabelI1",
+             tr("把国务院办公厅关于某年部分节假日安排的通知全文或其中各条粘贴到这里。"),
+             twipRect(columnLeft, 120, columnWidth, 495));
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("TextI1"));
+    textBox->setGeometry(twipRect(columnLeft, textTop, columnWidth, readTop - 120 - textTop));
+    textBox->setTabChangesFocus(true);
+    textBox->setAccessibleName(tr("通知的文字"));
+    readButton = addControl<QPushButton>(this, "CommandI1", tr("识别"),
+                                         twipRect(columnLeft, readTop, 1215, 375));
+    addLabel(this, "LabelI2", tr("识别结果："),
+             twipRect(columnLeft, understoodTop - 285, columnWidth, 255));
+    understoodBox = new QPlainTextEdit(this);
+    understoodBox->setObjectName(QStringLiteral("TextI2"));
+    understoodBox->setGeometry(
+        twipRect(columnLeft, understoodTop, columnWidth, verdictTop - 60 - understoodTop));
+    understoodBox->setReadOnly(true);
+    understoodBox->setTabChangesFocus(true);
+    understoodBox->setAccessibleName(tr("识别结果"));
+    verdictLabel
+        = addLabel(this, "LabelI3", {}, twipRect(columnLeft, verdictTop, columnWidth, 735));
+    saveButton = addControl<QPushButton>(this, "CommandI2", tr("保存"),
+                                         twipRect(4335, buttonsTop, 1215, 375));
+    saveButton->setEnabled(false);
+    cancelButton = addControl<QPushButton>(this, "CommandI3", tr("取消"),
+                                           twipRect(5655, buttonsTop, 1215, 375));
+
+    chainTabOrder({textBox, readButton, understoodBox, saveButton, cancelButton});
+
+    connect(textBox, &QPlainTextEdit::textChanged, this, &ImportDialog::readText);
+    connect(readButton, &QPushButton::clicked, this, &ImportDialog::readText);
+    connect(saveButton, &QPushButton::clicked, this, &ImportDialog::save);
+    connect(cancelButton, &QPushButton::clicked, this, &ImportDialog::reject);
+}
+
+// Nothing is saved but a text read whole; while it cannot be, the reason stands under the list.
+void ImportDialog::readText()
+{
+    notice.reset();
+    understoodBox->clear();
+    verdictLabel->clear();
+    const QString text = textBox->toPlainText();
+    if (!text.trimmed().isEmpty()) {
+        std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString());
+        if (auto *read = std::get_if<Notice>(&reading))
+            showNotice(*read);
+        else
+            verdictLabel->setText(problemText(std::get<NoticeProblem>(reading)));
+    }
+    saveButton->setEnabled(notice.has_value());
+}
+
+// Each festival the notice names, as the year stands after it, and under each that it changes
+// what the program had; then whether anything differs.
+void ImportDialog::showNotice(const Notice &read)
+{
+    notice = read;
+    const int year = read.year;
+    const std::vector<ListedDay> now = daysNow(year);
+    const FestivalDaysList before = byFestival(now);
+    const FestivalDaysList after = byFestival(applyNotice(read, now));
+    std::vector<std::string> shown;
+    for (const NoticeFestival &festival : read.festivals) {
+        if (std::find(shown.begin(), shown.end(), festival.festival) == shown.end())
+            shown.push_back(festival.festival);
+    }
+    // A festival the notice does not name changes where the notice takes its days.
+    for (const FestivalDaysList &list : {after, before}) {
+        for (const auto &[festival, days] : list) {
+            if (std::find(shown.begin(), shown.end(), festival) == shown.end()
+                && !sameDays(daysOf(before, festival), daysOf(after, festival)))
+                shown.push_back(festival);
+        }
+    }
+    const bool known = schedule.covers(*CalendarDate::fromYmd(year, 1, 1));
+    QStringList lines{tr("%1年").arg(year)};
+    bool differs = false;
+    for (const std::string &festival : shown) {
+        const std::vector<ListedDay> &newDays = daysOf(after, festival);
+        QString name = festivalText(festival);
+        // A line starts with a capital in a language that has them.
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        lines << tr("%1：%2").arg(name, daysText(newDays, year));
+        const std::vector<ListedDay> &oldDays = daysOf(before, festival);
+        if (known && !sameDays(oldDays, newDays)) {
+            lines << tr("　　原为：%1").arg(daysText(oldDays, year));
+            differs = true;
+        }
+    }
+    understoodBox->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!known)
+        verdictLabel->setText(tr("本软件还没有%1年的安排。").arg(year));
+    else if (differs)
+        verdictLabel->setText(tr("与本软件已有的安排（%1）不同：上面以“原为”列出了原来的安排。")
+                                  .arg(sourceText(year)));
+    else
+        verdictLabel->setText(tr("与本软件已有的安排相同"));
+}
+
+void ImportDialog::save()
+{
+    if (!notice)
+        return;
+    if (const std::optional<Message> failure
+        = saveYear(notice->year, applyNotice(*notice, daysNow(notice->year)))) {
+        showMessage(*failure);
+        return;
+    }
+    accept();
+}
+
+// The year as the program has it now; none where it has no arrangement for it.
+std::vector<ListedDay> ImportDialog::daysNow(int year) const
+{
+    const std::optional<CalendarDate> first = CalendarDate::fromYmd(year, 1, 1);
+    return first && schedule.covers(*first) ? schedule.arrangement(year) : std::vector<ListedDay>{};
+}
+
+QString ImportDialog::sourceText(int year) const
+{
+    switch (schedule.source(year)) {
+    case YearSource::Shipped:
+        return tr("本软件自带");
+    case YearSource::Computed:
+        return tr("按现行放假办法推算");
+    case YearSource::UserFile:
+        return tr("取自用户文件");
+    }
+    Q_UNREACHABLE();
+}
+
+// "第三条（清明节）：没有找到放假日期", and the day where the problem is one day.
+QString ImportDialog::problemText(const NoticeProblem &problem)
+{
+    const QString day = problem.day ? dateText(*problem.day) : QString();
+    QString what;
+    switch (problem.kind) {
+    case NoticeProblemKind::NoYear:
+        what = tr("没有找到通知安排的是哪一年");
+        break;
+    case NoticeProblemKind::YearOutOfRange:
+        what = tr("只能导入%1年至%2年的安排，文中是%3年")
+                   .arg(lunar::firstYear)
+                   .arg(lunar::lastYear)
+                   .arg(problem.year);
+        break;
+    case NoticeProblemKind::NoItems:
+        what = tr("没有找到任何节日的放假安排");
+        break;
+    case NoticeProblemKind::NoDaysOff:
+        what = tr("没有找到放假日期");
+        break;
+    case NoticeProblemKind::NoSuchDate:
+        what = tr("没有%1这一天").arg(QString::fromStdString(problem.written));
+        break;
+    case NoticeProblemKind::WeekdayMismatch:
+        what = tr("%1是%2，与文中所写的星期不符")
+                   .arg(day, problem.day ? weekdayText(problem.day->weekday()) : QString());
+        break;
+    case NoticeProblemKind::DayOutsideYear:
+        what = tr("%1不属于这一年的安排").arg(day);
+        break;
+    case NoticeProblemKind::WorkdayInsideBreak:
+        what = tr("%1在放假期间，不能调休上班").arg(day);
+        break;
+    case NoticeProblemKind::DayTwice:
+        what = tr("%1写了两次").arg(day);
+        break;
+    }
+    if (problem.item == 0)
+        return what;
+    return tr("第%1条（%2）：%3")
+        .arg(itemNumber(problem.item), festivalText(problem.heading), what);
+}

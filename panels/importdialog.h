@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dates/holidaynotice.h"
+#include "dates/workdayschedule.h"
+#include "widgets/message.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// A year's holiday arrangement pasted from the State Council's notice: as the text changes, the
+// dialog shows what it read of it, festival by festival as the year then stands, and where that
+// differs from the arrangement the program has; or why the text cannot be read. Saving hands the
+// whole year on, as it stands after the notice.
+class ImportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Writes the year's days, or says why it could not.
+    using SaveYear
+        = std::function<std::optional<Message>(int year, const std::vector<ListedDay> &)>;
+
+    ImportDialog(const WorkdaySchedule &schedule, SaveYear saveYear, ShowMessage showMessage,
+                 QWidget *parent = nullptr);
+
+private:
+    void readText();
+    void showNotice(const Notice &notice);
+    void save();
+    std::vector<ListedDay> daysNow(int year) const;
+    QString sourceText(int year) const;
+    static QString problemText(const NoticeProblem &problem);
+
+    const WorkdaySchedule &schedule;
+    const SaveYear saveYear;
+    const ShowMessage showMessage;
+    std::optional<Notice> notice;
+
+    QPlainTextEdit *textBox;
+    QPushButton *readButton;
+    QPlainTextEdit *understoodBox;
+    QLabel *verdictLabel;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
+};
