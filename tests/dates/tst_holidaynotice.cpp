@@ -253,6 +253,11 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2009 items without a year") << 2009 << QByteArray(notice2009) << 2010;
     QTest::newRow("2010 ASCII punctuation") << 2010 << QByteArray(notice2010) << 0;
     QTest::newRow("2011 dashes") << 2011 << QByteArray(notice2011) << 0;
+    // Each item a line of its own, begun by its heading.
+    QByteArray unnumbered(notice2011);
+    for (const char *number : {"一、", "二、", "三、", "四、", "五、", "六、", "七、"})
+        unnumbered.replace(number, "");
+    QTest::newRow("2011 items without numbers") << 2011 << unnumbered << 0;
     QTest::newRow("2012 make-up day in December") << 2012 << QByteArray(notice2012) << 0;
     QTest::newRow("2017 weekend before 元旦") << 2017 << QByteArray(notice2017) << 0;
     QTest::newRow("2023 break across the year end") << 2023 << QByteArray(notice2023) << 0;
