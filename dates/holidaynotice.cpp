@@ -582,8 +582,9 @@ std::optional<CalendarDate> anchorDay(std::string_view festival, int year)
 {
     if (festival == springFestival)
         return lunar::festivalDay(lunar::Festival::SpringFestival, year);
+    constexpr int qingmingTerm = 6; // 小寒, 大寒, 立春, 雨水, 惊蛰, 春分, 清明
     if (festival == qingming)
-        return lunar::solarTermDay(year, 6);
+        return lunar::solarTermDay(year, qingmingTerm);
     if (festival == dragonBoat)
         return lunar::festivalDay(lunar::Festival::DragonBoat, year);
     if (festival == midAutumn)
