@@ -2,7 +2,7 @@
 // broken lines, and what the window costs: start-up against a bare window, from a new process's
 // start to the first picture and within a warm process, one clock tick, one click of each
 // calculator's button on an entry it accepts, the two working-day questions at their widest, the
-// three questions put to the Chinese calendar, and a span in years, months and days.
+// four questions put to the Chinese calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -198,7 +198,8 @@ int main(int argc, char *argv[])
         auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(name));
         return averageMicroseconds(20000, [button] { button->click(); });
     };
-    const char *const buttons[] = {"CommandB1", "CommandM1", "CommandW1", "CommandH1"};
+    const char *const buttons[] = {"CommandB1", "CommandM1", "CommandW1", "CommandH1",
+                                   "CommandL1", "CommandL2", "CommandL3"};
     for (const char *name : buttons)
         std::printf("click %s: %.2f us\n", name, clickCost(name));
 
@@ -226,6 +227,14 @@ int main(int argc, char *argv[])
         step = (step + 367) % 73000;
         sink = sink + lunar::fromDate(*start.addDays(step))->day;
     });
+    std::vector<LunarDate> lunarDates;
+    for (int day = 0; day < 73000; day += 367)
+        lunarDates.push_back(*lunar::fromDate(*start.addDays(day)));
+    std::size_t next = 0;
+    const double fromLunar = averageMicroseconds(200000, [&] {
+        next = (next + 1) % lunarDates.size();
+        sink = sink + lunar::toDate(lunarDates[next])->day();
+    });
     const double festival = averageMicroseconds(200000, [&] {
         step = (step + 7) % 201;
         sink = sink
@@ -237,9 +246,9 @@ int main(int argc, char *argv[])
         step = (step + 7) % 201;
         sink = sink + lunar::solarTermDay(1900 + step, step % lunar::termCount)->day();
     });
-    std::printf("a date to the lunar calendar: %.3f us, a festival's day: %.3f us, a term's day: "
-                "%.3f us\n",
-                toLunar, festival, term);
+    std::printf("a date to the lunar calendar: %.3f us, back: %.3f us, a festival's day: %.3f us, "
+                "a term's day: %.3f us\n",
+                toLunar, fromLunar, festival, term);
     const CalendarDate last = *CalendarDate::fromYmd(9999, 12, 31);
     const double span = averageMicroseconds(200000, [&] {
         step = (step + 367) % 3600000;

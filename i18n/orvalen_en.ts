@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>提示：推算下一次时，该月只有29天则三十取廿九，当年没有这个闰月则取同名的月份。</source>
-        <translation>Note: for the next one, a 30th falls on the 29th in a month of 29 days, and a leap month the year lacks on the ordinary month.</translation>
+        <translation>Note: for the next one, a missing 30th falls on the 29th, and a leap month the year lacks on the ordinary month.</translation>
     </message>
     <message>
         <source>%1是%2，%3。</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>输入农历日期，换算成公历日期，或推算下一个农历生日、纪念日。</source>
-        <translation>Converts a lunar date to the Gregorian calendar, or finds the next lunar birthday or anniversary.</translation>
+        <translation>Converts a lunar date, or finds the next lunar birthday or anniversary.</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ const DateEntryLayout birthLayout{
 };
 constexpr int ageButtonTop = 2235;
 constexpr int ageTop = 2700;
-constexpr int rulesTop = 3990;
+constexpr int rulesTop = 3720;
 constexpr int rulesBottom = 4530;
 
 QComboBox *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)

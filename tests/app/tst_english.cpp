@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,8 @@ private slots:
     void countRefusals_data();
     void countRefusals();
     void lunarWorkDate();
+    void lunarDay_data();
+    void lunarDay();
     void captionsAreNotClipped();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
@@ -456,12 +460,108 @@ void TestEnglish::lunarWorkDate()
     }
 }
 
+// The lunar date panel's sentences at the edges of their numbers, and its refusals.
+void TestEnglish::lunarDay_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("leap");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("birth"); // year/month/day, or empty for the lunar date's buttons
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown"); // the answer, or title|text of the refusal
+    const QDate winter(2026, 12, 23);
+    QTest::newRow("a leap month") << winter << "2023" << 2 << true << 1 << ""
+                                  << "CommandL1"
+                                  << "Lunar 2023 leap 2/1 is Wednesday, 22 March 2023.";
+    QTest::newRow("next, today") << winter << "" << 11 << false << 15 << ""
+                                 << "CommandL2"
+                                 << "The next Lunar 11/15 is today, Wednesday, 23 December 2026.";
+    QTest::newRow("next, in 1 day")
+        << QDate(2026, 12, 22) << "" << 11 << false << 15 << ""
+        << "CommandL2"
+        << "The next Lunar 11/15 is Wednesday, 23 December 2026, in 1 day.";
+    QTest::newRow("next, the longest wait")
+        << QDate(1925, 1, 25) << "" << 1 << false << 1 << ""
+        << "CommandL2"
+        << "The next Lunar 1/1 is Saturday, 13 February 1926, in 384 days.";
+    QTest::newRow("0 years") << winter << "2026" << 1 << false << 1 << "2026/12/23"
+                             << "CommandL3"
+                             << "Born 23 December 2026 (Lunar Bingwu 11/15): 0 years old today, "
+                                "nominal age 1.";
+    QTest::newRow("1 year") << winter << "2026" << 1 << false << 1 << "2025/12/23"
+                            << "CommandL3"
+                            << "Born 23 December 2025 (Lunar Yisi 11/4): 1 year old today, "
+                               "nominal age 2.";
+    QTest::newRow("the oldest") << QDate(9999, 12, 31) << "2026" << 1 << false << 1 << "100/1/1"
+                                << "CommandL3"
+                                << "Born 1 January 100: 9899 years old today.";
+    QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
+                                   << "CommandL3"
+                                   << "Invalid input|The birth date cannot be later than today!";
+    QTest::newRow("no leap month") << winter << "2027" << 3 << true << 8 << ""
+                                   << "CommandL1"
+                                   << "Invalid input|Lunar year 2027 has no leap month 3!";
+    QTest::newRow("no 30th") << winter << "2023" << 2 << true << 30 << ""
+                             << "CommandL1"
+                             << "Invalid input|Lunar year 2023, month leap 2 has only 29 days, "
+                                "no 30th!";
+    QTest::newRow("out of range")
+        << winter << "2101" << 1 << false << 1 << ""
+        << "CommandL1"
+        << "Out of range|Lunar dates can only be converted from lunar 1900 1/1 to 2100 12/1!";
+    QTest::newRow("empty year") << winter << "" << 1 << false << 1 << ""
+                                << "CommandL1"
+                                << "Invalid input|The lunar year is empty. Please enter one!";
+    QTest::newRow("a year that is no number")
+        << winter << "x" << 1 << false << 1 << ""
+        << "CommandL1"
+        << "Invalid input|The lunar year must be a whole number. Please check!";
+}
+
+void TestEnglish::lunarDay()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, year);
+    QFETCH(int, month);
+    QFETCH(bool, leap);
+    QFETCH(int, day);
+    QFETCH(QString, birth);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    MainWindow &w = test->window;
+    setIndependentDate(w, today.year(), today.month(), today.day());
+    clickOn(w, "lunarday");
+    setBoxText(w, "TextL1", year);
+    control<QComboBox>(w, "ComboL2")->setCurrentIndex(month - 1);
+    if (control<QAbstractButton>(w, "CheckL1")->isChecked() != leap)
+        clickOn(w, "CheckL1");
+    control<QComboBox>(w, "ComboL3")->setCurrentIndex(day - 1);
+    if (!birth.isEmpty()) {
+        const QStringList parts = birth.split('/');
+        setBoxText(w, "TextL4", parts[0]);
+        setBoxText(w, "TextL5", parts[1]);
+        setBoxText(w, "TextL6", parts[2]);
+    }
+    clickOn(w, button.toLatin1().constData());
+    const QString answer = textOf(w, button == "CommandL3" ? "resultL2" : "resultL");
+    const QStringList messages = test->messages.take();
+    QCOMPARE(messages.isEmpty() ? answer : messages.join('\n'), shown);
+}
+
 void TestEnglish::captionsAreNotClipped()
 {
     MainWindow &w = test->window;
-    // Every panel in view once, as its running text is fitted to the face when it comes into view.
-    for (const PanelRow &row : panelTable())
+    // Every panel in view once, as its running text is fitted to the face when it comes into view;
+    // each selector's hint fits the hint bar's one line.
+    for (const PanelRow &row : panelTable()) {
         clickOn(w, row.selector);
+        QTest::mouseMove(control(w, row.selector));
+        QTRY_COMPARE(textOf(w, "tishi"), QCoreApplication::translate("PanelTable", row.hint));
+        const QStringList clipped = clippedCaptions(w).filter(QStringLiteral("tishi"));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
     const std::pair<const char *, const char *> widestResults[] = {
         {"LabelB5", "31 December 9999 is 3615900 days from today."},
         {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
