@@ -141,6 +141,7 @@ private slots:
     void importDialogReads_data();
     void importDialogReads();
     void importedYearLeavesTheAnswers();
+    void importedYearIsNoLongerComputed();
     void importDialogSaysWhySavingFailed();
 
     void refusals_data();
@@ -1410,6 +1411,44 @@ void TestPanels::importedYearLeavesTheAnswers()
     QCOMPARE(file.count('\n'), 1 + 39);
     QVERIFY(textOf(w, "LabelG5").contains("；2026年的安排取自用户文件；"));
     QCOMPARE(wholeYear(), before);
+}
+
+// A notice for a year the program computes makes the year the user's, given whole: the festivals
+// it names as it gives them, the others as computed, and no answer in it is called an estimate.
+void TestPanels::importedYearIsNoLongerComputed()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    const auto january = [&w] {
+        calculate(w,
+                  {{"TextG1", "2028"},
+                   {"TextG2", "1"},
+                   {"TextG3", "1"},
+                   {"Text2G1", "2028"},
+                   {"Text2G2", "1"},
+                   {"Text2G3", "31"}},
+                  "CommandG1");
+        return textOf(w, "resultG2");
+    };
+    QVERIFY(january().contains("其中2028年尚无官方放假安排"));
+    QCOMPARE(textOf(w, "resultG"),
+             "2028年1月1日至2028年1月31日共31天，其中工作日16天，休息日15天。");
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText("国务院办公厅关于2028年部分节假日安排的通知\n"
+                       "一、元旦：1月1日（周六）至3日（周一）放假，共3天。1月8日（周六）上班。");
+    QCOMPARE(textOf(*dialog, "LabelI3"),
+             "与本软件已有的安排（按现行放假办法推算）不同：上面以“原为”列出了原来的安排。");
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    // 1月8日 now a working day, and 2028 no longer an estimate.
+    QCOMPARE(january(), "休息日中有法定节假日5天（元旦1天、春节4天）。");
+    QCOMPARE(textOf(w, "resultG"),
+             "2028年1月1日至2028年1月31日共31天，其中工作日17天，休息日14天。");
+    const QByteArray file = fileBytes(userSchedulePath());
+    QVERIFY(file.contains("2028-01-08\t班\t元旦\n"));
+    QVERIFY(file.contains("\t春节\n"));
 }
 
 // A year that cannot be written is said in a message naming the file; the dialog stays, with
