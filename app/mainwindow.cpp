@@ -254,6 +254,11 @@ void MainWindow::createHints()
     for (const Hint &hint : hintTable)
         watch(findChild<QWidget *>(QString::fromLatin1(hint.control)),
               QCoreApplication::translate("MainWindow", hint.text));
+    // Controls that carry their own hint, as each date entry's picker does.
+    for (QWidget *control : centralWidget()->findChildren<QWidget *>()) {
+        if (!control->statusTip().isEmpty())
+            watch(control, control->statusTip());
+    }
     // Their hints follow the working date.
     watch(workDateLabel, {});
     watch(lunarWorkDateLabel, {});

@@ -23,7 +23,7 @@ const PanelRow rows[] = {
         .hint = QT_TRANSLATE_NOOP("PanelTable", "显示系统当期日期及时间。"),
         .keepsDefaultButton = true,
         .make = [](const PanelServices &s) -> Panel * {
-            return new ClockPanel(s.clock, s.workDate, s.showMessage, s.parent);
+            return new ClockPanel(s.clock, s.workDate, s.showMessage, s.monthPages(), s.parent);
         },
     },
     {
@@ -34,7 +34,8 @@ const PanelRow rows[] = {
         .menuKey = Qt::Key_B,
         .hint = QT_TRANSLATE_NOOP("PanelTable", "计算某年某月某日距离今天有多少天。"),
         .make = [](const PanelServices &s) -> Panel * {
-            return new DaysToTodayPanel(s.workDate.source(), s.showMessage, s.parent);
+            return new DaysToTodayPanel(s.workDate.source(), s.showMessage, s.monthPages(),
+                                        s.parent);
         },
     },
     {
@@ -46,7 +47,7 @@ const PanelRow rows[] = {
         // The published hint, "多啊少" included.
         .hint = QT_TRANSLATE_NOOP("PanelTable", "计算某年某月某日距离某年某月某日有多啊少天。"),
         .make = [](const PanelServices &s) -> Panel * {
-            return new DaysBetweenPanel(s.showMessage, s.parent);
+            return new DaysBetweenPanel(s.showMessage, s.monthPages(), s.parent);
         },
     },
     {
@@ -68,7 +69,7 @@ const PanelRow rows[] = {
         .menuKey = Qt::Key_H,
         .hint = QT_TRANSLATE_NOOP("PanelTable", "计算某年某月某日之后或之前n天是几月几日。"),
         .make = [](const PanelServices &s) -> Panel * {
-            return new DateOffsetPanel(s.showMessage, s.parent);
+            return new DateOffsetPanel(s.showMessage, s.monthPages(), s.parent);
         },
     },
     {
@@ -80,7 +81,8 @@ const PanelRow rows[] = {
         .hint = QT_TRANSLATE_NOOP("PanelTable",
                                   "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。"),
         .make = [](const PanelServices &s) -> Panel * {
-            return new WorkdayPanel(s.workDate.source(), s.showMessage, s.workdays, s.parent);
+            return new WorkdayPanel(s.workDate.source(), s.showMessage, s.workdays, s.monthPages(),
+                                    s.parent);
         },
     },
     {
@@ -92,7 +94,7 @@ const PanelRow rows[] = {
         .hint = QT_TRANSLATE_NOOP("PanelTable",
                                   "输入农历日期，换算成公历日期，或推算下一个农历生日、纪念日。"),
         .make = [](const PanelServices &s) -> Panel * {
-            return new LunarDatePanel(s.workDate.source(), s.showMessage, s.parent);
+            return new LunarDatePanel(s.workDate.source(), s.showMessage, s.monthPages(), s.parent);
         },
     },
     {

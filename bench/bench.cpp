@@ -1,8 +1,9 @@
 // Prints the cost of putting the working-day schedule together and of reading a user's file of
 // broken lines, and what the window costs: start-up against a bare window, from a new process's
 // start to the first picture and within a warm process, one clock tick, one click of each
-// calculator's button on an entry it accepts, the two working-day questions at their widest, the
-// four questions put to the Chinese calendar, and a span in years, months and days.
+// calculator's button on an entry it accepts, the two working-day questions at their widest, a
+// date entry's month page, the four questions put to the Chinese calendar, and a span in
+// years, months and days.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -218,6 +219,22 @@ int main(int argc, char *argv[])
                 clickCost("CommandG1"));
     std::printf("the 24000th working day after 2004-01-01: %.2f us a click\n",
                 clickCost("CommandG2"));
+
+    // The month page of a date entry: built and painted at its first opening, then opened and
+    // painted again; the working-day arrangements are read by now.
+    window.findChild<QAbstractButton *>(QStringLiteral("someday"))->click();
+    auto *pick = window.findChild<QAbstractButton *>(QStringLiteral("TextB1Pick"));
+    const auto openPage = [pick] {
+        pick->click();
+        QWidget *page = QApplication::activePopupWidget();
+        page->repaint();
+        page->hide();
+    };
+    const double firstPage = averageMicroseconds(1, openPage);
+    const double warmPage = averageMicroseconds(200, openPage);
+    std::printf("the month page: %.2f ms built and painted at its first opening, %.2f ms "
+                "opened again\n",
+                firstPage / 1000.0, warmPage / 1000.0);
 
     // Days spread over the calendar's range, so that no answer is the last one again.
     const CalendarDate start = *CalendarDate::fromYmd(1900, 2, 1);

@@ -112,6 +112,14 @@
         <source>日</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>选择日期</source>
+        <translation>Pick a date</translation>
+    </message>
+    <message>
+        <source>打开月历，从中选择日期。</source>
+        <translation>Opens a month calendar to pick the date from.</translation>
+    </message>
 </context>
 <context>
     <name>DateOffsetPanel</name>
@@ -1426,6 +1434,23 @@
         <translation>leap %1</translation>
     </message>
     <message>
+        <source>%1</source>
+        <comment>a lunar month&apos;s name on its first day</comment>
+        <translation>%1/1</translation>
+    </message>
+    <message>
+        <source>农历%1年%2—%3年%4</source>
+        <translation>Lunar %1 month %2 – %3 month %4</translation>
+    </message>
+    <message>
+        <source>农历%1年%2—%3</source>
+        <translation>Lunar %1 months %2–%3</translation>
+    </message>
+    <message>
+        <source>农历%1年%2</source>
+        <translation>Lunar %1 month %2</translation>
+    </message>
+    <message>
         <source>%1年闰%2%3</source>
         <translation>%1 leap %2/%3</translation>
     </message>
@@ -1495,6 +1520,81 @@
     <message>
         <source>导入放假安排…</source>
         <translation>Import holidays…</translation>
+    </message>
+</context>
+<context>
+    <name>MonthPage</name>
+    <message>
+        <source>%1（推算）</source>
+        <translation>%1 (estimate)</translation>
+    </message>
+    <message>
+        <source>休</source>
+        <comment>a day&apos;s spoken name</comment>
+        <translation>day off</translation>
+    </message>
+    <message>
+        <source>班</source>
+        <comment>a day&apos;s spoken name</comment>
+        <translation>working day</translation>
+    </message>
+    <message>
+        <source>休</source>
+        <comment>a day&apos;s mark</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>班</source>
+        <comment>a day&apos;s mark</comment>
+        <translation>work</translation>
+    </message>
+    <message>
+        <source>上一年</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>上一月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>下一月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>下一年</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>%1年%2</source>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>

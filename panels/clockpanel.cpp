@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -22,17 +23,19 @@ const DateEntryLayout independentDateLayout{
               .label = {.name = "LabelTmonth", .left = 1800, .width = 255, .centred = true}},
     .day = {.box = {.name = "TextT3", .left = 2040, .width = 375},
             .label = {.name = "LabelTday", .left = 2400, .width = 255, .centred = true}},
+    // After the confirming button, where the row has room.
+    .pickLeft = 3660,
 };
 
 } // namespace
 
 ClockPanel::ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showMessage,
-                       QWidget *parent)
+                       MonthPageSources pages, QWidget *parent)
     : Panel(tr("系统当前时间"), parent)
     , clock(clock)
     , workDate(workDate)
     , showMessage(std::move(showMessage))
-    , independentDate(this, tr("独立的日期"), independentDateLayout)
+    , independentDate(this, tr("独立的日期"), independentDateLayout, std::move(pages))
 {
     setObjectName(QStringLiteral("FrameT"));
     addLabel(this, "LabelT1", tr("现在是："), twipRect(480, 600, 975, 255));
@@ -51,7 +54,8 @@ ClockPanel::ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showM
     timer->setInterval(100);
 
     chainTabOrder({independentCheck, helpButton, independentDate.yearBox(),
-                   independentDate.monthBox(), independentDate.dayBox(), confirmButton});
+                   independentDate.monthBox(), independentDate.dayBox(),
+                   independentDate.pickButton(), confirmButton});
     enterSystemDateMode();
 
     connect(timer, &QTimer::timeout, this, &ClockPanel::tick);

@@ -19,7 +19,7 @@ class ClockPanel : public Panel
 
 public:
     ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showMessage,
-               QWidget *parent = nullptr);
+               MonthPageSources pages, QWidget *parent = nullptr);
 
     bool usesIndependentDate() const;
     QPushButton *defaultButton() const override;

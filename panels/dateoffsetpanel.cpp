@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -22,14 +23,16 @@ const DateEntryLayout entryLayout{
               .label = {.name = "LabelHmonth", .left = 1440, .width = 255, .centred = true}},
     .day = {.box = {.name = "TextH3", .left = 1680, .width = 375},
             .label = {.name = "LabelHday", .left = 2040, .width = 255, .centred = false}},
+    // After the tick box, where the row has room.
+    .pickLeft = 3540,
 };
 
 } // namespace
 
-DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
+DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, MonthPageSources pages, QWidget *parent)
     : Panel(tr("某日之后（前）n天"), parent)
     , showMessage(std::move(showMessage))
-    , entry(this, tr("日期"), entryLayout, {"2007", "1", "1"})
+    , entry(this, tr("日期"), entryLayout, std::move(pages), {"2007", "1", "1"})
 {
     setObjectName(QStringLiteral("FrameH"));
     addLabel(this, "LabelH3", tr("提示："), twipRect(240, 360, 735, 255));
@@ -54,8 +57,8 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, QWidget *parent)
 
     // Reading order: the date's row with its tick box, the direction, then the count and the
     // button beside it.
-    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), includeCheck, beforeOption,
-                   countBox, calculateButton});
+    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), entry.pickButton(),
+                   includeCheck, beforeOption, countBox, calculateButton});
 
     connect(calculateButton, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
 }

@@ -15,7 +15,8 @@ class DateOffsetPanel : public Panel
     Q_OBJECT
 
 public:
-    explicit DateOffsetPanel(ShowMessage showMessage, QWidget *parent = nullptr);
+    explicit DateOffsetPanel(ShowMessage showMessage, MonthPageSources pages,
+                             QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
     HolidayEntry holidayEntry() override;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ const DateEntryLayout firstDateLayout{
               .label = {.name = "Labelmonth1", .left = 1680, .width = 375, .centred = true}},
     .day = {.box = {.name = "TextM3", .left = 2040, .width = 375},
             .label = {.name = "Labelday1", .left = 2400, .width = 255, .centred = true}},
+    .pickLeft = 2700,
 };
 const DateEntryLayout secondDateLayout{
     .top = 3240,
@@ -33,15 +35,16 @@ const DateEntryLayout secondDateLayout{
               .label = {.name = "Labelmonth2", .left = 1680, .width = 375, .centred = true}},
     .day = {.box = {.name = "Text2M3", .left = 2040, .width = 375},
             .label = {.name = "Labelday2", .left = 2400, .width = 255, .centred = true}},
+    .pickLeft = 2700,
 };
 
 } // namespace
 
-DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
+DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, MonthPageSources pages, QWidget *parent)
     : Panel(tr("距离某日多少天"), parent)
     , showMessage(std::move(showMessage))
-    , firstDate(this, tr("第一个日期"), firstDateLayout, {"2007", "1", "1"})
-    , secondDate(this, tr("第二个日期"), secondDateLayout, {"2007", "12", "31"})
+    , firstDate(this, tr("第一个日期"), firstDateLayout, pages, {"2007", "1", "1"})
+    , secondDate(this, tr("第二个日期"), secondDateLayout, std::move(pages), {"2007", "12", "31"})
 {
     setObjectName(QStringLiteral("FrameM"));
     addLabel(this, "LabelM1", tr("请输入两个日期，来计算这两个日期之间间隔天数"),
@@ -64,8 +67,9 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, QWidget *parent)
     spanLabel = addResultLabel(this, "resultM2", twipRect(240, 4140, 4095, 255), Qt::AlignHCenter);
 
     chainTabOrder({firstTakesHolidays, firstDate.yearBox(), firstDate.monthBox(),
-                   firstDate.dayBox(), includeCheck, secondTakesHolidays, secondDate.yearBox(),
-                   secondDate.monthBox(), secondDate.dayBox(), calculateButton});
+                   firstDate.dayBox(), firstDate.pickButton(), includeCheck, secondTakesHolidays,
+                   secondDate.yearBox(), secondDate.monthBox(), secondDate.dayBox(),
+                   secondDate.pickButton(), calculateButton});
 
     connect(calculateButton, &QPushButton::clicked, this, &DaysBetweenPanel::calculate);
     connect(firstTakesHolidays, &QRadioButton::toggled, this, [this](bool selected) {

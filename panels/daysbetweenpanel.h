@@ -14,7 +14,8 @@ class DaysBetweenPanel : public Panel
     Q_OBJECT
 
 public:
-    explicit DaysBetweenPanel(ShowMessage showMessage, QWidget *parent = nullptr);
+    explicit DaysBetweenPanel(ShowMessage showMessage, MonthPageSources pages,
+                              QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
     // The date whose option button is selected.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -23,16 +24,17 @@ const DateEntryLayout entryLayout{
               .label = {.name = "LabelB3", .left = 1920, .width = 255, .centred = false}},
     .day = {.box = {.name = "TextB3", .left = 2280, .width = 375},
             .label = {.name = "LabelB4", .left = 2760, .width = 255, .centred = false}},
+    .pickLeft = 3060,
 };
 
 } // namespace
 
 DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage,
-                                   QWidget *parent)
+                                   MonthPageSources pages, QWidget *parent)
     : Panel(tr("某日距离今天多少天"), parent)
     , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
-    , entry(this, tr("日期"), entryLayout, {"2007", "1", "1"})
+    , entry(this, tr("日期"), entryLayout, std::move(pages), {"2007", "1", "1"})
 {
     setObjectName(QStringLiteral("FrameB"));
     addLabel(this, "LabelB1", tr("请输入一个日期"), twipRect(240, 600, 1935, 255));
@@ -44,8 +46,8 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     spanLabel = addResultLabel(this, "resultB2", twipRect(240, 2460, 4215, 255));
     rulesLabel = addLabel(this, "LabelB6", {}, twipRect(240, 3000, 4215, 1335));
 
-    chainTabOrder(
-        {entry.yearBox(), entry.monthBox(), entry.dayBox(), includeCheck, calculateButton});
+    chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), entry.pickButton(),
+                   includeCheck, calculateButton});
 
     connect(calculateButton, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
 }

@@ -14,7 +14,8 @@ class DaysToTodayPanel : public Panel
     Q_OBJECT
 
 public:
-    DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
+    DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMessage, MonthPageSources pages,
+                     QWidget *parent = nullptr);
 
     QPushButton *defaultButton() const override { return calculateButton; }
     HolidayEntry holidayEntry() override;

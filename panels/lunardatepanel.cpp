@@ -14,13 +14,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
 constexpr int lunarRowTop = 315;
 constexpr int buttonRowTop = 735;
 constexpr int resultTop = 1200;
-// The birth date's row leaves room right of its boxes for a date picker.
 const DateEntryLayout birthLayout{
     .top = 1845,
     .year = {.box = {.name = "TextL4", .left = 1320, .width = 735},
@@ -29,6 +29,7 @@ const DateEntryLayout birthLayout{
               .label = {.name = "LabelLmonth", .left = 2760, .width = 375, .centred = true}},
     .day = {.box = {.name = "TextL6", .left = 3120, .width = 375},
             .label = {.name = "LabelLday", .left = 3480, .width = 255, .centred = true}},
+    .pickLeft = 3780,
 };
 constexpr int ageButtonTop = 2235;
 constexpr int ageTop = 2700;
@@ -52,11 +53,12 @@ int chosenNumber(const QComboBox *list)
 
 } // namespace
 
-LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent)
+LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
+                               MonthPageSources pages, QWidget *parent)
     : Panel(tr("农历日期"), parent)
     , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
-    , birthDate(this, tr("出生日期"), birthLayout)
+    , birthDate(this, tr("出生日期"), birthLayout, std::move(pages))
 {
     setObjectName(QStringLiteral("FrameL"));
     addLabel(this, "LabelL1", tr("农历："), twipRect(240, lunarRowTop, 600, 255));
@@ -96,7 +98,8 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     birthDate.showDate(today);
 
     chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton,
-                   birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(), ageButton});
+                   birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(),
+                   birthDate.pickButton(), ageButton});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -126,8 +129,7 @@ void LunarDatePanel::followFocus(QWidget *focused)
 {
     if (!focused || !isAncestorOf(focused))
         return;
-    const bool inBirthRow = focused == birthDate.yearBox() || focused == birthDate.monthBox()
-        || focused == birthDate.dayBox();
+    const bool inBirthRow = birthDate.contains(focused);
     if (inBirthRow != focusInBirthRow) {
         focusInBirthRow = inBirthRow;
         emit stateChanged();

@@ -17,7 +17,8 @@ class LunarDatePanel : public Panel
     Q_OBJECT
 
 public:
-    LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage, QWidget *parent = nullptr);
+    LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage, MonthPageSources pages,
+                   QWidget *parent = nullptr);
 
     // The age's button while the focus is in the birth date's row, the conversion's otherwise.
     QPushButton *defaultButton() const override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dates/clock.h"
+#include "panels/workdate.h"
 #include "panels/workdayarrangements.h"
 #include "widgets/message.h"
+#include "widgets/monthpage.h"
 
 #include <QGroupBox>
 
@@ -10,7 +12,6 @@
 
 class DateEntry;
 class QPushButton;
-class WorkDate;
 
 // Where a holiday chosen from the menu goes: the panel's date entry, or the message that says
 // why the panel takes none now.
@@ -49,4 +50,12 @@ struct PanelServices
     ShowMessage showMessage;
     WorkdaySource workdays;
     QWidget *parent;
+
+    // What the month pages of the panels' date entries show besides their days.
+    MonthPageSources monthPages() const
+    {
+        return {workDate.source(), [source = workdays]() -> const WorkdaySchedule & {
+                    return source.arrangements().schedule;
+                }};
+    }
 };

@@ -13,11 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
 // Each date's label stands beside its boxes, so that four rows above the note leave room for it
-// and the answer's lines; the room right of the boxes is kept for a date picker.
+// and the answer's lines; right of the boxes stands the date's picker.
 const DateEntryLayout startLayout{
     .top = 315,
     .year = {.box = {.name = "TextG1", .left = 1320, .width = 735},
@@ -26,6 +27,7 @@ const DateEntryLayout startLayout{
               .label = {.name = "LabelGmonth1", .left = 2760, .width = 375, .centred = true}},
     .day = {.box = {.name = "TextG3", .left = 3120, .width = 375},
             .label = {.name = "LabelGday1", .left = 3480, .width = 255, .centred = true}},
+    .pickLeft = 3780,
 };
 const DateEntryLayout endLayout{
     .top = 675,
@@ -35,6 +37,7 @@ const DateEntryLayout endLayout{
               .label = {.name = "LabelGmonth2", .left = 2760, .width = 375, .centred = true}},
     .day = {.box = {.name = "Text2G3", .left = 3120, .width = 375},
             .label = {.name = "LabelGday2", .left = 3480, .width = 255, .centred = true}},
+    .pickLeft = 3780,
 };
 
 constexpr int countRowTop = 1035;
@@ -52,13 +55,13 @@ constexpr int lunarTop = result2Top + 540;
 } // namespace
 
 WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
-                           QWidget *parent)
+                           MonthPageSources pages, QWidget *parent)
     : Panel(tr("工作日计算"), parent)
     , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
     , workdays(std::move(workdays))
-    , startDate(this, tr("开始日期"), startLayout)
-    , endDate(this, tr("结束日期"), endLayout)
+    , startDate(this, tr("开始日期"), startLayout, pages)
+    , endDate(this, tr("结束日期"), endLayout, std::move(pages))
 {
     setObjectName(QStringLiteral("FrameG"));
     const CalendarDate today = this->workDate();
@@ -93,9 +96,10 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
         this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
     lunarLabel->hide();
 
-    chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(), endDate.yearBox(),
-                   endDate.monthBox(), endDate.dayBox(), afterOption, countBox, countButton,
-                   searchButton, importButton});
+    chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
+                   startDate.pickButton(), endDate.yearBox(), endDate.monthBox(), endDate.dayBox(),
+                   endDate.pickButton(), afterOption, countBox, countButton, searchButton,
+                   importButton});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -122,8 +126,7 @@ void WorkdayPanel::followFocus(QWidget *focused)
         return;
     const bool inCountRow = focused == afterOption || focused == beforeOption || focused == countBox
         || focused == searchButton;
-    focusInEndRow = focused == endDate.yearBox() || focused == endDate.monthBox()
-        || focused == endDate.dayBox();
+    focusInEndRow = endDate.contains(focused);
     if (inCountRow != focusInCountRow) {
         focusInCountRow = inCountRow;
         emit stateChanged();

@@ -21,7 +21,7 @@ class WorkdayPanel : public Panel
 
 public:
     WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
-                 QWidget *parent = nullptr);
+                 MonthPageSources pages, QWidget *parent = nullptr);
 
     // The search's button while the focus is in its row, the count's otherwise.
     QPushButton *defaultButton() const override;

@@ -1,11 +1,55 @@
 #include "widgets/dateentry.h"
 
+#include "dates/dateentryrules.h"
 #include "widgets/controls.h"
 
+#include <QIconEngine>
 #include <QLineEdit>
+#include <QPainter>
+#include <QShortcut>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// A leaf of a wall calendar, a red band over a grid of days, drawn to the size asked for when it
+// is first shown: most entries stand on panels not yet in view.
+class CalendarGlyph : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 14.0, rect.height() / 14.0);
+        const QColor ink
+            = mode == QIcon::Disabled ? QColor(0xa0, 0xa0, 0xa0) : QColor(0x50, 0x50, 0x50);
+        const QColor band
+            = mode == QIcon::Disabled ? QColor(0xd8, 0xa8, 0xa8) : QColor(0xd0, 0x2c, 0x2c);
+        painter->setPen(QPen(ink, 1));
+        painter->setBrush(Qt::white);
+        painter->drawRoundedRect(QRectF(1.5, 2.5, 11, 10), 1, 1);
+        painter->fillRect(QRectF(2, 3, 10, 2.5), band);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ink);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column)
+                painter->drawRect(QRectF(3 + column * 2.25, 6.5 + row * 1.9, 1.25, 1.25));
+        }
+        painter->drawRoundedRect(QRectF(4, 1, 1.25, 3), 0.5, 0.5);
+        painter->drawRoundedRect(QRectF(8.75, 1, 1.25, 3), 0.5, 0.5);
+        painter->restore();
+    }
+    QIconEngine *clone() const override { return new CalendarGlyph; }
+};
+
+} // namespace
 
 DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout &layout,
-                     const DateBoxes &initial)
+                     MonthPageSources pageSources, const DateBoxes &initial)
+    : pageSources(std::move(pageSources))
 {
     const std::array<QString, 3> units = {QCoreApplication::translate("DateEntry", "年"),
                                           QCoreApplication::translate("DateEntry", "月"),
@@ -21,7 +65,38 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
         boxes[i]->setAccessibleName(what + QLatin1Char(' ') + units[i]);
         addLabel(panel, label.name, units[i], twipRect(label.left, layout.top, label.width, 255),
                  label.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        new QShortcut(
+            QKeySequence(Qt::ALT | Qt::Key_Down), boxes[i], [this] { openPage(); },
+            Qt::WidgetShortcut);
     }
+    pick = new QToolButton(panel);
+    pick->setObjectName(QString::fromLatin1(layout.year.box.name) + QStringLiteral("Pick"));
+    pick->setGeometry(twipRect(layout.pickLeft, layout.top, 300, 270));
+    pick->setIcon(QIcon(new CalendarGlyph));
+    pick->setIconSize(QSize(14, 14));
+    pick->setAccessibleName(QCoreApplication::translate("DateEntry", "选择日期"));
+    // The window shows a control's status tip in its hint bar.
+    pick->setStatusTip(QCoreApplication::translate("DateEntry", "打开月历，从中选择日期。"));
+    QObject::connect(pick, &QToolButton::clicked, pick, [this] { openPage(); });
+}
+
+bool DateEntry::contains(const QWidget *control) const
+{
+    return control == pick || std::find(boxes.begin(), boxes.end(), control) != boxes.end();
+}
+
+void DateEntry::openPage()
+{
+    if (!page) {
+        page = new MonthPage(pageSources, pick->parentWidget());
+        QObject::connect(page, &MonthPage::picked, pick, [this](CalendarDate day) {
+            showDate(day);
+            dayBox()->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    const Verdict<CalendarDate> typed = checkSingleDate(
+        texts(), SingleDateForm{.whenEmpty = Refusal::EmptyDate, .rewritesBoxes = false});
+    page->open(typed.answer.value_or(pageSources.workDate()), yearBox());
 }
 
 DateBoxes DateEntry::texts() const
@@ -53,4 +128,5 @@ void DateEntry::setEnabled(bool enabled)
 {
     for (QLineEdit *box : boxes)
         box->setEnabled(enabled);
+    pick->setEnabled(enabled);
 }

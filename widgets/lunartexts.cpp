@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString translated(const char *text)
@@ -71,6 +73,13 @@ const char *const dayNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "廿九"), QT_TRANSLATE_NOOP("LunarTexts", "三十"),
 };
 
+// A lunar year by its place in the cycle of sixty, which began with 甲子 in the year 4.
+QString cycleYearName(int year)
+{
+    const int cycle = year - 4;
+    return translated(stems[cycle % 10]) + translated(branches[cycle % 12]);
+}
+
 // The lunar date with its year named as given: by its number or its place in the cycle.
 QString yearMonthDayText(const QString &year, int month, bool leap, int day)
 {
@@ -102,10 +111,8 @@ QString lunarDateText(CalendarDate date)
     const std::optional<LunarDate> lunarDate = lunar::fromDate(date);
     if (!lunarDate)
         return {};
-    // The cycle of sixty years began with 甲子 in the year 4.
-    const int cycle = lunarDate->year - 4;
-    return yearMonthDayText(translated(stems[cycle % 10]) + translated(branches[cycle % 12]),
-                            lunarDate->month, lunarDate->leap, lunarDate->day);
+    return yearMonthDayText(cycleYearName(lunarDate->year), lunarDate->month, lunarDate->leap,
+                            lunarDate->day);
 }
 
 QString lunarDateText(const LunarDate &date)
@@ -154,6 +161,35 @@ QString lunarAnswerText(CalendarDate date)
         return text;
     return translated(QT_TRANSLATE_NOOP("LunarTexts", "%1，%2"))
         .arg(text, names.join(translated(QT_TRANSLATE_NOOP("LunarTexts", "、"))));
+}
+
+QString lunarDayText(CalendarDate date)
+{
+    const std::optional<LunarDate> lunarDate = lunar::fromDate(date);
+    if (!lunarDate)
+        return {};
+    if (lunarDate->day != 1)
+        return lunarDayName(lunarDate->day);
+    return QCoreApplication::translate("LunarTexts", "%1", "a lunar month's name on its first day")
+        .arg(lunarMonthText(lunarDate->month, lunarDate->leap));
+}
+
+QString lunarMonthsText(CalendarDate first, CalendarDate last)
+{
+    const std::optional<LunarDate> from = lunar::fromDate(std::max(first, lunar::firstDay()));
+    const std::optional<LunarDate> to = lunar::fromDate(std::min(last, lunar::lastDay()));
+    if (!from || !to)
+        return {};
+    const QString fromMonth = lunarMonthText(from->month, from->leap);
+    const QString toMonth = lunarMonthText(to->month, to->leap);
+    if (from->year != to->year)
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2—%3年%4"))
+            .arg(cycleYearName(from->year), fromMonth, cycleYearName(to->year), toMonth);
+    if (fromMonth != toMonth)
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2—%3"))
+            .arg(cycleYearName(from->year), fromMonth, toMonth);
+    return translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2"))
+        .arg(cycleYearName(from->year), fromMonth);
 }
 
 // A switch without a default: a new festival without a name does not compile.

@@ -23,5 +23,12 @@ QString lunarMonthDayText(int month, bool leap, int day);
 QString clockLunarText(CalendarDate date);
 // Under an answer: the lunar date, and after a comma what the day is (festival, term).
 QString lunarAnswerText(CalendarDate date);
+// On a month page, under the day's number: the lunar day, or on the month's first day the
+// month's name (正月, 闰四月); empty outside the calendar's range.
+QString lunarDayText(CalendarDate date);
+// The lunar months the days from first to last fall in, the first and the last of them:
+// 农历丙午年腊月—丁未年正月, 农历丁未年二月—三月, 农历丁未年二月. Days outside the calendar's
+// range are left out; empty where none is left.
+QString lunarMonthsText(CalendarDate first, CalendarDate last);
 QString festivalName(lunar::Festival festival);
 QString solarTermName(int term); // 0 小寒 ... 23 冬至

@@ -959,26 +959,30 @@ void TestApp::tabOrder_data()
 {
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QStringList>("order"); // reading order: row by row, left to right
-    QTest::newRow("FrameT") << "opttime" << QStringList{"CheckT1", "CommandThelp", "TextT1",
-                                                        "TextT2",  "TextT3",       "CommandT2"};
-    QTest::newRow("FrameB") << "someday"
-                            << QStringList{"TextB1", "TextB2", "TextB3", "CheckB1", "CommandB1"};
+    // Each date entry's picker right after its day.
+    QTest::newRow("FrameT") << "opttime"
+                            << QStringList{"CheckT1", "CommandThelp", "TextT1",   "TextT2",
+                                           "TextT3",  "TextT1Pick",   "CommandT2"};
+    QTest::newRow("FrameB") << "someday" << QStringList{"TextB1",     "TextB2",  "TextB3",
+                                                        "TextB1Pick", "CheckB1", "CommandB1"};
     QTest::newRow("FrameM") << "tosomeday"
-                            << QStringList{"OptionM1", "TextM1",  "TextM2",  "TextM3",   "CheckM",
-                                           "Text2M1",  "Text2M2", "Text2M3", "CommandM1"};
+                            << QStringList{"OptionM1",   "TextM1",      "TextM2",   "TextM3",
+                                           "TextM1Pick", "CheckM",      "Text2M1",  "Text2M2",
+                                           "Text2M3",    "Text2M1Pick", "CommandM1"};
     QTest::newRow("FrameW") << "todaynday"
                             << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
     QTest::newRow("FrameH") << "somedaynday"
-                            << QStringList{"TextH1",   "TextH2", "TextH3",   "CheckH",
-                                           "OptionH1", "TextH4", "CommandH1"};
+                            << QStringList{"TextH1", "TextH2",   "TextH3", "TextH1Pick",
+                                           "CheckH", "OptionH1", "TextH4", "CommandH1"};
     QTest::newRow("FrameG") << "workday"
-                            << QStringList{"TextG1",    "TextG2",    "TextG3",   "Text2G1",
-                                           "Text2G2",   "Text2G3",   "OptionG1", "TextG4",
-                                           "CommandG1", "CommandG2", "CommandG3"};
+                            << QStringList{"TextG1",   "TextG2",  "TextG3",    "TextG1Pick",
+                                           "Text2G1",  "Text2G2", "Text2G3",   "Text2G1Pick",
+                                           "OptionG1", "TextG4",  "CommandG1", "CommandG2",
+                                           "CommandG3"};
     QTest::newRow("FrameL") << "lunarday"
-                            << QStringList{"TextL1",    "ComboL2",   "CheckL1", "ComboL3",
-                                           "CommandL1", "CommandL2", "TextL4",  "TextL5",
-                                           "TextL6",    "CommandL3"};
+                            << QStringList{"TextL1",    "ComboL2",    "CheckL1",  "ComboL3",
+                                           "CommandL1", "CommandL2",  "TextL4",   "TextL5",
+                                           "TextL6",    "TextL4Pick", "CommandL3"};
 }
 
 // Tab runs through a panel in reading order; of a group of option buttons only the selected one

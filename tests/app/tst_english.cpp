@@ -7,8 +7,11 @@
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
 #include "widgets/datetexts.h"
+#include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -49,6 +52,8 @@ private slots:
     void countRefusals_data();
     void countRefusals();
     void lunarWorkDate();
+    void monthPage_data();
+    void monthPage();
     void lunarDay_data();
     void lunarDay();
     void captionsAreNotClipped();
@@ -422,6 +427,51 @@ void TestEnglish::countRefusals()
     QCOMPARE(test->messages.take(), QStringList{message});
 }
 
+void TestEnglish::monthPage_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name"); // of the day in that cell
+    QTest::newRow("published") << "2027/2/6"
+                               << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
+                               << "6 February 2027 Saturday Lunar 1/1 Spring Festival day off";
+    QTest::newRow("make-up working day") << "2027/2/6"
+                                         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1"
+                                         << 13 << "14 February 2027 Sunday Lunar 1/9 working day";
+    QTest::newRow("computed") << "2028/10/1"
+                              << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
+                              << "1 October 2028 Sunday Lunar 8/13 day off (estimate)";
+    QTest::newRow("one lunar month") << "2022/2/12"
+                                     << "February 2022 Lunar Renyin month 1" << 0
+                                     << "31 January 2022 Monday Lunar 12/29 New Year’s Eve day off";
+}
+
+// The month page's title and its days' names for screen readers, in English.
+void TestEnglish::monthPage()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, title);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    const QStringList parts = date.split('/');
+    setBoxText(w, "TextB1", parts[0]);
+    setBoxText(w, "TextB2", parts[1]);
+    setBoxText(w, "TextB3", parts[2]);
+    const auto spoken = [](QWidget *control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken(control(w, "TextB1Pick")), "Pick a date");
+    clickOn(w, "TextB1Pick");
+    auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
+    QVERIFY(page);
+    QCOMPARE(page->title(), title);
+    QCOMPARE(spoken(control(*page, QStringLiteral("monthday%1").arg(index).toLatin1())), name);
+    page->hide();
+}
+
 // The line under the working date and its hint, through the changes of the working date.
 void TestEnglish::lunarWorkDate()
 {
@@ -497,6 +547,10 @@ void TestEnglish::lunarDay_data()
     QTest::newRow("the oldest") << QDate(9999, 12, 31) << "2026" << 1 << false << 1 << "100/1/1"
                                 << "CommandL3"
                                 << "Born 1 January 100: 9899 years old today.";
+    QTest::newRow("the most nominal years")
+        << QDate(2100, 12, 31) << "2026" << 1 << false << 1 << "1900/1/31"
+        << "CommandL3"
+        << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201.";
     QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
                                    << "CommandL3"
                                    << "Invalid input|The birth date cannot be later than today!";
@@ -603,6 +657,7 @@ void TestEnglish::captionsAreNotClipped()
                   "Japanese Aggression and the World Anti-Fascist War): 31 December 2026 lies "
                   "within the days off and cannot be a make-up working day");
     const QStringList clipped = clippedCaptions(w);
+    dialog->reject();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 

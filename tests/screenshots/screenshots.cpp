@@ -1,6 +1,6 @@
-// Renders the real window, one picture per panel and one with the holiday menu open, into the
-// folder given on the command line, in the language given after it. The clock stands still at
-// 2007-06-17 09:05:03.
+// Renders the real window, one picture per panel, one with the holiday menu open and two with a
+// month page open, into the folder given on the command line, in the language given after it.
+// The clock stands still at 2007-06-17 09:05:03.
 
 #include "app/paneltable.h"
 #include "app/translations.h"
@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,19 @@ QPixmap screenAround(const QWidget &window, const QList<QWidget *> &popups)
     for (const QWidget *popup : popups)
         area |= popup->frameGeometry();
     return window.screen()->grabWindow(0).copy(area);
+}
+
+// The window with a popup over it, each drawn by itself: the popup reaches past the window, and
+// the screen holds nothing else to show beside it.
+QPixmap withPopup(QWidget &window, QWidget &popup)
+{
+    const QRect area = window.geometry() | popup.geometry();
+    QPixmap picture(area.size());
+    picture.fill(window.palette().color(QPalette::Dark));
+    QPainter painter(&picture);
+    painter.drawPixmap(window.geometry().topLeft() - area.topLeft(), window.grab());
+    painter.drawPixmap(popup.geometry().topLeft() - area.topLeft(), popup.grab());
+    return picture;
 }
 
 // Written here from the shipped year, in the form the newspapers print.
@@ -90,6 +106,22 @@ int main(int argc, char *argv[])
     QTest::qWait(150);
     saved = save(screenAround(window, {holidays, may}), folder, QStringLiteral("holiday-menu"))
         && saved;
+    holidays->hide();
+
+    // The month page of a date entry, on a published Spring Festival and a National Day.
+    for (const auto &[month, day] : {std::pair{"2", "6"}, std::pair{"10", "1"}}) {
+        setBoxText(window, "TextB1", QStringLiteral("2027"));
+        setBoxText(window, "TextB2", QString::fromLatin1(month));
+        setBoxText(window, "TextB3", QString::fromLatin1(day));
+        clickOn(window, "TextB1Pick");
+        QWidget *page = QApplication::activePopupWidget();
+        QTest::qWait(150);
+        saved = save(withPopup(window, *page), folder,
+                     QStringLiteral("monthpage-2027-%1").arg(month, 2, QLatin1Char('0')))
+            && saved;
+        page->hide();
+    }
+
     // The import dialog over the working-day panel, the items of the 2026 notice pasted into it.
     clickOn(window, "workday");
     test.messages.take();

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,29 @@ QStringList clippedCaptions(const MainWindow &window)
                          .arg(metrics.height())
                          .arg(room.width() - 4)
                          .arg(room.height()));
+        } else if (const auto *tool = qobject_cast<const QToolButton *>(widget)) {
+            // A button set beside a panel's controls: its glyph fits, and it covers none of them.
+            QStyleOptionToolButton option;
+            option.initFrom(tool);
+            const QRect room
+                = tool->style()
+                      ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
+                      .marginsRemoved(QMargins(2, 2, 2, 2));
+            if (tool->iconSize().width() > room.width()
+                || tool->iconSize().height() > room.height())
+                note(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                         .arg(tool->objectName())
+                         .arg(tool->iconSize().width())
+                         .arg(tool->iconSize().height())
+                         .arg(room.width())
+                         .arg(room.height()));
+            for (const QWidget *other :
+                 tool->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (other != tool && !other->isHidden() && !other->isWindow()
+                    && other->geometry().intersects(tool->geometry()))
+                    note(QStringLiteral("%1 covers %2")
+                             .arg(tool->objectName(), other->objectName()));
+            }
         } else if (const auto *list = qobject_cast<const QComboBox *>(widget)) {
             // Each item as the list shows it when chosen.
             QStyleOptionComboBox option;

@@ -1,0 +1,513 @@
+// The month page of every date entry: its grid, its marks and names, the keys, and what a pick
+// leaves in the entry and its panel.
+
+#include "app/translations.h"
+#include "dates/workdayschedule.h"
+#include "tests/support/windowtest.h"
+#include "widgets/monthpage.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The page that stands open, or none.
+MonthPage *openPage()
+{
+    return qobject_cast<MonthPage *>(QApplication::activePopupWidget());
+}
+
+// Opens the page of the entry whose year box is named so by a click on its button.
+MonthPage *openFrom(const MainWindow &window, const QByteArray &yearBox)
+{
+    clickOn(window, yearBox + "Pick");
+    return openPage();
+}
+
+QString spokenName(const QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control))
+        ->text(QAccessible::Name);
+}
+
+QAbstractButton *cell(const MonthPage &page, int index)
+{
+    return page.findChild<QAbstractButton *>(QStringLiteral("monthday%1").arg(index));
+}
+
+// The name of the day the focus is on, up to its weekday: 2027年2月6日 星期六.
+QString focusedDay()
+{
+    const QStringList words = spokenName(QApplication::focusWidget()).split(' ');
+    return words.mid(0, 2).join(' ');
+}
+
+// An entry's year, month and day boxes are numbered on from the year's: TextB1 to TextB3,
+// TextL4 to TextL6.
+QList<QByteArray> entryBoxes(const QByteArray &yearBox)
+{
+    const QByteArray stem = yearBox.chopped(1);
+    const int first = yearBox.back() - '0';
+    return {stem + QByteArray::number(first), stem + QByteArray::number(first + 1),
+            stem + QByteArray::number(first + 2)};
+}
+
+void typeDate(const QObject &window, const QByteArray &yearBox, const QString &date)
+{
+    const QStringList parts = date.split('/');
+    const QList<QByteArray> names = entryBoxes(yearBox);
+    for (int i = 0; i < 3; ++i)
+        setBoxText(window, names[i], parts.value(i));
+}
+
+QString boxes(const QObject &window, const QByteArray &yearBox)
+{
+    QStringList texts;
+    for (const QByteArray &name : entryBoxes(yearBox))
+        texts << textOf(window, name);
+    return texts.join('/');
+}
+
+} // namespace
+
+class TestMonthPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void grid_data();
+    void grid();
+    void marksFollowTheArrangements_data();
+    void marksFollowTheArrangements();
+    void spokenNames_data();
+    void spokenNames();
+    void keys_data();
+    void keys();
+    void escapeChangesNothing();
+    void opensOnTheWorkDateWithoutADate();
+    void rangeEnds();
+    void pickFillsEachEntry_data();
+    void pickFillsEachEntry();
+    void clickPicksADay();
+    void altDownOpensThePage();
+    void pickButtons();
+
+private:
+    QTemporaryDir dataHome;
+    std::unique_ptr<TestWindow> test;
+};
+
+void TestMonthPage::initTestCase()
+{
+    installTranslations(*QCoreApplication::instance(), Language::Chinese);
+    QVERIFY(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+}
+
+void TestMonthPage::init()
+{
+    test = std::make_unique<TestWindow>();
+    QVERIFY(showActive(test->window));
+}
+
+void TestMonthPage::cleanup()
+{
+    if (MonthPage *page = openPage())
+        page->hide();
+    QCOMPARE(test->messages.take(), QStringList());
+    test.reset();
+}
+
+void TestMonthPage::grid_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("days"); // cells 0, 7, 35 and 41 of the six weeks
+    QTest::newRow("starts on a Monday")
+        << "2027/2/6"
+        << "2027年2月 农历丙午年腊月—丁未年正月"
+        << QStringList{"2027年2月1日 星期一", "2027年2月8日 星期一", "2027年3月8日 星期一",
+                       "2027年3月14日 星期日"};
+    QTest::newRow("six rows") << "2027/5/31"
+                              << "2027年5月 农历丁未年三月—四月"
+                              << QStringList{"2027年4月26日 星期一", "2027年5月3日 星期一",
+                                             "2027年5月31日 星期一", "2027年6月6日 星期日"};
+    QTest::newRow("one lunar month") << "2022/2/12"
+                                     << "2022年2月 农历壬寅年正月"
+                                     << QStringList{"2022年1月31日 星期一", "2022年2月7日 星期一",
+                                                    "2022年3月7日 星期一", "2022年3月13日 星期日"};
+    QTest::newRow("leap month") << "2025/8/1"
+                                << "2025年8月 农历乙巳年闰六月—七月"
+                                << QStringList{"2025年7月28日 星期一", "2025年8月4日 星期一",
+                                               "2025年9月1日 星期一", "2025年9月7日 星期日"};
+    QTest::newRow("before the lunar tables")
+        << "1899/12/1"
+        << "1899年12月"
+        << QStringList{"1899年11月27日 星期一", "1899年12月4日 星期一", "1900年1月1日 星期一",
+                       "1900年1月7日 星期日"};
+}
+
+void TestMonthPage::grid()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, title);
+    QFETCH(QStringList, days);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QCOMPARE(page->title(), title);
+    QCOMPARE(spokenName(page), title);
+    QStringList shown;
+    for (int index : {0, 7, 35, 41})
+        shown << spokenName(cell(*page, index)).split(' ').mid(0, 2).join(' ');
+    QCOMPARE(shown, days);
+    // The focus starts on the entry's day.
+    const QStringList parts = date.split('/');
+    QCOMPARE(focusedDay().section(' ', 0, 0),
+             QStringLiteral("%1年%2月%3日").arg(parts[0], parts[1], parts[2]));
+}
+
+void TestMonthPage::marksFollowTheArrangements_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("computed");
+    QTest::newRow("published 2027-02") << "2027/2/6" << false;
+    QTest::newRow("computed 2028-10") << "2028/10/1" << true;
+    QTest::newRow("published into computed, 2027-12") << "2027/12/31" << false;
+    QTest::newRow("outside the arrangements, 2003-11") << "2003/11/15" << false;
+}
+
+// Every day of the grid says 休 or 班 where the arrangements list it, and no more; a computed
+// year's days say so, and so does the title of a computed month.
+void TestMonthPage::marksFollowTheArrangements()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, computed);
+    const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QCOMPARE(page->title().endsWith("（推算）"), computed);
+    const QStringList parts = date.split('/');
+    CalendarDate day = *CalendarDate::fromYmd(parts[0].toInt(), parts[1].toInt(), 1);
+    day = *day.addDays(1 - day.weekday());
+    int marks = 0;
+    for (int i = 0; i < MonthPage::cellCount; ++i, day = *day.addDays(1)) {
+        const QString name = spokenName(cell(*page, i));
+        QString mark;
+        if (schedule.covers(day)) {
+            if (const ListedDay *listed = schedule.listed(day)) {
+                mark = listed->kind == ListedKind::DayOff ? "休" : "班";
+                if (schedule.source(day.year()) == YearSource::Computed)
+                    mark += "（推算）";
+                ++marks;
+            }
+        }
+        const QString last = name.section(' ', -1);
+        QVERIFY2(mark.isEmpty() ? last != "休" && last != "班" && !last.endsWith("（推算）")
+                                : last == mark,
+                 qPrintable(name));
+    }
+    // Each of these grids has days off or make-up working days, but the one before 2004.
+    QCOMPARE(marks > 0, parts[0] != "2003");
+}
+
+void TestMonthPage::spokenNames_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("festival, day off")
+        << "2027/2/6" << 5 << "2027年2月6日 星期六 农历正月初一 春节 休";
+    QTest::newRow("make-up working day")
+        << "2027/2/6" << 13 << "2027年2月14日 星期日 农历正月初九 班";
+    QTest::newRow("new year's eve")
+        << "2027/2/6" << 4 << "2027年2月5日 星期五 农历腊月廿九 除夕 休";
+    QTest::newRow("term, neighbouring month")
+        << "2027/2/6" << 33 << "2027年3月6日 星期六 农历正月廿九 惊蛰";
+    QTest::newRow("computed day off")
+        << "2028/10/1" << 6 << "2028年10月1日 星期日 农历八月十三 休（推算）";
+    QTest::newRow("outside the lunar tables") << "1899/12/1" << 4 << "1899年12月1日 星期五";
+}
+
+void TestMonthPage::spokenNames()
+{
+    QFETCH(QString, date);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QCOMPARE(spokenName(cell(*page, index)), name);
+}
+
+void TestMonthPage::keys_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("day"); // the day the focus is on afterwards
+    QTest::addColumn<QString>("month"); // and the month on view
+    QTest::newRow("right into the new year")
+        << "2027/12/31" << int(Qt::Key_Right) << "2028年1月1日 星期六"
+        << "2028年1月";
+    QTest::newRow("left into the old year")
+        << "2028/1/1" << int(Qt::Key_Left) << "2027年12月31日 星期五"
+        << "2027年12月";
+    QTest::newRow("down into the new year")
+        << "2027/12/28" << int(Qt::Key_Down) << "2028年1月4日 星期二"
+        << "2028年1月";
+    QTest::newRow("up into the old year")
+        << "2028/1/3" << int(Qt::Key_Up) << "2027年12月27日 星期一"
+        << "2027年12月";
+    QTest::newRow("right within the month")
+        << "2027/12/6" << int(Qt::Key_Right) << "2027年12月7日 星期二"
+        << "2027年12月";
+    QTest::newRow("page down into the new year")
+        << "2027/12/31" << int(Qt::Key_PageDown) << "2028年1月31日 星期一"
+        << "2028年1月";
+    QTest::newRow("page up to a shorter month")
+        << "2028/3/31" << int(Qt::Key_PageUp) << "2028年2月29日 星期二"
+        << "2028年2月";
+    QTest::newRow("page up into the old year")
+        << "2028/1/15" << int(Qt::Key_PageUp) << "2027年12月15日 星期三"
+        << "2027年12月";
+}
+
+void TestMonthPage::keys()
+{
+    QFETCH(QString, date);
+    QFETCH(int, key);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(focusedDay(), day);
+    QCOMPARE(page->title().section(' ', 0, 0), month);
+    // Enter picks the day and closes the page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!openPage());
+    const QStringList parts = day.section(' ', 0, 0).split(QRegularExpression("[年月日]"));
+    QCOMPARE(boxes(w, "TextB1"), parts.mid(0, 3).join('/'));
+}
+
+void TestMonthPage::escapeChangesNothing()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", "02027/2/6");
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!openPage());
+    QCOMPARE(boxes(w, "TextB1"), "02027/2/6");
+    QCOMPARE(textOf(w, "LabelB5"), QString());
+}
+
+// Boxes without a date: the working date's month, the focus on it.
+void TestMonthPage::opensOnTheWorkDateWithoutADate()
+{
+    MainWindow &w = test->window;
+    setIndependentDate(w, 2027, 10, 1);
+    clickOn(w, "somedaynday");
+    typeDate(w, "TextH1", "2027/2/30");
+    MonthPage *page = openFrom(w, "TextH1");
+    QVERIFY(page);
+    QCOMPARE(page->title(), "2027年10月 农历丁未年九月—十月");
+    QCOMPARE(focusedDay(), "2027年10月1日 星期五");
+}
+
+// The first and the last month of the range: days beyond it have no place, and the page goes
+// no further.
+void TestMonthPage::rangeEnds()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", "100/1/1");
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QVERIFY(!control<QToolButton>(*page, "previousmonth")->isEnabled());
+    QVERIFY(!control<QToolButton>(*page, "previousyear")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(focusedDay(), "100年1月1日 星期五");
+    QVERIFY(!cell(*page, 0)->isEnabled());
+    QCOMPARE(spokenName(cell(*page, 0)), QString());
+    page->hide();
+
+    typeDate(w, "TextB1", "9999/12/31");
+    page = openFrom(w, "TextB1");
+    QVERIFY(!control<QToolButton>(*page, "nextmonth")->isEnabled());
+    QVERIFY(!control<QToolButton>(*page, "nextyear")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusedDay(), "9999年12月31日 星期五");
+    QVERIFY(!cell(*page, 41)->isEnabled());
+    control<QToolButton>(*page, "previousyear")->click();
+    QCOMPARE(page->title(), "9998年12月");
+}
+
+void TestMonthPage::pickFillsEachEntry_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QByteArray>("yearBox");
+    QTest::addColumn<QString>("typed"); // before the page opens; the day after it is picked
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("button"); // the panel's calculation
+    QTest::addColumn<QString>("result"); // the label that shows its answer
+    QTest::addColumn<QString>("holidayBox"); // where a holiday's month goes afterwards
+    const QString yearEnd = "2027/12/31";
+    const QString newYear = "2028/1/1";
+    QTest::newRow("FrameT") << "opttime" << QByteArray("TextT1") << yearEnd << newYear
+                            << "CommandT2"
+                            << "Labellunarform"
+                            << "TextT2";
+    QTest::newRow("FrameB") << "someday" << QByteArray("TextB1") << yearEnd << newYear
+                            << "CommandB1"
+                            << "LabelB5"
+                            << "TextB2";
+    QTest::newRow("FrameM first") << "tosomeday" << QByteArray("TextM1") << yearEnd << newYear
+                                  << "CommandM1"
+                                  << "resultM"
+                                  << "TextM2";
+    // The option buttons, not the focus, say where holidays go.
+    QTest::newRow("FrameM second")
+        << "tosomeday" << QByteArray("Text2M1") << yearEnd << newYear << "CommandM1"
+        << "resultM"
+        << "TextM2";
+    QTest::newRow("FrameH") << "somedaynday" << QByteArray("TextH1") << yearEnd << newYear
+                            << "CommandH1"
+                            << "resultH"
+                            << "TextH2";
+    QTest::newRow("FrameG start") << "workday" << QByteArray("TextG1") << yearEnd << newYear
+                                  << "CommandG2"
+                                  << "resultG"
+                                  << "TextG2";
+    QTest::newRow("FrameG end") << "workday" << QByteArray("Text2G1") << yearEnd << newYear
+                                << "CommandG1"
+                                << "resultG"
+                                << "Text2G2";
+    // A birth date before the working date.
+    QTest::newRow("FrameL") << "lunarday" << QByteArray("TextL4") << "1999/12/31"
+                            << "2000/1/1"
+                            << "CommandL3"
+                            << "resultL2"
+                            << "TextL5";
+}
+
+// A picked day stands in the boxes as typed digits would, the focus in the day's box, and the
+// panel goes on from there as after typing: the holiday menu's target and the same answer.
+void TestMonthPage::pickFillsEachEntry()
+{
+    QFETCH(QString, selector);
+    QFETCH(QByteArray, yearBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QFETCH(QString, button);
+    QFETCH(QString, result);
+    QFETCH(QString, holidayBox);
+    MainWindow &w = test->window;
+    const QByteArray calculate = button.toLatin1();
+    const QByteArray answer = result.toLatin1();
+    clickOn(w, selector.toLatin1().constData());
+    if (selector == "opttime")
+        clickOn(w, "CheckT1");
+    const auto pickTheNextDay = [&] {
+        typeDate(w, yearBox, typed);
+        QVERIFY(openFrom(w, yearBox));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!openPage());
+        QCOMPARE(boxes(w, yearBox), picked);
+    };
+    pickTheNextDay();
+    QCOMPARE(QApplication::focusWidget()->objectName(), entryBoxes(yearBox)[2]);
+    control<QAction>(w, "guoqing")->trigger();
+    QCOMPARE(textOf(w, holidayBox.toLatin1()), "10");
+
+    pickTheNextDay();
+    clickOn(w, calculate);
+    const QString pickedAnswer = textOf(w, answer);
+    typeDate(w, yearBox, typed);
+    clickOn(w, calculate);
+    QVERIFY(textOf(w, answer) != pickedAnswer);
+    typeDate(w, yearBox, picked);
+    clickOn(w, calculate);
+    QCOMPARE(textOf(w, answer), pickedAnswer);
+}
+
+void TestMonthPage::clickPicksADay()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "tosomeday");
+    typeDate(w, "Text2M1", "2027/2/6");
+    MonthPage *page = openFrom(w, "Text2M1");
+    QVERIFY(page);
+    control<QToolButton>(*page, "nextmonth")->click();
+    QCOMPARE(page->title(), "2027年3月 农历丁未年正月—二月");
+    // A greyed day of the next month is a day as any other.
+    QTest::mouseClick(cell(*page, 41), Qt::LeftButton);
+    QVERIFY(!openPage());
+    QCOMPARE(boxes(w, "Text2M1"), "2027/4/11");
+    QCOMPARE(boxes(w, "TextM1"), "2007/1/1");
+}
+
+void TestMonthPage::altDownOpensThePage()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, "Text2G1", "2027/2/6");
+    control(w, "Text2G2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    MonthPage *page = openPage();
+    QVERIFY(page);
+    QCOMPARE(focusedDay(), "2027年2月6日 星期六");
+}
+
+// Each entry's button: its name, what it says, greyed with the clock panel's boxes. No page is
+// built before one is opened.
+void TestMonthPage::pickButtons()
+{
+    MainWindow &w = test->window;
+    QVERIFY(w.findChildren<MonthPage *>().isEmpty());
+    auto *pick = control<QToolButton>(w, "TextT1Pick");
+    QVERIFY(!pick->isEnabled());
+    clickOn(w, "CheckT1");
+    QVERIFY(pick->isEnabled());
+    QCOMPARE(spokenName(pick), "选择日期");
+    QTest::mouseMove(pick);
+    QTRY_COMPARE(textOf(w, "tishi"), "打开月历，从中选择日期。");
+    clickOn(w, "TextT1Pick");
+    QVERIFY(openPage());
+    openPage()->hide();
+    QCOMPARE(w.findChildren<MonthPage *>().size(), 1);
+    clickOn(w, "CheckT1");
+    QVERIFY(!pick->isEnabled());
+    for (const char *name : {"TextB1Pick", "TextM1Pick", "Text2M1Pick", "TextH1Pick", "TextG1Pick",
+                             "Text2G1Pick", "TextL4Pick"})
+        QCOMPARE(spokenName(control(w, name)), "选择日期");
+}
+
+QTEST_MAIN(TestMonthPage)
+#include "tst_monthpage.moc"

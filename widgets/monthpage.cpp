@@ -1,0 +1,388 @@
+#include "widgets/monthpage.h"
+
+#include "dates/lunarcalendar.h"
+#include "dates/workdayschedule.h"
+#include "widgets/datetexts.h"
+#include "widgets/lunartexts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int margin = 6;
+constexpr int cellWidth = 60;
+constexpr int cellHeight = 44;
+constexpr int titleLineHeight = 17;
+constexpr int navWidth = 24;
+constexpr int headerTop = margin + 2 * titleLineHeight + 4;
+constexpr int headerHeight = 18;
+constexpr int gridTop = headerTop + headerHeight;
+constexpr int pageWidth = 2 * margin + 7 * cellWidth;
+constexpr int pageHeight = gridTop + 6 * cellHeight + margin;
+
+const QColor dayOffColour(0xd0, 0x2c, 0x2c);
+const QColor makeUpColour(0x3a, 0x62, 0xa8);
+const QColor festivalColour(0xc0, 0x30, 0x30);
+const QColor termColour(0x2e, 0x7d, 0x32);
+
+QColor blended(const QColor &base, const QColor &tint, double share)
+{
+    const auto mix
+        = [share](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
+    return QColor(mix(base.red(), tint.red()), mix(base.green(), tint.green()),
+                  mix(base.blue(), tint.blue()));
+}
+
+// What rests on a computed arrangement says so.
+QString estimated(const QString &text)
+{
+    return QCoreApplication::translate("MonthPage", "%1（推算）").arg(text);
+}
+
+} // namespace
+
+// Everything one cell of the grid draws and says.
+struct DayFace
+{
+    std::optional<CalendarDate> date; // none outside the calendar's range
+    bool inMonth = false;
+    bool today = false;
+    QString note; // the lunar day, or the festival or term of the day
+    QColor noteColour; // invalid for a lunar day
+    std::optional<ListedKind> mark;
+    bool computed = false; // the mark is of a computed arrangement
+};
+
+// One day of the grid: a button, so that screen readers read it as one and a click picks it.
+// The keys are the page's.
+class DayCell : public QAbstractButton
+{
+public:
+    explicit DayCell(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+    const DayFace &face() const { return shown; }
+    void setFace(DayFace face)
+    {
+        shown = std::move(face);
+        setEnabled(shown.date.has_value());
+        setAccessibleName(spokenName());
+        update();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+    void keyReleaseEvent(QKeyEvent *event) override { event->ignore(); }
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString spokenName() const;
+    void paintMark(QPainter &painter) const;
+
+    DayFace shown;
+};
+
+QString DayCell::spokenName() const
+{
+    if (!shown.date)
+        return {};
+    const CalendarDate date = *shown.date;
+    QStringList parts{dateText(date), weekdayText(date.weekday())};
+    if (const QString lunarDate = lunarMonthDayText(date); !lunarDate.isEmpty())
+        parts << lunarDate;
+    if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date))
+        parts << festivalName(*festival);
+    if (const std::optional<int> term = lunar::solarTermOn(date))
+        parts << solarTermName(*term);
+    if (shown.mark) {
+        const QString mark = *shown.mark == ListedKind::DayOff
+            ? QCoreApplication::translate("MonthPage", "休", "a day's spoken name")
+            : QCoreApplication::translate("MonthPage", "班", "a day's spoken name");
+        parts << (shown.computed ? estimated(mark) : mark);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void DayCell::paintEvent(QPaintEvent *)
+{
+    if (!shown.date)
+        return;
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    const QRect box = rect().adjusted(1, 1, -1, -1);
+    const bool weekend = shown.date->weekday() >= 6;
+    if (hasFocus())
+        painter.fillRect(box, colours.color(QPalette::Highlight));
+    else if (weekend)
+        painter.fillRect(box, blended(colours.color(QPalette::Base), dayOffColour, 0.08));
+    if (shown.today) {
+        painter.setPen(QPen(hasFocus() ? colours.color(QPalette::HighlightedText)
+                                       : colours.color(QPalette::Highlight),
+                            2));
+        painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+    }
+
+    QColor textColour
+        = hasFocus() ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text);
+    // The neighbouring months' days are greyed, with all they show.
+    if (!shown.inMonth)
+        painter.setOpacity(0.4);
+    QFont numberFont = font();
+    numberFont.setPointSizeF(11);
+    painter.setFont(numberFont);
+    painter.setPen(textColour);
+    painter.drawText(QRect(0, 3, width(), 18), Qt::AlignHCenter | Qt::AlignVCenter,
+                     QString::number(shown.date->day()));
+
+    // A name too long for one line (the English of a term) takes two, a size smaller.
+    const QRect noteBox(2, 21, width() - 4, height() - 22);
+    QFont noteFont = font();
+    noteFont.setPointSizeF(8);
+    if (QFontMetrics(noteFont).horizontalAdvance(shown.note) > noteBox.width())
+        noteFont.setPointSizeF(7);
+    painter.setFont(noteFont);
+    painter.setPen(shown.noteColour.isValid() && !hasFocus() ? shown.noteColour : textColour);
+    painter.drawText(noteBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown.note);
+    paintMark(painter);
+}
+
+// 休 or 班 in the top right corner: white on its colour where published, in its colour within a
+// dashed outline where computed.
+void DayCell::paintMark(QPainter &painter) const
+{
+    if (!shown.mark)
+        return;
+    const bool dayOff = *shown.mark == ListedKind::DayOff;
+    const QString mark = dayOff ? QCoreApplication::translate("MonthPage", "休", "a day's mark")
+                                : QCoreApplication::translate("MonthPage", "班", "a day's mark");
+    const QColor colour = dayOff ? dayOffColour : makeUpColour;
+    QFont markFont = font();
+    markFont.setPointSizeF(7);
+    painter.setFont(markFont);
+    const int markWidth = std::max(13, painter.fontMetrics().horizontalAdvance(mark) + 4);
+    const QRect badge(width() - markWidth - 3, 3, markWidth, 13);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (shown.computed) {
+        painter.setPen(QPen(colour, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(badge).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.setPen(colour);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(badge, 2, 2);
+        painter.setPen(Qt::white);
+    }
+    painter.drawText(badge, Qt::AlignCenter, mark);
+}
+
+MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+    , sources(std::move(sources))
+    , current(*CalendarDate::fromYmd(2000, 1, 1))
+{
+    setObjectName(QStringLiteral("monthpage"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setFixedSize(pageWidth, pageHeight);
+
+    const auto addNavButton
+        = [this](const char *name, const char *glyph, const QString &what, int left) {
+              auto *button = new QToolButton(this);
+              button->setObjectName(QString::fromLatin1(name));
+              button->setText(QString::fromUtf8(glyph));
+              button->setAccessibleName(what);
+              button->setToolTip(what);
+              button->setFocusPolicy(Qt::NoFocus);
+              button->setAutoRaise(true);
+              button->setGeometry(left, margin, navWidth, titleLineHeight);
+              return button;
+          };
+    previousYear = addNavButton("previousyear", "«", tr("上一年"), margin);
+    previousMonth = addNavButton("previousmonth", "‹", tr("上一月"), margin + navWidth);
+    nextMonth = addNavButton("nextmonth", "›", tr("下一月"), pageWidth - margin - 2 * navWidth);
+    nextYear = addNavButton("nextyear", "»", tr("下一年"), pageWidth - margin - navWidth);
+
+    monthLabel = new QLabel(this);
+    monthLabel->setObjectName(QStringLiteral("monthtitle"));
+    monthLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    monthLabel->setFont(bold);
+    monthLabel->setGeometry(margin + 2 * navWidth, margin, pageWidth - 2 * (margin + 2 * navWidth),
+                            titleLineHeight);
+    lunarLabel = new QLabel(this);
+    lunarLabel->setObjectName(QStringLiteral("monthlunar"));
+    lunarLabel->setAlignment(Qt::AlignCenter);
+    lunarLabel->setGeometry(margin, margin + titleLineHeight, pageWidth - 2 * margin,
+                            titleLineHeight);
+
+    // The columns' heads, Monday first.
+    const QString weekdays[]
+        = {tr("一"), tr("二"), tr("三"), tr("四"), tr("五"), tr("六"), tr("日")};
+    for (int column = 0; column < 7; ++column) {
+        auto *header = new QLabel(weekdays[column], this);
+        header->setAlignment(Qt::AlignCenter);
+        header->setGeometry(margin + column * cellWidth, headerTop, cellWidth, headerHeight);
+    }
+
+    for (int i = 0; i < cellCount; ++i) {
+        cells[i] = new DayCell(this);
+        cells[i]->setObjectName(QStringLiteral("monthday%1").arg(i));
+        cells[i]->setGeometry(margin + i % 7 * cellWidth, gridTop + i / 7 * cellHeight, cellWidth,
+                              cellHeight);
+    }
+
+    for (DayCell *cell : cells)
+        connect(cell, &QAbstractButton::clicked, this, [this, cell] { pick(*cell->face().date); });
+    connect(previousYear, &QToolButton::clicked, this, [this] { moveByMonths(-12); });
+    connect(previousMonth, &QToolButton::clicked, this, [this] { moveByMonths(-1); });
+    connect(nextMonth, &QToolButton::clicked, this, [this] { moveByMonths(1); });
+    connect(nextYear, &QToolButton::clicked, this, [this] { moveByMonths(12); });
+}
+
+void MonthPage::open(CalendarDate day, const QWidget *below)
+{
+    schedule = &sources.schedule();
+    showDay(day);
+    // Under the widget, or over it where the screen ends below; never past the screen's sides.
+    const QRect screen = below->screen()->availableGeometry();
+    const QPoint top = below->mapToGlobal(QPoint(0, 0));
+    QPoint place(std::clamp(top.x(), screen.left(), screen.right() + 1 - width()),
+                 top.y() + below->height());
+    if (place.y() + height() > screen.bottom() + 1)
+        place.setY(top.y() - height());
+    move(place);
+    show();
+    currentCell()->setFocus(Qt::PopupFocusReason);
+}
+
+QString MonthPage::title() const
+{
+    const QString lunar = lunarLabel->text();
+    return lunar.isEmpty() ? monthLabel->text() : monthLabel->text() + QLatin1Char(' ') + lunar;
+}
+
+void MonthPage::showDay(CalendarDate day)
+{
+    current = day;
+    const int year = day.year();
+    const int month = day.month();
+    const CalendarDate first = *CalendarDate::fromYmd(year, month, 1);
+    const CalendarDate last
+        = *CalendarDate::fromYmd(year, month, CalendarDate::daysInMonth(year, month));
+    const bool computed = schedule->covers(first) && schedule->source(year) == YearSource::Computed;
+    monthLabel->setText(tr("%1年%2").arg(year).arg(monthName(month)));
+    const QString lunarMonths = lunarMonthsText(first, last);
+    lunarLabel->setText(computed && !lunarMonths.isEmpty() ? estimated(lunarMonths) : lunarMonths);
+    setAccessibleName(title());
+    previousYear->setEnabled(year > CalendarDate::firstYear);
+    previousMonth->setEnabled(first > *CalendarDate::fromYmd(CalendarDate::firstYear, 1, 1));
+    nextMonth->setEnabled(last < *CalendarDate::fromYmd(CalendarDate::lastYear, 12, 31));
+    nextYear->setEnabled(year < CalendarDate::lastYear);
+
+    // The month's first day stands in the first row, in its weekday's column.
+    const int lead = first.weekday() - 1;
+    const CalendarDate today = sources.workDate();
+    for (int i = 0; i < cellCount; ++i) {
+        DayFace face;
+        face.date = first.addDays(i - lead);
+        if (face.date) {
+            const CalendarDate date = *face.date;
+            face.inMonth = date.month() == month;
+            face.today = date == today;
+            face.note = lunarDayText(date);
+            if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date)) {
+                face.note = festivalName(*festival);
+                face.noteColour = festivalColour;
+            } else if (const std::optional<int> term = lunar::solarTermOn(date)) {
+                face.note = solarTermName(*term);
+                face.noteColour = termColour;
+            }
+            if (schedule->covers(date)) {
+                if (const ListedDay *listed = schedule->listed(date))
+                    face.mark = listed->kind;
+                face.computed = schedule->source(date.year()) == YearSource::Computed;
+            }
+        }
+        cells[i]->setFace(std::move(face));
+    }
+    currentCell()->setFocus(Qt::OtherFocusReason);
+}
+
+DayCell *MonthPage::currentCell() const
+{
+    const CalendarDate first = *CalendarDate::fromYmd(current.year(), current.month(), 1);
+    return cells[first.weekday() - 2 + current.day()];
+}
+
+// The same day of another month, or its last day where that month is shorter.
+void MonthPage::moveByMonths(int months)
+{
+    const int index = current.year() * 12 + current.month() - 1 + months;
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    if (year < CalendarDate::firstYear || year > CalendarDate::lastYear)
+        return;
+    showDay(*CalendarDate::fromYmd(
+        year, month, std::min(current.day(), CalendarDate::daysInMonth(year, month))));
+}
+
+void MonthPage::moveByDays(int days)
+{
+    if (const std::optional<CalendarDate> day = current.addDays(days))
+        showDay(*day);
+}
+
+void MonthPage::pick(CalendarDate day)
+{
+    hide();
+    emit picked(day);
+}
+
+void MonthPage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveByDays(-1);
+        break;
+    case Qt::Key_Right:
+        moveByDays(1);
+        break;
+    case Qt::Key_Up:
+        moveByDays(-7);
+        break;
+    case Qt::Key_Down:
+        moveByDays(7);
+        break;
+    case Qt::Key_PageUp:
+        moveByMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        moveByMonths(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pick(current);
+        break;
+    case Qt::Key_Escape:
+        hide();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
