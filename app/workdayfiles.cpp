@@ -122,8 +122,11 @@ int replaceFile(const QString &path, std::string_view bytes)
         else if (errno != EINTR)
             error = errno;
     }
-    // The new file is readable as files usually are, not only by its owner as mkostemp made it.
-    if (error == 0 && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0))
+    // The new file keeps the old one's permissions; a first one is readable as files usually
+    // are, not only by its owner as mkostemp made it.
+    struct stat old;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+    if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;

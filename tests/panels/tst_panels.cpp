@@ -1172,8 +1172,15 @@ void TestPanels::yearSaved()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("new/data")));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
     const QString path = dataHome.filePath("new/data/orvalen/workdays.tsv");
-    if (!userFile.isNull())
+    // A file of the user's own stays as private as it was.
+    const QFileDevice::Permissions permissions = userFile.isNull()
+        ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!userFile.isNull()) {
         QVERIFY(writeFile(path, userFile));
+        QVERIFY(QFile::setPermissions(path, permissions));
+    }
     if (!systemFile.isNull())
         QVERIFY(writeFile(system.filePath("orvalen/workdays.tsv"), systemFile));
 
@@ -1192,8 +1199,8 @@ void TestPanels::yearSaved()
             .empty());
     QVERIFY(saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 2, 5)));
     QVERIFY(!saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 1, 25)));
-    // The new file is read by others as the old one was.
-    QCOMPARE(QFileInfo(path).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             permissions);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"workdays.tsv"});
 }
 
