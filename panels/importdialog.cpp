@@ -213,14 +213,14 @@ void ImportDialog::showNotice(const Notice &read)
             shown.push_back(festival.festival);
     }
     // A festival the notice does not name changes where the notice takes its days.
-    for (const FestivalDaysList &list : {after, before}) {
-        for (const auto &[festival, days] : list) {
+    for (const FestivalDaysList *list : {&after, &before}) {
+        for (const auto &[festival, days] : *list) {
             if (std::find(shown.begin(), shown.end(), festival) == shown.end()
                 && !sameDays(daysOf(before, festival), daysOf(after, festival)))
                 shown.push_back(festival);
         }
     }
-    const bool known = schedule.covers(*CalendarDate::fromYmd(year, 1, 1));
+    const bool known = hasYear(year);
     QStringList lines{tr("%1年").arg(year)};
     bool differs = false;
     for (const std::string &festival : shown) {
@@ -246,10 +246,9 @@ void ImportDialog::showNotice(const Notice &read)
         verdictLabel->setText(tr("与本软件已有的安排相同"));
 }
 
+// Only a text read whole can be saved: the button is greyed otherwise.
 void ImportDialog::save()
 {
-    if (!notice)
-        return;
     if (const std::optional<Message> failure
         = saveYear(notice->year, applyNotice(*notice, daysNow(notice->year)))) {
         showMessage(*failure);
@@ -258,11 +257,16 @@ void ImportDialog::save()
     accept();
 }
 
+bool ImportDialog::hasYear(int year) const
+{
+    const std::optional<CalendarDate> first = CalendarDate::fromYmd(year, 1, 1);
+    return first && schedule.covers(*first);
+}
+
 // The year as the program has it now; none where it has no arrangement for it.
 std::vector<ListedDay> ImportDialog::daysNow(int year) const
 {
-    const std::optional<CalendarDate> first = CalendarDate::fromYmd(year, 1, 1);
-    return first && schedule.covers(*first) ? schedule.arrangement(year) : std::vector<ListedDay>{};
+    return hasYear(year) ? schedule.arrangement(year) : std::vector<ListedDay>{};
 }
 
 QString ImportDialog::sourceText(int year) const

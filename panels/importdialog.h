@@ -34,6 +34,8 @@ private:
     void readText();
     void showNotice(const Notice &notice);
     void save();
+    // Whether the program has an arrangement for the year: shipped, computed or the user's.
+    bool hasYear(int year) const;
     std::vector<ListedDay> daysNow(int year) const;
     QString sourceText(int year) const;
     static QString problemText(const NoticeProblem &problem);

@@ -1346,6 +1346,10 @@ void TestPanels::importDialogReads_data()
         << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
         << "2026年\n清明节：4月8日放假（1天）\n　　原为：4月4日至6日放假（3天）"
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
+    QTest::newRow("a year the program has no arrangement for")
+        << "国务院办公厅关于2003年部分节假日安排的通知\n一、元旦：1月1日（周三）放假，共1天。"
+        << "2003年\n元旦：1月1日放假（1天）"
+        << "本软件还没有2003年的安排。";
     QTest::newRow("an item without its days off")
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
         << QString() << "第三条（清明节）：没有找到放假日期";
