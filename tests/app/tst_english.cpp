@@ -551,10 +551,6 @@ void TestEnglish::lunarDay_data()
         << QDate(2100, 12, 31) << "2026" << 1 << false << 1 << "1900/1/31"
         << "CommandL3"
         << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201.";
-    QTest::newRow("the most nominal years")
-        << QDate(2100, 12, 31) << "2026" << 1 << false << 1 << "1900/1/31"
-        << "CommandL3"
-        << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201.";
     QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
                                    << "CommandL3"
                                    << "Invalid input|The birth date cannot be later than today!";
