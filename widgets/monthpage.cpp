@@ -190,7 +190,7 @@ void DayCell::paintMark(QPainter &painter) const
 }
 
 MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
-    : QFrame(parent, Qt::Popup)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint)
     , sources(std::move(sources))
     , current(*CalendarDate::fromYmd(2000, 1, 1))
 {

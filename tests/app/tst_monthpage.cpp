@@ -32,10 +32,9 @@ MonthPage *openFrom(const MainWindow &window, const QByteArray &yearBox)
     return openPage();
 }
 
-QString spokenName(const QWidget *control)
+QString spokenName(QWidget *control)
 {
-    return QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control))
-        ->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
 QAbstractButton *cell(const MonthPage &page, int index)
@@ -171,6 +170,12 @@ void TestMonthPage::grid()
     QVERIFY(page);
     QCOMPARE(page->title(), title);
     QCOMPARE(spokenName(page), title);
+    // Under the entry, or over it where the screen ends below it.
+    const QWidget *box = control(w, "TextB1");
+    const QPoint boxCorner = box->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(page->x(), boxCorner.x());
+    QVERIFY(page->y() == boxCorner.y() + box->height()
+            || page->geometry().bottom() + 1 == boxCorner.y());
     QStringList shown;
     for (int index : {0, 7, 35, 41})
         shown << spokenName(cell(*page, index)).split(' ').mid(0, 2).join(' ');
