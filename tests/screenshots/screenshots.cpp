@@ -1,6 +1,6 @@
-// Renders the real window, one picture per panel, one with the holiday menu open and two with a
-// month page open, into the folder given on the command line, in the language given after it.
-// The clock stands still at 2007-06-17 09:05:03.
+// Renders the real window, one picture per panel, one with the holiday menu open, two with a
+// month page open and one of the import dialog, into the folder given on the command line, in the
+// language given after it. The clock stands still at 2007-06-17 09:05:03.
 
 #include "app/paneltable.h"
 #include "app/translations.h"
