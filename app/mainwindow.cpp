@@ -379,9 +379,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // A focused command button answers Enter itself; otherwise the default button does, as long
-    // as it stands on the panel in view.
-    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    // A focused command button (a date entry's picker too) answers Enter itself; otherwise the
+    // default button does, as long as it stands on the panel in view.
+    auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
     if (focused && !focused->isCheckable())
         focused->click();
     else if (defaultButton && defaultButton->isVisible())

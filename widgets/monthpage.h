@@ -56,7 +56,7 @@ private:
 
     const MonthPageSources sources;
     const WorkdaySchedule *schedule = nullptr; // while open
-    CalendarDate current;
+    CalendarDate current; // the day the focus is on, which the page shows the month of
     QLabel *monthLabel;
     QLabel *lunarLabel;
     QToolButton *previousYear;

@@ -100,7 +100,7 @@ private slots:
     void pickFillsEachEntry_data();
     void pickFillsEachEntry();
     void clickPicksADay();
-    void altDownOpensThePage();
+    void keysOpenThePage();
     void pickButtons();
 
 private:
@@ -478,16 +478,27 @@ void TestMonthPage::clickPicksADay()
     QCOMPARE(boxes(w, "TextM1"), "2007/1/1");
 }
 
-void TestMonthPage::altDownOpensThePage()
+// Alt+Down in any box of the entry, or Enter on its button, and nothing else of the panel.
+void TestMonthPage::keysOpenThePage()
 {
     MainWindow &w = test->window;
     clickOn(w, "workday");
     typeDate(w, "Text2G1", "2027/2/6");
     control(w, "Text2G2")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
-    MonthPage *page = openPage();
-    QVERIFY(page);
+    QVERIFY(openPage());
     QCOMPARE(focusedDay(), "2027年2月6日 星期六");
+    openPage()->hide();
+
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", "2027/10/1");
+    control(w, "TextB3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "TextB1Pick");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(openPage());
+    QCOMPARE(focusedDay(), "2027年10月1日 星期五");
+    QCOMPARE(textOf(w, "LabelB5"), QString());
 }
 
 // Each entry's button: its name, what it says, greyed with the clock panel's boxes. No page is
