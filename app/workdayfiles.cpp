@@ -105,7 +105,14 @@ FileContents readRegularFile(const QString &path, std::size_t largest)
 
 int replaceFile(const QString &path, std::string_view bytes)
 {
-    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    std::filesystem::path target(QFile::encodeName(path).toStdString());
+    // A link stays a link: the file it names is the one replaced.
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(target, linkError)) {
+        target = std::filesystem::canonical(target, linkError);
+        if (linkError)
+            return linkError.value();
+    }
     std::error_code folderError;
     std::filesystem::create_directories(target.parent_path(), folderError);
     if (folderError)

@@ -1144,16 +1144,22 @@ void TestPanels::yearSaved_data()
     QTest::addColumn<QByteArray>("userFile"); // null: none
     QTest::addColumn<QByteArray>("systemFile"); // null: none
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("no file and no folder yet") << QByteArray() << QByteArray() << lines2028;
+    QTest::addColumn<bool>("linked"); // the user's file a link to a file in another folder
+    QTest::newRow("no file and no folder yet")
+        << QByteArray() << QByteArray() << lines2028 << false;
     QTest::newRow("other years and comments kept, the year's old lines replaced")
         << QByteArray("# mine\n2024-10-08\t休\t测试\n2028-03-01\t休\t旧\n# end\n") << QByteArray()
-        << "# mine\n2024-10-08\t休\t测试\n" + lines2028 + "# end\n";
+        << "# mine\n2024-10-08\t休\t测试\n" + lines2028 + "# end\n"
+        << false;
     QTest::newRow("a system copy in effect, the user's file made from it")
         << QByteArray() << QByteArray("# system\n2024-10-09\t休\t系统\n")
-        << "# system\n2024-10-09\t休\t系统\n" + lines2028;
+        << "# system\n2024-10-09\t休\t系统\n" + lines2028 << false;
     QTest::newRow("the user's file over the system's")
         << QByteArray("2024-10-08\t休\t用户\n") << QByteArray("2024-10-09\t休\t系统\n")
-        << "2024-10-08\t休\t用户\n" + lines2028;
+        << "2024-10-08\t休\t用户\n" + lines2028 << false;
+    QTest::newRow("a link to the user's file, which stays a link")
+        << QByteArray("2024-10-08\t休\t用户\n") << QByteArray()
+        << "2024-10-08\t休\t用户\n" + lines2028 << true;
 }
 
 // The year goes into the user's own file, made where it is missing, with all else the file in
@@ -1163,6 +1169,7 @@ void TestPanels::yearSaved()
     QFETCH(QByteArray, userFile);
     QFETCH(QByteArray, systemFile);
     QFETCH(QByteArray, written);
+    QFETCH(bool, linked);
     QTemporaryDir system;
     const auto restore = qScopeGuard([this, dataDirs = qgetenv("XDG_DATA_DIRS")] {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
@@ -1177,9 +1184,14 @@ void TestPanels::yearSaved()
         ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
             | QFileDevice::ReadOther
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString linkedFile = dataHome.filePath("new/elsewhere/workdays.tsv");
     if (!userFile.isNull()) {
-        QVERIFY(writeFile(path, userFile));
-        QVERIFY(QFile::setPermissions(path, permissions));
+        QVERIFY(writeFile(linked ? linkedFile : path, userFile));
+        QVERIFY(QFile::setPermissions(linked ? linkedFile : path, permissions));
+    }
+    if (linked) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::link(linkedFile, path));
     }
     if (!systemFile.isNull())
         QVERIFY(writeFile(system.filePath("orvalen/workdays.tsv"), systemFile));
@@ -1190,6 +1202,7 @@ void TestPanels::yearSaved()
         = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
     QVERIFY2(!failure, failure ? qPrintable(failure->text) : "");
     QCOMPARE(fileBytes(path), written);
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
     const WorkdayArrangements &saved = files.arrangements();
     QVERIFY(!saved.fileMessage);
     QVERIFY(saved.schedule.source(2028) == YearSource::UserFile);
@@ -1201,7 +1214,11 @@ void TestPanels::yearSaved()
     QVERIFY(!saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 1, 25)));
     QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              permissions);
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"workdays.tsv"});
+    for (const QString &file : {path, linkedFile}) {
+        if (QFileInfo::exists(QFileInfo(file).path()))
+            QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files),
+                     QStringList{"workdays.tsv"});
+    }
 }
 
 void TestPanels::savingFails_data()
