@@ -189,7 +189,11 @@ std::optional<Message> WorkdayFiles::saveYear(int year, const std::vector<Listed
         text = std::move(contents.bytes);
     }
     const QString &userFile = places.front();
-    if (const int error = writeFile(userFile, withYearReplaced(text, year, days, imported)))
+    const std::string written = withYearReplaced(text, year, days, imported);
+    // A file the program would no longer read would take all of the user's arrangements with it.
+    if (written.size() > largestScheduleFile)
+        return unsavedFileMessage(userFile, SaveProblem::TooLarge);
+    if (const int error = writeFile(userFile, written))
         return unsavedFileMessage(userFile, saveProblem(error));
     loaded.reset();
     return std::nullopt;

@@ -2008,6 +2008,10 @@
         <source>放假安排没有保存：无法写入%1。原有的文件没有改动。</source>
         <translation>The arrangement was not saved: %1 could not be written. The file as it was is unchanged.</translation>
     </message>
+    <message>
+        <source>放假安排没有保存：%1写入后将超过1 MB，本软件将不再读取它。原有的文件没有改动。</source>
+        <translation>The arrangement was not saved: %1 would grow past 1 MB, and the program would no longer read it. The file as it was is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>

@@ -214,6 +214,10 @@ const char *unsavedText(SaveProblem problem)
     case SaveProblem::NotAFile:
         return QT_TRANSLATE_NOOP("WorkdayFile",
                                  "放假安排没有保存：%1不是普通文件（例如是一个文件夹）。");
+    case SaveProblem::TooLarge:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：%1写入后将超过1 MB，本软件将不再读取它。"
+                                 "原有的文件没有改动。");
     case SaveProblem::Failed:
         return QT_TRANSLATE_NOOP("WorkdayFile",
                                  "放假安排没有保存：无法写入%1。原有的文件没有改动。");

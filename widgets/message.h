@@ -46,6 +46,7 @@ enum class SaveProblem {
     NoPermission,
     NoRoom,
     NotAFile, // a folder or something else that is no file stands in its place
+    TooLarge, // the file would grow past what the program reads
     Failed,
 };
 

@@ -1245,6 +1245,10 @@ void TestPanels::savingFails_data()
     QTest::newRow("a file in the folder's place")
         << "parent" << QByteArray("x") << 0
         << "错误提示|放假安排没有保存：%1不是普通文件（例如是一个文件夹）。";
+    QTest::newRow("a file that would grow past 1 MB")
+        << "file" << QByteArray(int(largestScheduleFile) - 100, '#') << 0
+        << "错误提示|放假安排没有保存：%1写入后将超过1 "
+           "MB，本软件将不再读取它。原有的文件没有改动。";
     QTest::newRow("a file that cannot be read whole")
         << "file" << QByteArray("2028-01-01\t\xD0\xDD\tx\n") << 0
         << "错误提示|工作日安排文件%1无法完整读取，为免丢失其中的内容，放假安排没有保存。";
