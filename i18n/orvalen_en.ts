@@ -938,6 +938,10 @@
         <comment>the day after a date of the same month; %2: its month, where a language names it again</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。</source>
+        <translation>The program has no arrangement for %1 yet; it can use one only with the Spring Festival in it and next to the years it has.</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -237,13 +237,24 @@ void ImportDialog::showNotice(const Notice &read)
         }
     }
     understoodBox->setPlainText(lines.join(QLatin1Char('\n')));
-    if (!known)
+    // A year of its own counts only given whole and next to the years there are, as the file
+    // would give it; any other would be saved for nothing.
+    const bool usable
+        = known || ((hasYear(year - 1) || hasYear(year + 1)) && !daysOf(after, "春节").empty());
+    if (!usable) {
+        notice.reset();
+        verdictLabel->setText(
+            tr("本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，"
+               "才能使用。")
+                .arg(year));
+    } else if (!known) {
         verdictLabel->setText(tr("本软件还没有%1年的安排。").arg(year));
-    else if (differs)
+    } else if (differs) {
         verdictLabel->setText(tr("与本软件已有的安排（%1）不同：上面以“原为”列出了原来的安排。")
                                   .arg(sourceText(year)));
-    else
+    } else {
         verdictLabel->setText(tr("与本软件已有的安排相同"));
+    }
 }
 
 // Only a text read whole can be saved: the button is greyed otherwise.

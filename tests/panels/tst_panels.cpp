@@ -1367,10 +1367,19 @@ void TestPanels::importDialogReads_data()
         << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
         << "2026年\n清明节：4月8日放假（1天）\n　　原为：4月4日至6日放假（3天）"
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
-    QTest::newRow("a year the program has no arrangement for")
+    QTest::newRow("a year the program has not, next to those it has, whole")
+        << "国务院办公厅关于2003年部分节假日安排的通知\n一、元旦：1月1日（周三）放假，共1天。\n"
+           "二、春节：2月4日至6日放假，共3天。"
+        << "2003年\n元旦：1月1日放假（1天）\n春节：2月4日至6日放假（3天）"
+        << "本软件还没有2003年的安排。";
+    QTest::newRow("a year the program has not, without its 春节")
         << "国务院办公厅关于2003年部分节假日安排的通知\n一、元旦：1月1日（周三）放假，共1天。"
         << "2003年\n元旦：1月1日放假（1天）"
-        << "本软件还没有2003年的安排。";
+        << "本软件还没有2003年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。";
+    QTest::newRow("a year the program has not, away from those it has")
+        << "国务院办公厅关于2001年部分节假日安排的通知\n一、春节：1月23日至25日放假，共3天。"
+        << "2001年\n春节：1月23日至25日放假（3天）"
+        << "本软件还没有2001年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。";
     QTest::newRow("an item without its days off")
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
         << QString() << "第三条（清明节）：没有找到放假日期";
@@ -1404,7 +1413,8 @@ void TestPanels::importDialogReads()
     QTest::keySequence(control(*dialog, "TextI1"), QKeySequence::Paste);
     QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI2")->toPlainText(), understood);
     QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
-    QCOMPARE(control<QPushButton>(*dialog, "CommandI2")->isEnabled(), !understood.isEmpty());
+    QCOMPARE(control<QPushButton>(*dialog, "CommandI2")->isEnabled(),
+             !understood.isEmpty() && !verdict.endsWith("才能使用。"));
     // 识别 reads the same again.
     clickOn(*dialog, "CommandI1");
     QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
