@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
