@@ -442,12 +442,16 @@ void TestEnglish::monthPage_data()
     QTest::newRow("computed") << "2028/10/1"
                               << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
                               << "1 October 2028 Sunday Lunar 8/13 day off (estimate)";
+    QTest::newRow("computed, two lunar years")
+        << "2034/2/1"
+        << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (estimate)" << 20
+        << "19 February 2034 Sunday Lunar 1/1 Spring Festival day off (estimate)";
     QTest::newRow("one lunar month") << "2022/2/12"
                                      << "February 2022 Lunar Renyin month 1" << 0
                                      << "31 January 2022 Monday Lunar 12/29 New Year’s Eve day off";
 }
 
-// The month page's title and its days' names for screen readers, in English.
+// The month page's title and its days' names for screen readers, in English, and its title fits.
 void TestEnglish::monthPage()
 {
     QFETCH(QString, date);
@@ -469,7 +473,9 @@ void TestEnglish::monthPage()
     QVERIFY(page);
     QCOMPARE(page->title(), title);
     QCOMPARE(spoken(control(*page, QStringLiteral("monthday%1").arg(index).toLatin1())), name);
+    const QStringList clipped = clippedCaptions(w);
     page->hide();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 // The line under the working date and its hint, through the changes of the working date.

@@ -150,6 +150,11 @@ void TestMonthPage::grid_data()
                                 << "2025年8月 农历乙巳年闰六月—七月"
                                 << QStringList{"2025年7月28日 星期一", "2025年8月4日 星期一",
                                                "2025年9月1日 星期一", "2025年9月7日 星期日"};
+    QTest::newRow("computed, a leap month")
+        << "2033/12/31"
+        << "2033年12月 农历癸丑年冬月—闰冬月（推算）"
+        << QStringList{"2033年11月28日 星期一", "2033年12月5日 星期一", "2034年1月2日 星期一",
+                       "2034年1月8日 星期日"};
     QTest::newRow("before the lunar tables")
         << "1899/12/1"
         << "1899年12月"
@@ -169,6 +174,8 @@ void TestMonthPage::grid()
     QVERIFY(page);
     QCOMPARE(page->title(), title);
     QCOMPARE(spokenName(page), title);
+    const QStringList clipped = clippedCaptions(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     // Under the entry, or over it where the screen ends below it.
     const QWidget *box = control(w, "TextB1");
     const QPoint boxCorner = box->mapToGlobal(QPoint(0, 0));

@@ -144,19 +144,25 @@ QStringList clippedCaptions(const MainWindow &window)
                          .arg(room.width() - 4)
                          .arg(room.height()));
         } else if (const auto *tool = qobject_cast<const QToolButton *>(widget)) {
-            // A button set beside a panel's controls: its glyph fits, and it covers none of them.
+            // A button set beside a panel's controls, or a month page's: its glyph or its text
+            // fits, and it covers none of the controls beside it.
             QStyleOptionToolButton option;
             option.initFrom(tool);
             const QRect room
                 = tool->style()
                       ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
                       .marginsRemoved(QMargins(2, 2, 2, 2));
-            if (tool->iconSize().width() > room.width()
-                || tool->iconSize().height() > room.height())
+            const QFontMetrics metrics = tool->fontMetrics();
+            const QSize needed
+                = tool->icon().isNull() ? metrics.size(0, tool->text()) : tool->iconSize();
+            if (needed.width() > room.width()
+                || (tool->icon().isNull()
+                        ? !centredLineFits(metrics, tool->font(), tool->text(), room.height())
+                        : needed.height() > room.height()))
                 note(QStringLiteral("%1 needs %2x%3 in %4x%5")
                          .arg(tool->objectName())
-                         .arg(tool->iconSize().width())
-                         .arg(tool->iconSize().height())
+                         .arg(needed.width())
+                         .arg(needed.height())
                          .arg(room.width())
                          .arg(room.height()));
             for (const QWidget *other :
