@@ -79,7 +79,9 @@ public:
     {
         shown = std::move(face);
         setEnabled(shown.date.has_value());
+        // Under the mouse the day says all it is, as to a screen reader.
         setAccessibleName(spokenName());
+        setToolTip(accessibleName());
         update();
     }
 

@@ -268,6 +268,7 @@ void TestMonthPage::spokenNames()
     MonthPage *page = openFrom(w, "TextB1");
     QVERIFY(page);
     QCOMPARE(spokenName(cell(*page, index)), name);
+    QCOMPARE(cell(*page, index)->toolTip(), name);
 }
 
 void TestMonthPage::keys_data()
