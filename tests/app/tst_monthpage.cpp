@@ -523,7 +523,10 @@ void TestMonthPage::pickButtons()
     QTRY_COMPARE(textOf(w, "tishi"), "打开月历，从中选择日期。");
     clickOn(w, "TextT1Pick");
     QVERIFY(openPage());
-    openPage()->hide();
+    // A second click on the button closes the page, as the window system delivers it: to the
+    // page, which stands open.
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pick->mapTo(&w, pick->rect().center()));
+    QVERIFY(!openPage());
     QCOMPARE(w.findChildren<MonthPage *>().size(), 1);
     clickOn(w, "CheckT1");
     QVERIFY(!pick->isEnabled());
