@@ -629,7 +629,8 @@ bool fitsYear(const std::vector<Item> &items, int year)
 
 // A text of the items alone may write no year at all: it is the year its dates fit, among
 // those since 2008, the first whose notice had this form (清明节, 端午节 and 中秋节 among the
-// festivals); the nearest to the one expected where several do.
+// festivals); the nearest to the one expected where several do. Dates that every year fits (no
+// weekday, no note) say nothing of the year.
 std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int> yearExpected)
 {
     constexpr int firstYear = 2008;
@@ -640,7 +641,8 @@ std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int>
     }
     if (fitting.size() == 1)
         return fitting.front();
-    if (fitting.empty() || !yearExpected)
+    const bool everyYearFits = fitting.size() == std::size_t(lunar::lastYear - firstYear + 1);
+    if (fitting.empty() || everyYearFits || !yearExpected)
         return std::nullopt;
     const auto distance = [&](int year) { return std::abs(year - *yearExpected); };
     std::sort(fitting.begin(), fitting.end(),

@@ -136,10 +136,11 @@ constexpr int buttonsTop = 6435;
 
 } // namespace
 
-ImportDialog::ImportDialog(const WorkdaySchedule &schedule, SaveYear saveYear,
+ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, SaveYear saveYear,
                            ShowMessage showMessage, QWidget *parent)
     : QDialog(parent)
     , schedule(schedule)
+    , expectedYear(expectedYear)
     , saveYear(std::move(saveYear))
     , showMessage(std::move(showMessage))
 {
@@ -189,7 +190,7 @@ void ImportDialog::readText()
     verdictLabel->clear();
     const QString text = textBox->toPlainText();
     if (!text.trimmed().isEmpty()) {
-        std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString());
+        std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString(), expectedYear);
         if (auto *read = std::get_if<Notice>(&reading))
             showNotice(*read);
         else

@@ -27,8 +27,10 @@ public:
     using SaveYear
         = std::function<std::optional<Message>(int year, const std::vector<ListedDay> &)>;
 
-    ImportDialog(const WorkdaySchedule &schedule, SaveYear saveYear, ShowMessage showMessage,
-                 QWidget *parent = nullptr);
+    // A text that writes no year is taken for the year its dates fit, the one nearest
+    // `expectedYear` where several do.
+    ImportDialog(const WorkdaySchedule &schedule, int expectedYear, SaveYear saveYear,
+                 ShowMessage showMessage, QWidget *parent = nullptr);
 
 private:
     void readText();
@@ -41,6 +43,7 @@ private:
     static QString problemText(const NoticeProblem &problem);
 
     const WorkdaySchedule &schedule;
+    const int expectedYear;
     const SaveYear saveYear;
     const ShowMessage showMessage;
     std::optional<Notice> notice;

@@ -152,8 +152,9 @@ void WorkdayPanel::useArrangements()
 void WorkdayPanel::importArrangement()
 {
     showing();
+    // Each year's notice comes out late in the year before.
     auto *dialog = new ImportDialog(
-        arrangements->schedule,
+        arrangements->schedule, workDate().year() + 1,
         [this](int year, const std::vector<ListedDay> &days) {
             return workdays.saveYear(year, days, workDate());
         },

@@ -1394,6 +1394,11 @@ void TestPanels::importDialogReads_data()
               "1天。" << QString() << "第二条（春节）：2026年1月3日写了两次";
     QTest::newRow("no such day") << title2026 + "一、元旦：2月30日放假，共1天。" << QString()
                                  << "第一条（元旦）：没有2月30日这一天";
+    QTest::newRow("items without a year, of the year after the working date's")
+        << "一、元旦：1月1日（周二）放假，共1天。"
+        << "2008年\n元旦：1月1日放假（1天）\n"
+           "　　原为：2007年12月30日至2008年1月1日放假（3天），2007年12月29日上班"
+        << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("no year") << "一、元旦：1月1日放假，共1天。" << QString()
                              << "没有找到通知安排的是哪一年";
 }
