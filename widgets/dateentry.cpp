@@ -42,6 +42,15 @@ public:
         painter->drawRoundedRect(QRectF(8.75, 1, 1.25, 3), 0.5, 0.5);
         painter->restore();
     }
+    // Qt's own pixmap() paints on a pixmap left as the memory was, which shows around the leaf.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
     QIconEngine *clone() const override { return new CalendarGlyph; }
 };
 

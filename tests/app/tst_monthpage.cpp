@@ -519,6 +519,13 @@ void TestMonthPage::pickButtons()
     clickOn(w, "CheckT1");
     QVERIFY(pick->isEnabled());
     QCOMPARE(spokenName(pick), "选择日期");
+    // Around the drawn leaf the button's own face shows, nothing of what the memory held.
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        QPixmap(pick->iconSize()).fill(Qt::red);
+        const QImage glyph = pick->icon().pixmap(pick->iconSize(), mode).toImage();
+        QCOMPARE(glyph.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(glyph.pixelColor(13, 13).alpha(), 0);
+    }
     QTest::mouseMove(pick);
     QTRY_COMPARE(textOf(w, "tishi"), "打开月历，从中选择日期。");
     clickOn(w, "TextT1Pick");
