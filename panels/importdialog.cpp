@@ -112,6 +112,38 @@ const std::vector<ListedDay> &daysOf(const FestivalDaysList &festivals, const st
     return found != festivals.end() ? found->second : none;
 }
 
+std::vector<ListedDay> daysOf(const FestivalDaysList &festivals,
+                              const std::vector<std::string> &names)
+{
+    std::vector<ListedDay> days;
+    for (const std::string &name : names) {
+        const std::vector<ListedDay> &own = daysOf(festivals, name);
+        days.insert(days.end(), own.begin(), own.end());
+    }
+    std::sort(days.begin(), days.end(),
+              [](const ListedDay &a, const ListedDay &b) { return a.date < b.date; });
+    return days;
+}
+
+// Whether the days off of two festivals make one break, or one of them has none.
+bool oneBreak(const std::vector<ListedDay> &a, const std::vector<ListedDay> &b)
+{
+    const auto offs = [](const std::vector<ListedDay> &days) {
+        std::vector<CalendarDate> dates;
+        for (const ListedDay &day : days) {
+            if (day.kind == ListedKind::DayOff)
+                dates.push_back(day.date);
+        }
+        return dates;
+    };
+    const std::vector<CalendarDate> first = offs(a);
+    const std::vector<CalendarDate> second = offs(b);
+    if (first.empty() || second.empty())
+        return true;
+    return CalendarDate::daysBetween(first.back(), second.front()) <= 1
+        && CalendarDate::daysBetween(second.back(), first.front()) <= 1;
+}
+
 // The n-th item of a notice, as the notices number them.
 QString itemNumber(int item)
 {
@@ -221,17 +253,39 @@ void ImportDialog::showNotice(const Notice &read)
                 shown.push_back(festival);
         }
     }
+    // 中秋节 and 国庆节 that the notice gives as one break are one line, as its item names them:
+    // which of the two a day of the break is named after is no difference to the user.
+    std::vector<std::vector<std::string>> groups;
+    for (const std::string &festival : shown)
+        groups.push_back({festival});
+    const auto named = [&read](const char *festival) {
+        return std::any_of(read.festivals.begin(), read.festivals.end(),
+                           [festival](const NoticeFestival &f) { return f.festival == festival; });
+    };
+    if (named("中秋节") && named("国庆节")
+        && oneBreak(daysOf(after, "中秋节"), daysOf(after, "国庆节"))) {
+        const auto group = [&groups](const char *festival) {
+            return std::find(groups.begin(), groups.end(), std::vector<std::string>{festival});
+        };
+        // The one the notice names first heads the line.
+        const auto [first, second] = std::minmax(group("中秋节"), group("国庆节"));
+        first->push_back(second->front());
+        groups.erase(second);
+    }
     const bool known = hasYear(year);
     QStringList lines{tr("%1年").arg(year)};
     bool differs = false;
-    for (const std::string &festival : shown) {
-        const std::vector<ListedDay> &newDays = daysOf(after, festival);
-        QString name = festivalText(festival);
+    for (const std::vector<std::string> &festivals : groups) {
+        const std::vector<ListedDay> newDays = daysOf(after, festivals);
+        QStringList names;
+        for (const std::string &festival : festivals)
+            names << festivalText(festival);
+        QString name = names.join(words(QT_TRANSLATE_NOOP("ImportDialog", "、")));
         // A line starts with a capital in a language that has them.
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
         lines << tr("%1：%2").arg(name, daysText(newDays, year));
-        const std::vector<ListedDay> &oldDays = daysOf(before, festival);
+        const std::vector<ListedDay> oldDays = daysOf(before, festivals);
         if (known && !sameDays(oldDays, newDays)) {
             lines << tr("　　原为：%1").arg(daysText(oldDays, year));
             differs = true;
