@@ -92,6 +92,9 @@ protected:
 
 private:
     QString spokenName() const;
+    QString markText() const;
+    QFont markFont() const;
+    QRect markBadge() const;
     void paintMark(QPainter &painter) const;
 
     DayFace shown;
@@ -146,8 +149,13 @@ void DayCell::paintEvent(QPaintEvent *)
     numberFont.setPointSizeF(11);
     painter.setFont(numberFont);
     painter.setPen(textColour);
-    painter.drawText(QRect(0, 3, width(), 18), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QString::number(shown.date->day()));
+    // The number keeps clear of a mark wider than one sign (the English ones).
+    const QString number = QString::number(shown.date->day());
+    QRect numberBox(0, 3, width(), 18);
+    if (shown.mark
+        && (width() + painter.fontMetrics().horizontalAdvance(number)) / 2 >= markBadge().left())
+        numberBox.setRight(markBadge().left() - 2);
+    painter.drawText(numberBox, Qt::AlignHCenter | Qt::AlignVCenter, number);
 
     // A name too long for one line (the English of a term) takes two, a size smaller.
     const QRect noteBox(2, 21, width() - 4, height() - 22);
@@ -161,21 +169,35 @@ void DayCell::paintEvent(QPaintEvent *)
     paintMark(painter);
 }
 
+QString DayCell::markText() const
+{
+    return *shown.mark == ListedKind::DayOff
+        ? QCoreApplication::translate("MonthPage", "休", "a day's mark")
+        : QCoreApplication::translate("MonthPage", "班", "a day's mark");
+}
+
+QFont DayCell::markFont() const
+{
+    QFont markFont = font();
+    markFont.setPointSizeF(7);
+    return markFont;
+}
+
+QRect DayCell::markBadge() const
+{
+    const int markWidth = std::max(13, QFontMetrics(markFont()).horizontalAdvance(markText()) + 4);
+    return QRect(width() - markWidth - 3, 3, markWidth, 13);
+}
+
 // 休 or 班 in the top right corner: white on its colour where published, in its colour within a
 // dashed outline where computed.
 void DayCell::paintMark(QPainter &painter) const
 {
     if (!shown.mark)
         return;
-    const bool dayOff = *shown.mark == ListedKind::DayOff;
-    const QString mark = dayOff ? QCoreApplication::translate("MonthPage", "休", "a day's mark")
-                                : QCoreApplication::translate("MonthPage", "班", "a day's mark");
-    const QColor colour = dayOff ? dayOffColour : makeUpColour;
-    QFont markFont = font();
-    markFont.setPointSizeF(7);
-    painter.setFont(markFont);
-    const int markWidth = std::max(13, painter.fontMetrics().horizontalAdvance(mark) + 4);
-    const QRect badge(width() - markWidth - 3, 3, markWidth, 13);
+    const QColor colour = *shown.mark == ListedKind::DayOff ? dayOffColour : makeUpColour;
+    painter.setFont(markFont());
+    const QRect badge = markBadge();
     painter.setRenderHint(QPainter::Antialiasing);
     if (shown.computed) {
         painter.setPen(QPen(colour, 1, Qt::DashLine));
@@ -188,7 +210,7 @@ void DayCell::paintMark(QPainter &painter) const
         painter.drawRoundedRect(badge, 2, 2);
         painter.setPen(Qt::white);
     }
-    painter.drawText(badge, Qt::AlignCenter, mark);
+    painter.drawText(badge, Qt::AlignCenter, markText());
 }
 
 MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
