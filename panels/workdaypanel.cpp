@@ -142,11 +142,14 @@ void WorkdayPanel::showing()
         showMessage(*arrangements->fileMessage);
 }
 
+// An answer on show never contradicts the arrangements the panel names.
 void WorkdayPanel::useArrangements()
 {
     arrangements = &workdays.arrangements();
     rulesLabel->setText(rulesText());
     fitRunningText(rulesLabel, rulesBottom);
+    if (answerAgain)
+        answerAgain();
 }
 
 void WorkdayPanel::importArrangement()
@@ -267,38 +270,67 @@ QString WorkdayPanel::dayText(const WorkdayCount &answer)
 
 void WorkdayPanel::count()
 {
-    const Verdict<WorkdayCount> verdict
-        = countWorkdays(startDate.texts(), endDate.texts(), arrangements->schedule);
+    const DateBoxes start = startDate.texts();
+    const DateBoxes end = endDate.texts();
+    const Verdict<WorkdayCount> verdict = countWorkdays(start, end, arrangements->schedule);
     const WorkdayCount *answer = applyVerdict(verdict, {&startDate, &endDate},
                                               [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
-    if (answer->day) {
-        showAnswer(dayText(*answer), {}, answer->computedYears, lunarAnswerText(answer->first));
+    showCount(*answer);
+    // Asked again with the boxes as they were, as the user may have typed in them since.
+    answerAgain = [this, start, end] {
+        const Verdict<WorkdayCount> again = countWorkdays(start, end, arrangements->schedule);
+        if (again.answer)
+            showCount(*again.answer);
+        else
+            clearAnswer();
+    };
+}
+
+void WorkdayPanel::showCount(const WorkdayCount &answer)
+{
+    if (answer.day) {
+        showAnswer(dayText(answer), {}, answer.computedYears, lunarAnswerText(answer.first));
         return;
     }
     // A count over several days names no one date.
     showAnswer(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
-                   .arg(dateText(answer->first), dateText(answer->last))
-                   .arg(answer->days)
-                   .arg(answer->workdays)
-                   .arg(answer->restDays),
-               statutoryLine(answer->statutory), answer->computedYears, {});
+                   .arg(dateText(answer.first), dateText(answer.last))
+                   .arg(answer.days)
+                   .arg(answer.workdays)
+                   .arg(answer.restDays),
+               statutoryLine(answer.statutory), answer.computedYears, {});
 }
 
 void WorkdayPanel::search()
 {
     const Direction direction = afterOption->isChecked() ? Direction::After : Direction::Before;
-    const Verdict<WorkdaySearch> verdict = findWorkday(
-        startDate.texts(), countBox->text().toStdString(), direction, arrangements->schedule);
+    const DateBoxes start = startDate.texts();
+    const std::string count = countBox->text().toStdString();
+    const Verdict<WorkdaySearch> verdict
+        = findWorkday(start, count, direction, arrangements->schedule);
     const WorkdaySearch *answer
         = applyVerdict(verdict, {&startDate}, [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
-    const QString start = dateText(answer->start);
-    const int count = answer->count;
-    const QString result = dateText(answer->result);
-    const QString weekday = weekdayText(answer->result.weekday());
+    showSearch(*answer, direction);
+    answerAgain = [this, start, count, direction] {
+        const Verdict<WorkdaySearch> again
+            = findWorkday(start, count, direction, arrangements->schedule);
+        if (again.answer)
+            showSearch(*again.answer, direction);
+        else
+            clearAnswer();
+    };
+}
+
+void WorkdayPanel::showSearch(const WorkdaySearch &answer, Direction direction)
+{
+    const QString start = dateText(answer.start);
+    const int count = answer.count;
+    const QString result = dateText(answer.result);
+    const QString weekday = weekdayText(answer.result.weekday());
     showAnswer(direction == Direction::After
                    ? countedSentence(staticMetaObject.className(),
                                      QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
@@ -306,5 +338,12 @@ void WorkdayPanel::search()
                    : countedSentence(staticMetaObject.className(),
                                      QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
                                      {start, result, weekday}),
-               {}, answer->computedYears, lunarAnswerText(answer->result));
+               {}, answer.computedYears, lunarAnswerText(answer.result));
+}
+
+// An answer the arrangements no longer give, as the file lost a year it counted on.
+void WorkdayPanel::clearAnswer()
+{
+    answerAgain = nullptr;
+    showAnswer({}, {}, {}, {});
 }

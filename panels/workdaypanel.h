@@ -5,13 +5,16 @@
 #include "panels/workdayarrangements.h"
 #include "widgets/dateentry.h"
 
+#include <functional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+enum class Direction;
 struct WorkdayCount;
+struct WorkdaySearch;
 
 // Working days on the official holiday arrangements: how many lie between two dates, and which
 // day is the n-th working day before or after the start date.
@@ -45,7 +48,10 @@ private:
     static QString statutoryLine(const StatutoryRestDays &statutory);
     static QString dayText(const WorkdayCount &answer);
     void count();
+    void showCount(const WorkdayCount &answer);
     void search();
+    void showSearch(const WorkdaySearch &answer, Direction direction);
+    void clearAnswer();
 
     const WorkDateSource workDate;
     const ShowMessage showMessage;
@@ -53,6 +59,9 @@ private:
     const WorkdayArrangements *arrangements = nullptr;
     bool focusInCountRow = false;
     bool focusInEndRow = false;
+    // Gives the answer on show again, to the question it answered, on the arrangements as they
+    // are now; empty while no answer is shown.
+    std::function<void()> answerAgain;
 
     DateEntry startDate;
     DateEntry endDate;

@@ -142,6 +142,8 @@ private slots:
     void importDialogReads();
     void importedYearLeavesTheAnswers();
     void importedYearIsNoLongerComputed();
+    void answerFollowsTheSavedYear_data();
+    void answerFollowsTheSavedYear();
     void importDialogSaysWhySavingFailed();
 
     void refusals_data();
@@ -1509,6 +1511,62 @@ void TestPanels::importedYearIsNoLongerComputed()
     const QByteArray file = fileBytes(userSchedulePath());
     QVERIFY(file.contains("2028-01-08\t班\t元旦\n"));
     QVERIFY(file.contains("\t春节\n"));
+}
+
+void TestPanels::answerFollowsTheSavedYear_data()
+{
+    QTest::addColumn<BoxTexts>("boxes");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("before"); // resultG, then resultG2
+    QTest::addColumn<QString>("after");
+    const QString estimate = "其中2028年尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("a count") << BoxTexts{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "1"},
+                                         {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "31"}}
+                             << QByteArray("CommandG1")
+                             << "2028年1月1日至2028年1月31日共31天，其中工作日16天，休息日15天。\n"
+                                "休息日中有法定节假日5天（元旦1天、春节4天）。\n"
+            + estimate
+                             << "2028年1月1日至2028年1月31日共31天，其中工作日17天，休息日14天。\n"
+                                "休息日中有法定节假日5天（元旦1天、春节4天）。";
+    QTest::newRow("one day") << BoxTexts{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "8"},
+                                         {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "8"}}
+                             << QByteArray("CommandG1") << "2028年1月8日是休息日。\n" + estimate
+                             << "2028年1月8日是工作日（元旦调休上班）。\n";
+    QTest::newRow("a search") << BoxTexts{{"TextG1", "2028"},
+                                          {"TextG2", "1"},
+                                          {"TextG3", "7"},
+                                          {"TextG4", "1"}}
+                              << QByteArray("CommandG2")
+                              << "2028年1月7日之后第1个工作日是2028年1月10日，星期一。\n" + estimate
+                              << "2028年1月7日之后第1个工作日是2028年1月8日，星期六。\n";
+}
+
+// The answer on show is given again on the saved year at once, to the question it answered,
+// though the boxes were typed in since.
+void TestPanels::answerFollowsTheSavedYear()
+{
+    QFETCH(BoxTexts, boxes);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    for (const auto &[box, text] : boxes)
+        setBoxText(w, box, text);
+    clickOn(w, button);
+    const auto answer = [&w] { return textOf(w, "resultG") + '\n' + textOf(w, "resultG2"); };
+    QCOMPARE(answer(), before);
+    setBoxText(w, "TextG1", "abc");
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText("国务院办公厅关于2028年部分节假日安排的通知\n"
+                       "一、元旦：1月1日（周六）至3日（周一）放假，共3天。1月8日（周六）上班。");
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(answer(), after);
+    QCOMPARE(textOf(w, "TextG1"), "abc");
+    QCOMPARE(test->messages.take(), QStringList());
 }
 
 // A year that cannot be written is said in a message naming the file; the dialog stays, with
