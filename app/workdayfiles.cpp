@@ -40,6 +40,46 @@ std::optional<QString> fileInEffect(const QStringList &places)
     return *found;
 }
 
+namespace fs = std::filesystem;
+
+QString pathText(const fs::path &path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+}
+
+// The file a write to `path` puts its bytes in: where `path` is a link, the file it names, there
+// or not, so that the link stays a link.
+fs::path writtenFile(const QString &path)
+{
+    fs::path file(QFile::encodeName(path).toStdString());
+    std::error_code error;
+    if (!fs::is_symlink(file, error))
+        return file;
+    // As many links in a row as the system follows.
+    for (int links = 0; links < 40 && fs::is_symlink(file, error); ++links) {
+        const fs::path named = fs::read_symlink(file, error);
+        if (error)
+            break;
+        file = file.parent_path() / named;
+    }
+    const fs::path resolved = fs::weakly_canonical(file, error);
+    return error ? file : resolved;
+}
+
+// The nearest of the file's folders that is there, where it is not a folder.
+std::optional<fs::path> nonFolderOnTheWay(const fs::path &file)
+{
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (fs::exists(status))
+            return fs::is_directory(status) ? std::nullopt : std::optional(folder);
+        if (folder == folder.root_path())
+            break;
+    }
+    return std::nullopt;
+}
+
 SaveProblem saveProblem(int error)
 {
     switch (error) {
@@ -52,12 +92,23 @@ SaveProblem saveProblem(int error)
     case EFBIG:
         return SaveProblem::NoRoom;
     case EISDIR:
-    case ENOTDIR:
-    case EEXIST: // a file where a folder of the path should be
         return SaveProblem::NotAFile;
     default:
         return SaveProblem::Failed;
     }
+}
+
+// Why the write to `path` failed with `error`; where a folder of the file's is no folder, or is
+// missing, it is that folder the message names.
+Message unsavedMessage(const QString &path, int error)
+{
+    const fs::path file = writtenFile(path);
+    if (const std::optional<fs::path> folder = nonFolderOnTheWay(file))
+        return unsavedFileMessage(pathText(*folder), SaveProblem::NotAFolder);
+    // The user's own folder is made where it is missing; only a link leads into one that is not.
+    if (error == ENOENT)
+        return unsavedFileMessage(pathText(file.parent_path()), SaveProblem::NoFolder);
+    return unsavedFileMessage(path, saveProblem(error));
 }
 
 } // namespace
@@ -105,18 +156,14 @@ FileContents readRegularFile(const QString &path, std::size_t largest)
 
 int replaceFile(const QString &path, std::string_view bytes)
 {
-    std::filesystem::path target(QFile::encodeName(path).toStdString());
-    // A link stays a link: the file it names is the one replaced.
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(target, linkError)) {
-        target = std::filesystem::canonical(target, linkError);
-        if (linkError)
-            return linkError.value();
+    const fs::path target = writtenFile(path);
+    // The folder a link leads into is the user's to make: it may be a drive not yet mounted.
+    if (target == fs::path(QFile::encodeName(path).toStdString())) {
+        std::error_code folderError;
+        fs::create_directories(target.parent_path(), folderError);
+        if (folderError)
+            return folderError.value();
     }
-    std::error_code folderError;
-    std::filesystem::create_directories(target.parent_path(), folderError);
-    if (folderError)
-        return folderError.value();
     std::string written = target.string() + ".XXXXXX";
     const int fd = ::mkostemp(written.data(), O_CLOEXEC);
     if (fd < 0)
@@ -179,14 +226,16 @@ std::optional<Message> WorkdayFiles::saveYear(int year, const std::vector<Listed
     const QStringList places = workdayFilePlaces();
     std::string text;
     // The file is read afresh, as it may have changed since; what cannot be read whole cannot be
-    // kept.
+    // kept, and a link to nothing holds nothing to keep.
     if (const std::optional<QString> found = fileInEffect(places)) {
         FileContents contents = readFile(*found, largestScheduleFile);
         if (contents.problem == FileProblem::NotRegularFile)
             return unsavedFileMessage(*found, SaveProblem::NotAFile);
-        if (contents.problem || readSchedule(contents.bytes).fileProblem)
-            return unsavedFileMessage(*found, SaveProblem::Unread);
-        text = std::move(contents.bytes);
+        if (contents.problem != FileProblem::BrokenLink) {
+            if (contents.problem || readSchedule(contents.bytes).fileProblem)
+                return unsavedFileMessage(*found, SaveProblem::Unread);
+            text = std::move(contents.bytes);
+        }
     }
     const QString &userFile = places.front();
     const std::string written = withYearReplaced(text, year, days, imported);
@@ -194,7 +243,7 @@ std::optional<Message> WorkdayFiles::saveYear(int year, const std::vector<Listed
     if (written.size() > largestScheduleFile)
         return unsavedFileMessage(userFile, SaveProblem::TooLarge);
     if (const int error = writeFile(userFile, written))
-        return unsavedFileMessage(userFile, saveProblem(error));
+        return unsavedMessage(userFile, error);
     loaded.reset();
     return std::nullopt;
 }

@@ -2016,6 +2016,14 @@
         <source>放假安排没有保存：%1写入后将超过1 MB，本软件将不再读取它。原有的文件没有改动。</source>
         <translation>The arrangement was not saved: %1 would grow past 1 MB, and the program would no longer read it. The file as it was is unchanged.</translation>
     </message>
+    <message>
+        <source>放假安排没有保存：%1不是文件夹，工作日安排文件无法写在其中。</source>
+        <translation>The arrangement was not saved: %1 is not a folder, so the working-day file cannot be written in it.</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：工作日安排文件是指向文件夹%1中的链接，而这个文件夹不存在。</source>
+        <translation>The arrangement was not saved: the working-day file is a link into the folder %1, which does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>

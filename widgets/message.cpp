@@ -197,7 +197,7 @@ QString unusedDaysText(const QString &path, const std::vector<ListedDay> &unused
         .arg(path, yearsText(years));
 }
 
-// %1: the file.
+// %1: the file, or the folder that stands in its way.
 const char *unsavedText(SaveProblem problem)
 {
     switch (problem) {
@@ -214,6 +214,13 @@ const char *unsavedText(SaveProblem problem)
     case SaveProblem::NotAFile:
         return QT_TRANSLATE_NOOP("WorkdayFile",
                                  "放假安排没有保存：%1不是普通文件（例如是一个文件夹）。");
+    case SaveProblem::NotAFolder:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：%1不是文件夹，工作日安排文件无法写在其中。");
+    case SaveProblem::NoFolder:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：工作日安排文件是指向文件夹%1中的链接，"
+                                 "而这个文件夹不存在。");
     case SaveProblem::TooLarge:
         return QT_TRANSLATE_NOOP("WorkdayFile",
                                  "放假安排没有保存：%1写入后将超过1 MB，本软件将不再读取它。"

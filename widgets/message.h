@@ -46,6 +46,8 @@ enum class SaveProblem {
     NoPermission,
     NoRoom,
     NotAFile, // a folder or something else that is no file stands in its place
+    NotAFolder, // a file or something else that is no folder stands in the place of one on its way
+    NoFolder, // the file is a link into a folder that is not there
     TooLarge, // the file would grow past what the program reads
     Failed,
 };

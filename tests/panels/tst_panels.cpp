@@ -1162,6 +1162,8 @@ void TestPanels::yearSaved_data()
     QTest::newRow("a link to the user's file, which stays a link")
         << QByteArray("2024-10-08\t休\t用户\n") << QByteArray()
         << "2024-10-08\t休\t用户\n" + lines2028 << true;
+    QTest::newRow("a link to nothing, the file it names made and the link kept")
+        << QByteArray() << QByteArray() << lines2028 << true;
 }
 
 // The year goes into the user's own file, made where it is missing, with all else the file in
@@ -1192,6 +1194,7 @@ void TestPanels::yearSaved()
         QVERIFY(QFile::setPermissions(linked ? linkedFile : path, permissions));
     }
     if (linked) {
+        QVERIFY(QDir().mkpath(QFileInfo(linkedFile).path()));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(QFile::link(linkedFile, path));
     }
@@ -1225,10 +1228,10 @@ void TestPanels::yearSaved()
 
 void TestPanels::savingFails_data()
 {
-    QTest::addColumn<QString>("place"); // what stands in the way: file, folder, parent
+    QTest::addColumn<QString>("place"); // what stands in the way: file, folder, parent, link
     QTest::addColumn<QByteArray>("file"); // the user's file as it was
     QTest::addColumn<int>("error"); // what the writer fails with; 0: the real writer
-    QTest::addColumn<QString>("message"); // %1: the file
+    QTest::addColumn<QString>("message"); // %1: the file, or the folder where it is named
     const QByteArray mine = "# mine\n2024-10-08\t休\t测试\n2028-03-01\t休\t旧\n";
     QTest::newRow("a full disk")
         << "file" << mine << ENOSPC
@@ -1246,7 +1249,10 @@ void TestPanels::savingFails_data()
         << "错误提示|放假安排没有保存：%1不是普通文件（例如是一个文件夹）。";
     QTest::newRow("a file in the folder's place")
         << "parent" << QByteArray("x") << 0
-        << "错误提示|放假安排没有保存：%1不是普通文件（例如是一个文件夹）。";
+        << "错误提示|放假安排没有保存：%1不是文件夹，工作日安排文件无法写在其中。";
+    QTest::newRow("a link into a folder that is not there")
+        << "link" << QByteArray() << 0
+        << "错误提示|放假安排没有保存：工作日安排文件是指向文件夹%1中的链接，而这个文件夹不存在。";
     QTest::newRow("a file that would grow past 1 MB")
         << "file" << QByteArray(int(largestScheduleFile) - 100, '#') << 0
         << "错误提示|放假安排没有保存：%1写入后将超过1 "
@@ -1267,16 +1273,23 @@ void TestPanels::savingFails()
     QFETCH(QString, message);
     const QString path = userSchedulePath();
     const QString folder = QFileInfo(path).path();
+    const QString nowhere = dataHome.filePath("nowhere");
     const auto restore = qScopeGuard([&] {
+        QFile::remove(path);
         QDir(path).removeRecursively();
         QFile::remove(folder);
         QDir().mkpath(folder);
     });
+    QString named = path;
     if (place == "folder") {
         QVERIFY(QDir().mkpath(path));
     } else if (place == "parent") {
+        named = folder;
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeFile(folder, file));
+    } else if (place == "link") {
+        named = nowhere;
+        QVERIFY(QFile::link(nowhere + "/workdays.tsv", path));
     } else {
         QVERIFY(writeFile(path, file));
     }
@@ -1285,11 +1298,13 @@ void TestPanels::savingFails()
     const std::optional<Message> failure
         = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
     QVERIFY(failure);
-    QCOMPARE(failure->title + '|' + failure->text, message.arg(path));
+    QCOMPARE(failure->title + '|' + failure->text, message.arg(named));
     if (place == "folder")
         QVERIFY(QFileInfo(path).isDir());
+    else if (place == "link")
+        QVERIFY(QFileInfo(path).isSymLink() && !QFileInfo::exists(nowhere));
     else
-        QCOMPARE(fileBytes(place == "parent" ? folder : path), file);
+        QCOMPARE(fileBytes(named), file);
     QVERIFY(files.arrangements().schedule.source(2028) == YearSource::Computed);
     // Nor is a new file left beside it.
     QCOMPARE(QDir(folder).entryList({"workdays.tsv.*"}, QDir::AllEntries | QDir::Hidden),
