@@ -64,14 +64,15 @@ struct DayFace
 };
 
 // One day of the grid: a button, so that screen readers read it as one and a click picks it.
-// The keys are the page's.
+// The keys are the page's, and so is the focus: a press does not take it, so that the day in
+// focus is always the one Enter picks, also after a press dragged off its day.
 class DayCell : public QAbstractButton
 {
 public:
     explicit DayCell(QWidget *parent)
         : QAbstractButton(parent)
     {
-        setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(Qt::NoFocus);
     }
 
     const DayFace &face() const { return shown; }
@@ -137,7 +138,9 @@ void DayCell::paintEvent(QPaintEvent *)
         painter.setPen(QPen(hasFocus() ? colours.color(QPalette::HighlightedText)
                                        : colours.color(QPalette::Highlight),
                             2));
-        painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+        // Inside the focus colour, so that the page's ground does not swallow it.
+        const qreal inset = hasFocus() ? 3 : 1;
+        painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
     }
 
     QColor textColour
@@ -185,7 +188,7 @@ QFont DayCell::markFont() const
 
 QRect DayCell::markBadge() const
 {
-    const int markWidth = std::max(13, QFontMetrics(markFont()).horizontalAdvance(markText()) + 4);
+    const int markWidth = std::max(13, QFontMetrics(markFont()).horizontalAdvance(markText()) + 6);
     return QRect(width() - markWidth - 3, 3, markWidth, 13);
 }
 

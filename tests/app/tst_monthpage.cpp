@@ -478,6 +478,11 @@ void TestMonthPage::clickPicksADay()
     QVERIFY(page);
     control<QToolButton>(*page, "nextmonth")->click();
     QCOMPARE(page->title(), "2027年3月 农历丁未年正月—二月");
+    // A press dragged off its day picks nothing, and the day in focus stays the one Enter picks.
+    QTest::mousePress(cell(*page, 20), Qt::LeftButton);
+    QTest::mouseRelease(cell(*page, 20), Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(openPage());
+    QCOMPARE(focusedDay(), "2027年3月6日 星期六");
     // A greyed day of the next month is a day as any other.
     QTest::mouseClick(cell(*page, 41), Qt::LeftButton);
     QVERIFY(!openPage());
