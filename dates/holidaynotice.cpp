@@ -285,9 +285,10 @@ struct Item
 {
     int number;
     std::string heading;
-    std::vector<std::string> festivals;
+    std::vector<std::string> festivals; // none for a festival unknown here
     bool headed; // its heading names the festival, so that it must give days off
     std::vector<Span> spans;
+    std::optional<int> daysStated; // "共9天"
 };
 
 bool isClauseEnd(char32_t character)
@@ -328,8 +329,12 @@ std::vector<Span> readSpans(std::u32string_view body)
             value = digits < 6 ? value * 10 + static_cast<int>(body[at] - U'0') : value;
         return std::pair(value, digits);
     };
+    // Dates alone before a comma are listed with the next clause's ("2月14日（周六），2月28日
+    // （周六）上班").
+    std::vector<Span> listed;
     while (at < body.size()) {
-        std::vector<Span> clause;
+        std::vector<Span> clause = std::move(listed);
+        listed.clear();
         std::u32string words;
         enum class Last { Other, Date, RangeEnd } last = Last::Other;
         bool rangePending = false;
@@ -412,15 +417,34 @@ std::vector<Span> readSpans(std::u32string_view body)
             previous = date;
             rangePending = false;
         }
+        const bool listGoesOn = at < body.size() && body[at] == U','
+            && words.find_first_not_of(U'、') == std::u32string::npos;
         ++at;
         if (const std::optional<SpanKind> kind = clauseKind(words)) {
             for (Span &span : clause) {
                 span.kind = *kind;
                 spans.push_back(std::move(span));
             }
+        } else if (listGoesOn) {
+            listed = std::move(clause);
         }
     }
     return spans;
+}
+
+// The length of the break as the item gives it: "共9天".
+std::optional<int> daysStated(std::u32string_view body)
+{
+    for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
+         at = body.find(U'共', at + 1)) {
+        std::size_t end = at + 1;
+        int days = 0;
+        for (; end < body.size() && end < at + 4 && isDigit(body[end]); ++end)
+            days = days * 10 + static_cast<int>(body[end] - U'0');
+        if (end > at + 1 && end < body.size() && body[end] == U'天')
+            return days;
+    }
+    return std::nullopt;
 }
 
 bool isItemEnd(char32_t character)
@@ -490,9 +514,11 @@ std::vector<Item> readItems(std::u32string_view text)
                   .heading = {},
                   .festivals = {},
                   .headed = false,
-                  .spans = {}};
+                  .spans = {},
+                  .daysStated = {}};
+        std::u32string_view heading;
         if (const std::optional<std::size_t> colon = headingEnd(bodyAt); colon && *colon < end) {
-            std::u32string_view heading = text.substr(bodyAt, *colon - bodyAt);
+            heading = text.substr(bodyAt, *colon - bodyAt);
             while (!heading.empty() && isBlank(heading.back()))
                 heading.remove_suffix(1);
             item.festivals = festivalsNamed(heading);
@@ -511,7 +537,13 @@ std::vector<Item> readItems(std::u32string_view text)
                 item.heading += (item.heading.empty() ? "" : "、") + festival;
         }
         item.spans = readSpans(body);
-        if (!item.festivals.empty() && (item.headed || !item.spans.empty()))
+        item.daysStated = daysStated(body);
+        // A numbered item with days is kept whatever it names, so that one for a festival
+        // unknown here ("十一：", 植树节) is refused, not dropped.
+        const bool unknown = item.festivals.empty() && starts[i].number && !item.spans.empty();
+        if (unknown)
+            item.heading = utf8(heading);
+        if (item.headed || unknown || (!item.festivals.empty() && !item.spans.empty()))
             items.push_back(std::move(item));
     }
     return items;
@@ -630,7 +662,8 @@ bool fitsYear(const std::vector<Item> &items, int year)
 // A text of the items alone may write no year at all: it is the year its dates fit, among
 // those since 2008, the first whose notice had this form (清明节, 端午节 and 中秋节 among the
 // festivals); the nearest to the one expected where several do. Dates that every year fits (no
-// weekday, no note) say nothing of the year.
+// weekday, no note) say nothing of the year; dates that none fits contradict themselves, and
+// are read as the year expected so that what contradicts it can be named.
 std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int> yearExpected)
 {
     constexpr int firstYear = 2008;
@@ -641,8 +674,10 @@ std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int>
     }
     if (fitting.size() == 1)
         return fitting.front();
+    if (fitting.empty())
+        return yearExpected;
     const bool everyYearFits = fitting.size() == std::size_t(lunar::lastYear - firstYear + 1);
-    if (fitting.empty() || everyYearFits || !yearExpected)
+    if (everyYearFits || !yearExpected)
         return std::nullopt;
     const auto distance = [&](int year) { return std::abs(year - *yearExpected); };
     std::sort(fitting.begin(), fitting.end(),
@@ -652,15 +687,18 @@ std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int>
     return fitting.front();
 }
 
-// The latest year written with a day: "2018年12月30日至2019年1月1日" in a 2019 notice.
+// The latest arrangement a year written with a day names: "2018年12月30日至2019年1月1日" in a
+// 2019 notice, and "2011年12月31日（星期六）上班" in a 元旦 item of 2012.
 std::optional<int> yearWritten(const std::vector<Item> &items)
 {
     std::optional<int> latest;
     for (const Item &item : items) {
         for (const Span &span : item.spans) {
-            for (const std::optional<int> &year : {span.first.year, span.last.year}) {
-                if (year)
-                    latest = std::max(latest.value_or(*year), *year);
+            for (const WrittenDate *date : {&span.first, &span.last}) {
+                if (!date->year)
+                    continue;
+                const int year = *date->year + (date->month == 12 && isNewYearItem(item) ? 1 : 0);
+                latest = std::max(latest.value_or(year), year);
             }
         }
     }
@@ -686,7 +724,9 @@ struct ItemDays
 };
 
 // A break takes in the weekends inside it and those next to it that no item names: the notices
-// count "与周末连休" and a 补休 after a weekend so, and list such weekends as days off.
+// count "与周末连休" and a 补休 after a weekend so, and list such weekends as days off. Where
+// the item gives the break's length ("共9天", which counts every day of it), a weekend joins
+// only within it, so that a make-up day the text lost does not lengthen the break.
 void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<CalendarDate> &named)
 {
     if (days.daysOff.empty() || days.extension)
@@ -700,9 +740,13 @@ void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<Cal
         if (free(day))
             days.daysOff.insert(day);
     }
-    for (std::optional<CalendarDate> day = first.addDays(-1); free(day); day = day->addDays(-1))
+    const auto room
+        = [&] { return !item.daysStated || days.daysOff.size() < std::size_t(*item.daysStated); };
+    for (std::optional<CalendarDate> day = first.addDays(-1); room() && free(day);
+         day = day->addDays(-1))
         days.daysOff.insert(*day);
-    for (std::optional<CalendarDate> day = last.addDays(1); free(day); day = day->addDays(1))
+    for (std::optional<CalendarDate> day = last.addDays(1); room() && free(day);
+         day = day->addDays(1))
         days.daysOff.insert(*day);
 }
 
@@ -754,9 +798,18 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     if (items.empty())
         return NoticeProblem{
             .item = 0, .heading = {}, .kind = NoticeProblemKind::NoItems, .day = {}};
+    // Refused before the year is sought: its days could not be placed in one.
+    if (const auto unknown = std::find_if(items.begin(), items.end(),
+                                          [](const Item &item) { return item.festivals.empty(); });
+        unknown != items.end())
+        return NoticeProblem{.item = unknown->number,
+                             .heading = unknown->heading,
+                             .kind = NoticeProblemKind::UnknownFestival,
+                             .day = {}};
     std::optional<int> year = yearArranged(text);
     if (!year)
         year = yearWritten(items);
+    const bool yearFound = year.has_value();
     if (!year)
         year = yearFitted(items, yearExpected);
     if (!year)
@@ -803,10 +856,10 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
             for (const CalendarDate day : spanDays(*first, *last)) {
                 const auto [at, added] = named.try_emplace(day, i, kind);
                 // The same day given off twice in one item ("9月3日放假", "9月3日至5日调休放假")
-                // says nothing new.
+                // says nothing new; a make-up day listed twice is a slip.
                 if (at->second.second != kind)
                     return problem(item, NoticeProblemKind::WorkdayInsideBreak, day);
-                if (at->second.first != i)
+                if (at->second.first != i || (!added && kind == ListedKind::MakeUpWorkday))
                     return problem(item, NoticeProblemKind::DayTwice, day);
                 (kind == ListedKind::DayOff ? days.daysOff : days.makeUpDays).insert(day);
             }
@@ -821,6 +874,12 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
             }
         }
     }
+
+    // Taken as the year expected, for want of one they fit, the items contradict nothing that
+    // can be named (as a note of the Chinese calendar): they still do not say their year.
+    if (!yearFound && !fitsYear(items, *year))
+        return NoticeProblem{
+            .item = 0, .heading = {}, .kind = NoticeProblemKind::NoYear, .day = {}};
 
     std::set<CalendarDate> namedDays;
     for (const auto &[day, entry] : named)

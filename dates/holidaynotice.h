@@ -36,12 +36,13 @@ enum class NoticeProblemKind {
     NoYear, // the text does not say which year it arranges
     YearOutOfRange, // outside the Chinese calendar's tables, lunar::firstYear to lunar::lastYear
     NoItems, // it names no festival with days
+    UnknownFestival, // an item gives days for no festival the schedule knows (“十一”, 植树节)
     NoDaysOff, // an item names a festival but no day off
     NoSuchDate, // as 2月30日
     WeekdayMismatch, // "1月1日（周四）" in a year where it is a Friday
     DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
     WorkdayInsideBreak, // a make-up working day among the days off, or one of them
-    DayTwice, // a day named in two items
+    DayTwice, // a day named in two items, or a make-up day twice in one
 };
 
 struct NoticeProblem

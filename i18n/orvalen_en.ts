@@ -942,6 +942,18 @@
         <source>本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。</source>
         <translation>The program has no arrangement for %1 yet; it can use one only with the Spring Festival in it and next to the years it has.</translation>
     </message>
+    <message>
+        <source>不知道是哪个节日</source>
+        <translation>names no festival the program knows</translation>
+    </message>
+    <message>
+        <source>第%1条：%2</source>
+        <translation>Item %1: %2</translation>
+    </message>
+    <message>
+        <source>文字太长，远超一份通知的篇幅，没有识别。</source>
+        <translation>The text is far longer than any notice; it was not read.</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <string>
@@ -166,6 +167,10 @@ constexpr int understoodTop = 3720;
 constexpr int verdictTop = 5580;
 constexpr int buttonsTop = 6435;
 
+// Far more characters than any notice has: a longer text is no notice, and reading it again at
+// every key typed would hold the dialog up.
+constexpr int longestText = 64 * 1024;
+
 } // namespace
 
 ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, SaveYear saveYear,
@@ -220,8 +225,10 @@ void ImportDialog::readText()
     notice.reset();
     understoodBox->clear();
     verdictLabel->clear();
-    const QString text = textBox->toPlainText();
-    if (!text.trimmed().isEmpty()) {
+    // The document's count takes in the paragraph end that follows its text.
+    if (textBox->document()->characterCount() - 1 > longestText) {
+        verdictLabel->setText(tr("文字太长，远超一份通知的篇幅，没有识别。"));
+    } else if (const QString text = textBox->toPlainText(); !text.trimmed().isEmpty()) {
         std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString(), expectedYear);
         if (auto *read = std::get_if<Notice>(&reading))
             showNotice(*read);
@@ -366,6 +373,9 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::NoItems:
         what = tr("没有找到任何节日的放假安排");
         break;
+    case NoticeProblemKind::UnknownFestival:
+        what = tr("不知道是哪个节日");
+        break;
     case NoticeProblemKind::NoDaysOff:
         what = tr("没有找到放假日期");
         break;
@@ -388,6 +398,8 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     }
     if (problem.item == 0)
         return what;
+    if (problem.heading.empty())
+        return tr("第%1条：%2").arg(itemNumber(problem.item), what);
     return tr("第%1条（%2）：%3")
         .arg(itemNumber(problem.item), festivalText(problem.heading), what);
 }

@@ -240,6 +240,10 @@ private slots:
     void changeNoticesChangeWhatTheyName();
     void refusals_data();
     void refusals();
+    void weekendsJoinUpToTheDaysStated_data();
+    void weekendsJoinUpToTheDaysStated();
+    void contradictionsWithoutYear_data();
+    void contradictionsWithoutYear();
     void yearOutOfRange();
 };
 
@@ -267,6 +271,24 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2026 newspaper items") << 2026 << QByteArray(notice2026) << 0;
     QTest::newRow("2026 newspaper items, 2015 expected") << 2026 << QByteArray(notice2026) << 2015;
     QTest::newRow("2027 full-width digits") << 2027 << QByteArray(notice2027) << 0;
+    // Make-up days listed with commas, where a day lost would join its weekend to the break.
+    QByteArray commas(notice2026);
+    commas.replace("2月14日（周六）、", "2月14日（周六），");
+    QTest::newRow("2026 make-up days after a comma") << 2026 << commas << 0;
+    QByteArray ascii = commas;
+    for (const auto &[wide, narrow] :
+         {std::pair("（", "("), std::pair("）", ")"), std::pair("，", ","), std::pair("：", ":"),
+          std::pair("。", ".")})
+        ascii.replace(wide, narrow);
+    QTest::newRow("2026 make-up days after an ASCII comma") << 2026 << ascii << 0;
+    // Without the title, the year is the arrangement's, not that of the December day before it.
+    QByteArray untitled2012 = QByteArray(notice2012).split('\n').mid(1).join('\n');
+    untitled2012.replace("12月31日（星期六）", "2011年12月31日（星期六）");
+    QTest::newRow("2012 without its title") << 2012 << untitled2012 << 0;
+    QByteArray untitled2023 = QByteArray(notice2023).split('\n').mid(1).join('\n');
+    untitled2023.replace("12月31日至1月2日", "2022年12月31日至1月2日");
+    QTest::newRow("2023 without its title, the range's first year written")
+        << 2023 << untitled2023 << 0;
 }
 
 void TestHolidayNotice::readsPublishedYears()
@@ -377,6 +399,10 @@ void TestHolidayNotice::refusals_data()
     QTest::newRow("day off in two items")
         << title2026 + "六、中秋节：9月25日至27日放假，共3天。\n七、国庆节：9月27日至10月3日放假。"
         << 7 << "国庆节" << NoticeProblemKind::DayTwice << "2026-09-27" << QString();
+    QTest::newRow("make-up day twice in its item")
+        << title2026 + newYear2026
+            + "二、春节：2月15日至23日放假调休，共9天。2月14日（周六）、2月14日（周六）上班。"
+        << 2 << "春节" << NoticeProblemKind::DayTwice << "2026-02-14" << QString();
     QTest::newRow("make-up day in two items")
         << title2026 + newYear2026 + "二、春节：2月15日至23日放假调休，共9天。1月4日（周日）上班。"
         << 2 << "春节" << NoticeProblemKind::DayTwice << "2026-01-04" << QString();
@@ -386,6 +412,16 @@ void TestHolidayNotice::refusals_data()
     QTest::newRow("December day of another festival")
         << title2026 + "七、国庆节：12月30日至1月1日放假。" << 7 << "国庆节"
         << NoticeProblemKind::DayOutsideYear << "2027-01-01" << QString();
+    QTest::newRow("festival unknown by its heading")
+        << title2026 + newYear2026 + spring2026
+            + "七、十一：10月1日（周四）至7日（周三）放假调休，共7天。10月10日（周六）上班。"
+        << 7 << "十一" << NoticeProblemKind::UnknownFestival << QString() << QString();
+    QTest::newRow("festival unknown")
+        << title2026 + newYear2026 + spring2026 + "八、植树节：3月12日放假。" << 8 << "植树节"
+        << NoticeProblemKind::UnknownFestival << QString() << QString();
+    QTest::newRow("festival not named")
+        << title2026 + newYear2026 + "二、3月12日放假。" << 2 << QString()
+        << NoticeProblemKind::UnknownFestival << QString() << QString();
 }
 
 void TestHolidayNotice::refusals()
@@ -409,6 +445,78 @@ void TestHolidayNotice::refusals()
                                                                             day.right(2).toInt())
                                                           .value()),
                  .written = written.toStdString()}));
+}
+
+// A break takes in the weekends next to it up to the days the item says it has, where it says.
+void TestHolidayNotice::weekendsJoinUpToTheDaysStated_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("weekend before a break of the days stated")
+        << QByteArray("二、春节：2月15日至23日放假调休，共9天。") << "2026-02-15"
+        << "2026-02-23";
+    QTest::newRow("weekend after within the days stated")
+        << QByteArray("五、端午节：6月19日放假，与周末连休，共3天。") << "2026-06-19"
+        << "2026-06-21";
+}
+
+void TestHolidayNotice::weekendsJoinUpToTheDaysStated()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+
+    const std::variant<Notice, NoticeProblem> read
+        = readNotice(("国务院办公厅关于2026年部分节假日安排的通知\n" + item).constData());
+    QVERIFY2(std::holds_alternative<Notice>(read), problemText(read).constData());
+    const QStringList days = dayLines(applyNotice(std::get<Notice>(read), {}));
+    QVERIFY(!days.isEmpty());
+    QCOMPARE(days.first().left(10), first);
+    QCOMPARE(days.last().left(10), last);
+}
+
+// Items without their year that no year fits are read as the year expected, so that what
+// contradicts that year is named; where nothing does, they still name no year.
+void TestHolidayNotice::contradictionsWithoutYear_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<NoticeProblemKind>("kind");
+    QTest::addColumn<QString>("day");
+
+    const QByteArray items2027 = QByteArray(notice2027).split('\n').mid(1).join('\n');
+    QByteArray weekday = items2027;
+    weekday.replace("１月１日（周五）", "１月１日（周四）");
+    QTest::newRow("wrong weekday")
+        << weekday << 1 << "元旦" << NoticeProblemKind::WeekdayMismatch << "2027-01-01";
+    QByteArray inside = items2027;
+    inside.replace("２月１４日（周日）上班", "２月１０日（周三）上班");
+    QTest::newRow("make-up day inside the break")
+        << inside << 2 << "春节" << NoticeProblemKind::WorkdayInsideBreak << "2027-02-10";
+    QByteArray lunarNote = items2027;
+    lunarNote.replace("农历除夕", "农历腊月二十");
+    QTest::newRow("note of the Chinese calendar no year fits")
+        << lunarNote << 0 << QString() << NoticeProblemKind::NoYear << QString();
+}
+
+void TestHolidayNotice::contradictionsWithoutYear()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, item);
+    QFETCH(QString, heading);
+    QFETCH(NoticeProblemKind, kind);
+    QFETCH(QString, day);
+
+    const std::variant<Notice, NoticeProblem> read = readNotice(text.constData(), 2027);
+    const NoticeProblem *problem = std::get_if<NoticeProblem>(&read);
+    QVERIFY(problem);
+    QCOMPARE(problem->item, item);
+    QCOMPARE(QString::fromStdString(problem->heading), heading);
+    QCOMPARE(problem->kind, kind);
+    QCOMPARE(problem->day ? isoText(*problem->day) : QString(), day);
 }
 
 void TestHolidayNotice::yearOutOfRange()

@@ -127,6 +127,9 @@ void checkProblem(const NoticeProblem &problem)
         require(problem.item == 0
                 && (problem.year < lunar::firstYear || problem.year > lunar::lastYear));
         break;
+    case NoticeProblemKind::UnknownFestival:
+        require(problem.item > 0 && !problem.day);
+        break;
     case NoticeProblemKind::NoDaysOff:
         require(problem.item > 0 && !problem.heading.empty() && !problem.day);
         break;
