@@ -1367,19 +1367,20 @@ QDialog *openImportDialog(const MainWindow &window)
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+// What the dialog shows of them.
+const QString understood2026 = QStringLiteral(
+    "2026年\n元旦：1月1日至3日放假（3天），1月4日上班\n"
+    "春节：2月15日至23日放假（9天），2月14日、28日上班\n清明节：4月4日至6日放假（3天）\n"
+    "劳动节：5月1日至5日放假（5天），5月9日上班\n端午节：6月19日至21日放假（3天）\n"
+    "中秋节：9月25日至27日放假（3天）\n国庆节：10月1日至7日放假（7天），9月20日、10月10日上班");
+
 void TestPanels::importDialogReads_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("understood");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("the 2026 notice's items")
-        << title2026 + items2026
-        << "2026年\n元旦：1月1日至3日放假（3天），1月4日上班\n"
-           "春节：2月15日至23日放假（9天），2月14日、28日上班\n清明节：4月4日至6日放假（3天）\n"
-           "劳动节：5月1日至5日放假（5天），5月9日上班\n端午节：6月19日至21日放假（3天）\n"
-           "中秋节：9月25日至27日放假（3天）\n国庆节：10月1日至7日放假（7天），9月20日、10月10日上"
-           "班"
-        << "与本软件已有的安排相同";
+        << title2026 + items2026 << understood2026 << "与本软件已有的安排相同";
     QTest::newRow("one festival otherwise than shipped, one day off")
         << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
         << "2026年\n清明节：4月8日放假（1天）\n　　原为：4月4日至6日放假（3天）"
@@ -1431,6 +1432,16 @@ void TestPanels::importDialogReads_data()
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("no year") << "一、元旦：1月1日放假，共1天。" << QString()
                              << "没有找到通知安排的是哪一年";
+    // A text of the most characters the dialog reads, and one more made of dates, as a paste of
+    // some long list would be.
+    const int longest = 64 * 1024;
+    const QString notice = title2026 + items2026;
+    QTest::newRow("a notice as long as the dialog reads")
+        << notice + QString(longest - notice.size(), ' ') << understood2026
+        << "与本软件已有的安排相同";
+    QTest::newRow("a text longer than any notice")
+        << notice + QString("1月1日、").repeated((longest - notice.size()) / 5 + 1) << QString()
+        << "文字太长，远超一份通知的篇幅，没有识别。";
 }
 
 // What the dialog read is there at a glance, festival by festival, with what it changes; while
