@@ -950,6 +950,10 @@
         <source>第%1条：%2</source>
         <translation>Item %1: %2</translation>
     </message>
+    <message>
+        <source>文字太长，远超一份通知的篇幅，没有识别。</source>
+        <translation>The text is far longer than any notice; it was not read.</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>
