@@ -19,18 +19,20 @@ Verdict<LunarConversion> convertLunarDate(std::string_view yearText, int month, 
     const LunarDate lunarDate{static_cast<int>(year->saturated()), month, leap, day};
     if (leap && lunar::leapMonth(lunarDate.year) != month)
         return {.refusals = {Refusal::NoSuchLeapMonth}};
+    // The range ends on the first day of the last year's last month: a day past it is out of the
+    // range, whatever the length of its month.
+    const CalendarDate firstOfMonth = *lunar::toDate({lunarDate.year, month, leap, 1});
+    if (CalendarDate::daysBetween(firstOfMonth, lunar::lastDay()) < day - 1)
+        return {.refusals = {Refusal::LunarDateOutOfRange}};
     if (day > *lunar::monthDays(lunarDate.year, month, leap))
         return {.refusals = {Refusal::NoThirtiethDay}};
-    // Only the end of the last year lies past the range.
-    const std::optional<CalendarDate> date = lunar::toDate(lunarDate);
-    if (!date)
-        return {.refusals = {Refusal::LunarDateOutOfRange}};
-    return {.answer = LunarConversion{lunarDate, *date}};
+    return {.answer = LunarConversion{lunarDate, *lunar::toDate(lunarDate)}};
 }
 
 Verdict<NextLunarDay> nextLunarDay(int month, bool leap, int day, CalendarDate today)
 {
-    const std::optional<LunarDate> now = lunar::fromDate(today);
+    // Before the range, the search starts where the range does.
+    const std::optional<LunarDate> now = lunar::fromDate(std::max(today, lunar::firstDay()));
     if (!now)
         return {.refusals = {Refusal::LunarDateOutOfRange}};
     // This lunar year's day may have passed; the next year's lies ahead.

@@ -785,6 +785,8 @@ void TestCalc::lunarConversion_data()
         << "2100" << 12 << false << 1 << QDate(2100, 12, 31) << Refusals{};
     QTest::newRow("past the last day")
         << "2100" << 12 << false << 2 << QDate() << Refusals{LunarDateOutOfRange};
+    QTest::newRow("三十 of the last month, past the last day")
+        << "2100" << 12 << false << 30 << QDate() << Refusals{LunarDateOutOfRange};
     QTest::newRow("1899") << "1899" << 12 << false << 30 << QDate()
                           << Refusals{LunarDateOutOfRange};
     QTest::newRow("2101") << "2101" << 1 << false << 1 << QDate() << Refusals{LunarDateOutOfRange};
@@ -851,7 +853,10 @@ void TestCalc::nextLunarDay_data()
     QTest::newRow("past the last day of the calendar")
         << QDate(2100, 12, 31) << 12 << false << 2 << "none";
     QTest::newRow("today after the calendar") << QDate(2101, 1, 1) << 1 << false << 1 << "none";
-    QTest::newRow("today before the calendar") << QDate(1900, 1, 30) << 1 << false << 1 << "none";
+    QTest::newRow("today before the calendar")
+        << QDate(1900, 1, 30) << 1 << false << 1 << "1900-01-31 1";
+    QTest::newRow("today a year before the calendar")
+        << QDate(1899, 1, 1) << 1 << false << 1 << "1900-01-31 395";
     QTest::newRow("the first day of the calendar")
         << QDate(1900, 1, 31) << 1 << false << 1 << "1900-01-31 0";
 }
