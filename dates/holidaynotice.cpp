@@ -1,5 +1,6 @@
 #include "dates/holidaynotice.h"
 
+#include "dates/festivalnames.h"
 #include "dates/lunarcalendar.h"
 #include "dates/utf8.h"
 
@@ -113,14 +114,9 @@ struct FestivalWord
     std::u32string_view word;
     std::string_view festival;
 };
-constexpr std::string_view newYear = "元旦";
-constexpr std::string_view springFestival = "春节";
-constexpr std::string_view qingming = "清明节";
-constexpr std::string_view dragonBoat = "端午节";
-constexpr std::string_view midAutumn = "中秋节";
-constexpr std::string_view nationalDay = "国庆节";
+using namespace festivalName;
 constexpr std::array festivalWords{
-    FestivalWord{U"元旦", newYear},
+    FestivalWord{U"元旦", newYearsDay},
     FestivalWord{U"春节", springFestival},
     FestivalWord{U"清明", qingming},
     FestivalWord{U"劳动节", "劳动节"},
@@ -571,7 +567,7 @@ std::optional<int> yearArranged(std::u32string_view text)
 
 bool isNewYearItem(const Item &item)
 {
-    return item.festivals.front() == newYear;
+    return item.festivals.front() == newYearsDay;
 }
 
 // Whether an item's day belongs to the arrangement of `year`: a 元旦 day may be in the December

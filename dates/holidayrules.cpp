@@ -1,5 +1,6 @@
 #include "dates/holidayrules.h"
 
+#include "dates/festivalnames.h"
 #include "dates/lunarcalendar.h"
 
 #include <algorithm>
@@ -30,13 +31,7 @@
 
 namespace {
 
-constexpr std::string_view newYearsDay = "元旦";
-constexpr std::string_view springFestival = "春节";
-constexpr std::string_view qingming = "清明节";
-constexpr std::string_view labourDay = "劳动节";
-constexpr std::string_view dragonBoat = "端午节";
-constexpr std::string_view midAutumn = "中秋节";
-constexpr std::string_view nationalDay = "国庆节";
+using namespace festivalName;
 constexpr std::string_view victoryDay = "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日";
 
 constexpr int qingmingTerm = 6; // 小寒, 大寒, 立春, 雨水, 惊蛰, 春分, 清明

@@ -1,5 +1,6 @@
 #include "dates/workdayschedule.h"
 
+#include "dates/festivalnames.h"
 #include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
 #include "dates/utf8.h"
@@ -16,12 +17,7 @@ bool isWeekend(CalendarDate date)
     return date.weekday() >= 6;
 }
 
-namespace {
-
-constexpr std::string_view newYearsDay = "元旦";
-constexpr std::string_view springFestival = "春节";
-
-} // namespace
+using namespace festivalName;
 
 int arrangementYear(const ListedDay &day)
 {
