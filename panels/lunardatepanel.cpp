@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int lunarRowTop = 315;
+constexpr int lunarRowTop = 405;
 constexpr int buttonRowTop = 735;
 constexpr int resultTop = 1200;
 const DateEntryLayout birthLayout{
