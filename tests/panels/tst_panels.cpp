@@ -1,6 +1,7 @@
 #include "app/translations.h"
 #include "app/workdayfiles.h"
 #include "dates/workdayschedule.h"
+#include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "widgets/resultlabel.h"
 
@@ -1346,20 +1347,6 @@ void TestPanels::importDialogChangesNothingUntilSaved()
     QCOMPARE(test->messages.take(), QStringList());
 }
 
-// The items of the 2026 notice as newspapers print them, written here from the shipped year.
-const QString items2026 = QStringLiteral(
-    "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。\n"
-    "二、春节：2月15日（农历腊月二十八、周日）至23日（周一）放假调休，共9天。2月14日（周六）、"
-    "2月28日（周六）上班。\n"
-    "三、清明节：4月4日（周六）至6日（周一）放假，共3天。\n"
-    "四、劳动节：5月1日（周五）至5日（周二）放假调休，共5天。5月9日（周六）上班。\n"
-    "五、端午节：6月19日（周五）至21日（周日）放假，共3天。\n"
-    "六、中秋节：9月25日（周五）至27日（周日）放假，共3天。\n"
-    "七、国庆节：10月1日（周四）至7日（周三）放假调休，共7天。9月20日（周日）、10月10日（周六）上班"
-    "。"
-    "\n");
-const QString title2026 = QStringLiteral("国务院办公厅关于2026年部分节假日安排的通知\n");
-
 QDialog *openImportDialog(const MainWindow &window)
 {
     clickOn(window, "CommandG3");
@@ -1410,6 +1397,13 @@ void TestPanels::importDialogReads_data()
     QTest::newRow("a day in two items") << title2026
             + "一、元旦：1月1日（周四）至3日（周六）放假，共3天。\n二、春节：1月3日（周六）放假，共"
               "1天。" << QString() << "第二条（春节）：2026年1月3日写了两次";
+    QTest::newRow("a heading that names no festival")
+        << title2026 + items2026.section('\n', 0, 5)
+            + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
+        << QString() << "第七条（十一）：不知道是哪个节日";
+    QTest::newRow("an item with days and no heading") << title2026
+            + "一、元旦：1月1日（周四）至3日（周六）放假，共3天。\n二、2月15日至23日放假，共9天。"
+                                                      << QString() << "第二条：不知道是哪个节日";
     QTest::newRow("no such day") << title2026 + "一、元旦：2月30日放假，共1天。" << QString()
                                  << "第一条（元旦）：没有2月30日这一天";
     QTest::newRow("中秋节 and 国庆节 in one break, as shipped, 中秋 on 10月1日")
