@@ -737,6 +737,9 @@ void TestEnglish::importDialog_data()
     QTest::newRow("a weekday that is not the date's")
         << title + "一、元旦：1月1日（周五）放假，共1天。" << QString()
         << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives";
+    QTest::newRow("a heading that names no festival")
+        << title + "七、十一：10月1日（周四）至7日（周三）放假调休，共7天。" << QString()
+        << "Item 7 (十一): names no festival the program knows";
 }
 
 // The dialog's list, verdict and refusals in English, a day and several.
