@@ -275,7 +275,9 @@ void ImportDialog::showNotice(const Notice &read)
             return std::find(groups.begin(), groups.end(), std::vector<std::string>{festival});
         };
         // The one the notice names first heads the line.
-        const auto [first, second] = std::minmax(group("中秋节"), group("国庆节"));
+        const auto midAutumn = group("中秋节");
+        const auto nationalDay = group("国庆节");
+        const auto [first, second] = std::minmax(midAutumn, nationalDay);
         first->push_back(second->front());
         groups.erase(second);
     }
