@@ -911,47 +911,31 @@ void TestApp::disclaimer()
 void TestApp::captionsAreNotClipped()
 {
     MainWindow &w = *window;
-    const std::pair<const char *, const char *> widestResults[] = {
-        {"LabelB5", "今天已经超过9999年12月31日3615900天"},
-        {"resultM", "9999年12月31日在9999年12月30日之后3615900天"},
-        {"resultW", "今天之后2147483647天是9999年12月31日  星期三"},
-        {"resultH", "9999年12月31日  之前-2147483648天是\n9999年12月31日  星期三"},
-        {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5493天，休息日2542天。"},
-        {"resultB2", "相差9899年11个月30天（共516557周6天）"},
-        {"resultM2", "相差9899年11个月30天（共516557周6天）"},
-        {"LabelT5", "农历甲辰年闰腊月三十 冬至"},
-        {"Labellunarform", "农历闰腊月三十"},
-        {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
-        {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
-        {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
-        {"resultL", "农历闰腊月三十下一次是2100年12月31日，星期三，还有384天。"},
-        {"resultL2", "2100年12月31日出生（农历甲辰年闰腊月三十），今天周岁200岁，虚岁201岁。"},
-    };
     // Every panel in view once, as its running text is fitted to the face when it comes into view.
     for (const PanelRow &row : panelTable())
         clickOn(w, row.selector);
-    for (const auto &[label, text] : widestResults)
-        control<QLabel>(w, label)->setText(QString::fromUtf8(text));
-    // The longest statutory line names every festival, with totals of hundreds of days, and is
-    // fitted to its label as it is shown.
-    clickOn(w, "workday");
-    calculate(w,
-              {{"TextG1", "2004"},
-               {"TextG2", "1"},
-               {"TextG3", "1"},
-               {"Text2G1", "2100"},
-               {"Text2G2", "12"},
-               {"Text2G3", "31"}},
-              "CommandG1");
-    // The import dialog, with the widest of its verdicts.
-    clickOn(w, "CommandG3");
-    auto *dialog = control<QDialog>(w, "importdialog");
-    control<QLabel>(*dialog, "LabelI3")
-        ->setText(
+    const QStringList clipped = clippedAtTheWidest(
+        w,
+        {
+            {"LabelB5", "今天已经超过9999年12月31日3615900天"},
+            {"resultM", "9999年12月31日在9999年12月30日之后3615900天"},
+            {"resultW", "今天之后2147483647天是9999年12月31日  星期三"},
+            {"resultH", "9999年12月31日  之前-2147483648天是\n9999年12月31日  星期三"},
+            {"resultG", "2004年12月31日至2026年12月30日共8035天，其中工作日5493天，休息日2542天。"},
+            {"resultB2", "相差9899年11个月30天（共516557周6天）"},
+            {"resultM2", "相差9899年11个月30天（共516557周6天）"},
+            {"LabelT5", "农历甲辰年闰腊月三十 冬至"},
+            {"Labellunarform", "农历闰腊月三十"},
+            {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
+            {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
+            {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
+            {"resultL", "农历闰腊月三十下一次是2100年12月31日，星期三，还有384天。"},
+            {"resultL2", "2100年12月31日出生（农历甲辰年闰腊月三十），今天周岁200岁，虚岁201岁。"},
+        },
+        // The widest of the import dialog's verdicts.
+        QStringLiteral(
             "第十条（中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日）：2026年12月31日在放假"
-            "期间，不能调休上班");
-    const QStringList clipped = clippedCaptions(w);
-    dialog->reject();
+            "期间，不能调休上班"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 

@@ -622,48 +622,33 @@ void TestEnglish::captionsAreNotClipped()
         const QStringList clipped = clippedCaptions(w).filter(QStringLiteral("tishi"));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
-    const std::pair<const char *, const char *> widestResults[] = {
-        {"LabelB5", "31 December 9999 is 3615900 days from today."},
-        {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
-        {"resultM", "30 September 9999 is 3615900 days before 31 December 9999."},
-        {"resultM2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
-        {"resultW", "2147483647 days after today is 30 September 9999, Wednesday"},
-        {"resultH", "-2147483648 days before 30 September 9999 is\n30 September 9999, Wednesday"},
-        {"resultG",
-         "From 30 September 2004 to 30 December 2026: 8035 days, 5493 working and "
-         "2542 rest days."},
-        {"LabelT5", "Lunar Bingchen leap 12/30 Awakening of Insects"},
-        {"Labellunarform", "Lunar leap 12/30"},
-        {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
-        {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
-        {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
-        {"resultL", "The next Lunar leap 12/30 is Wednesday, 30 September 2100, in 384 days."},
-        {"resultL2",
-         "Born 30 September 2100 (Lunar Bingchen leap 12/30): 200 years old today, nominal age "
-         "201."},
-    };
-    for (const auto &[label, text] : widestResults)
-        control<QLabel>(w, label)->setText(QString::fromUtf8(text));
-    // The longest statutory line names every festival, with totals of hundreds of days, and is
-    // fitted to its label as it is shown.
-    clickOn(w, "workday");
-    calculate(w,
-              {{"TextG1", "2004"},
-               {"TextG2", "1"},
-               {"TextG3", "1"},
-               {"Text2G1", "2100"},
-               {"Text2G2", "12"},
-               {"Text2G3", "31"}},
-              "CommandG1");
-    // The import dialog, with the widest of its verdicts.
-    clickOn(w, "CommandG3");
-    auto *dialog = control<QDialog>(w, "importdialog");
-    control<QLabel>(*dialog, "LabelI3")
-        ->setText("Item 10 (the 70th anniversary of victory in the War of Resistance against "
-                  "Japanese Aggression and the World Anti-Fascist War): 31 December 2026 lies "
-                  "within the days off and cannot be a make-up working day");
-    const QStringList clipped = clippedCaptions(w);
-    dialog->reject();
+    const QStringList clipped = clippedAtTheWidest(
+        w,
+        {
+            {"LabelB5", "31 December 9999 is 3615900 days from today."},
+            {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
+            {"resultM", "30 September 9999 is 3615900 days before 31 December 9999."},
+            {"resultM2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
+            {"resultW", "2147483647 days after today is 30 September 9999, Wednesday"},
+            {"resultH",
+             "-2147483648 days before 30 September 9999 is\n30 September 9999, Wednesday"},
+            {"resultG",
+             "From 30 September 2004 to 30 December 2026: 8035 days, 5493 working and "
+             "2542 rest days."},
+            {"LabelT5", "Lunar Bingchen leap 12/30 Awakening of Insects"},
+            {"Labellunarform", "Lunar leap 12/30"},
+            {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+            {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+            {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+            {"resultL", "The next Lunar leap 12/30 is Wednesday, 30 September 2100, in 384 days."},
+            {"resultL2",
+             "Born 30 September 2100 (Lunar Bingchen leap 12/30): 200 years old today, nominal age "
+             "201."},
+        },
+        // The widest of the import dialog's verdicts.
+        QStringLiteral("Item 10 (the 70th anniversary of victory in the War of Resistance against "
+                       "Japanese Aggression and the World Anti-Fascist War): 31 December 2026 lies "
+                       "within the days off and cannot be a make-up working day"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 

@@ -516,3 +516,27 @@ QString misbrokenAnswer(const MainWindow &window, const char *label, const QStri
     }
     return clippedCaptions(window).filter(QStringLiteral("%1 needs").arg(label)).join(u';');
 }
+
+QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
+                               const QString &importVerdict)
+{
+    for (const auto &[label, text] : results)
+        control<QLabel>(window, label)->setText(QString::fromUtf8(text));
+    // The longest statutory line names every festival, with totals of hundreds of days, and is
+    // fitted to its label as it is shown.
+    clickOn(window, "workday");
+    calculate(window,
+              {{"TextG1", "2004"},
+               {"TextG2", "1"},
+               {"TextG3", "1"},
+               {"Text2G1", "2100"},
+               {"Text2G2", "12"},
+               {"Text2G3", "31"}},
+              "CommandG1");
+    clickOn(window, "CommandG3");
+    auto *dialog = control<QDialog>(window, "importdialog");
+    control<QLabel>(*dialog, "LabelI3")->setText(importVerdict);
+    const QStringList clipped = clippedCaptions(window);
+    dialog->reject();
+    return clipped;
+}

@@ -73,6 +73,11 @@ QStringList defaultButtons(const MainWindow &window);
 bool holidayMenuEnabled(const MainWindow &window);
 // Every caption, menu item and label text that does not fit its control, with the room it needs.
 QStringList clippedCaptions(const MainWindow &window);
+// The same with the window at its widest: each result label holding the given text, the
+// working-day panel's longest statutory line, and the import dialog open with the given verdict.
+using WidestTexts = std::initializer_list<std::pair<const char *, const char *>>;
+QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
+                               const QString &importVerdict);
 // Shows the window and makes it the active one, so that shortcuts and Enter reach it.
 bool showActive(MainWindow &window);
 
