@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "calc/span.h"
 #include "dates/lunarcalendar.h"
-#include "dates/workdayschedule.h"
+#include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "dates/calendardate.h"
 #include "dates/dateboxes.h"
 #include "dates/verdict.h"
-#include "dates/workdayschedule.h"
+#include "workdays/workdayschedule.h"
 
 #include <cstdint>
 #include <optional>

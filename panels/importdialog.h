@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dates/holidaynotice.h"
-#include "dates/workdayschedule.h"
 #include "widgets/message.h"
+#include "workdays/holidaynotice.h"
+#include "workdays/workdayschedule.h"
 
 #include <QDialog>
 

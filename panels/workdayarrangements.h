@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dates/workdayschedule.h"
 #include "widgets/message.h"
+#include "workdays/workdayschedule.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dates/refusal.h"
-#include "dates/workdayschedule.h"
+#include "workdays/workdayschedule.h"
 
 #include <QString>
 

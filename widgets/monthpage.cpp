@@ -1,9 +1,9 @@
 #include "widgets/monthpage.h"
 
 #include "dates/lunarcalendar.h"
-#include "dates/workdayschedule.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
+#include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

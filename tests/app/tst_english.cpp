@@ -3,12 +3,12 @@
 
 #include "app/paneltable.h"
 #include "app/translations.h"
-#include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
 #include "widgets/datetexts.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
+#include "workdays/holidayrules.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,9 +2,9 @@
 // leaves in the entry and its panel.
 
 #include "app/translations.h"
-#include "dates/workdayschedule.h"
 #include "tests/support/windowtest.h"
 #include "widgets/monthpage.h"
+#include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

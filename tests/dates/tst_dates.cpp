@@ -3,8 +3,8 @@
 #include "dates/dateentryrules.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
-#include "dates/workdayschedule.h"
 #include "tests/support/verdicttext.h"
+#include "workdays/workdayschedule.h"
 
 #include <QDate>
 #include <QFile>

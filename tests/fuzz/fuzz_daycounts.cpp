@@ -10,9 +10,9 @@
 #include "calc/daystotoday.h"
 #include "calc/workdays.h"
 #include "dates/dateentryrules.h"
-#include "dates/holidayrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/holidayrules.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,12 +4,12 @@
 // refusal names what the window needs to word it, and applying the notice to the year the
 // program has changes the festivals it names and nothing else.
 
-#include "dates/holidaynotice.h"
-#include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
 #include "dates/utf8.h"
-#include "dates/workdayschedule.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/holidaynotice.h"
+#include "workdays/holidayrules.h"
+#include "workdays/workdayschedule.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // of working days up to it and of statutory holidays among the rest days against a walk over
 // those days.
 
-#include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
-#include "dates/workdayschedule.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/holidayrules.h"
+#include "workdays/workdayschedule.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,13 +8,14 @@ set -euo pipefail
 cd "$1"
 declare -A may=(
     [dates]=""
-    [calc]="dates"
-    [widgets]="dates calc"
-    [panels]="widgets calc dates"
+    [workdays]="dates"
+    [calc]="workdays dates"
+    [widgets]="dates workdays calc"
+    [panels]="widgets calc workdays dates"
     [holidays]="widgets dates"
-    [app]="dates calc widgets panels holidays"
+    [app]="dates workdays calc widgets panels holidays"
 )
-ours="dates calc widgets panels holidays app bench tests"
+ours="dates workdays calc widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do

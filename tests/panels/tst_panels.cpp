@@ -1,9 +1,9 @@
 #include "app/translations.h"
 #include "app/workdayfiles.h"
-#include "dates/workdayschedule.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "widgets/resultlabel.h"
+#include "workdays/workdayschedule.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dates/calendardate.h"
-#include "dates/workdayschedule.h"
+#include "workdays/workdayschedule.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
-#include "dates/holidaynotice.h"
-#include "dates/workdayschedule.h"
+#include "workdays/holidaynotice.h"
+#include "workdays/workdayschedule.h"
 
 #include <QDate>
 #include <QStringList>

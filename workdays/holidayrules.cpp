@@ -1,7 +1,7 @@
-#include "dates/holidayrules.h"
+#include "workdays/holidayrules.h"
 
-#include "dates/festivalnames.h"
 #include "dates/lunarcalendar.h"
+#include "workdays/festivalnames.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "dates/workdayschedule.h"
+#include "workdays/workdayschedule.h"
 
-#include "dates/festivalnames.h"
-#include "dates/holidayrules.h"
 #include "dates/lunarcalendar.h"
 #include "dates/utf8.h"
+#include "workdays/festivalnames.h"
+#include "workdays/holidayrules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "dates/holidayrules.h"
-#include "dates/workdayschedule.h"
+#include "workdays/holidayrules.h"
+#include "workdays/workdayschedule.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "dates/holidaynotice.h"
+#include "workdays/holidaynotice.h"
 
-#include "dates/festivalnames.h"
 #include "dates/lunarcalendar.h"
 #include "dates/utf8.h"
+#include "workdays/festivalnames.h"
 
 #include <algorithm>
 #include <array>
