@@ -19,7 +19,7 @@ struct WorkdayFileReading
 {
     QString path; // as the system writes the name
     std::optional<FileProblem> unread; // why the file went unread, where it did
-    ScheduleReading reading; // the lines it skipped, or why it refused the whole file
+    ScheduleReading reading; // as read: its days, the lines it skipped, or why it was refused
     std::vector<ListedDay> unusedDays; // outside the covered years, in the file's order
 };
 
