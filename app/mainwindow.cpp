@@ -128,15 +128,7 @@ void MainWindow::createUi(const Clock &clock)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     workDate = new WorkDate(clock.now().dateWithinRange(), this);
-    const PanelServices services{
-        clock,
-        *workDate,
-        messageShower(),
-        {[this]() -> const WorkdayArrangements & { return workdayFiles.arrangements(); },
-         [this](int year, const std::vector<ListedDay> &days, CalendarDate imported) {
-             return workdayFiles.saveYear(year, days, imported);
-         }},
-        client};
+    const PanelServices services{clock, *workDate, messageShower(), workdayStore, client};
     auto *group = new QButtonGroup(this);
     for (const PanelRow &row : panelTable()) {
         auto *selector = addControl<QPushButton>(

@@ -10,9 +10,9 @@
 // date is kept apart from the panels, made before them, and set by the clock panel; the
 // working-day arrangements, with the user's own file, are read the first time a panel asks.
 
-#include "app/workdayfiles.h"
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
+#include "store/workdaystore.h"
 #include "widgets/message.h"
 
 #include <QHash>
@@ -76,7 +76,7 @@ private:
     QHash<QObject *, QString> hints;
 
     WorkDate *workDate = nullptr;
-    WorkdayFiles workdayFiles;
+    WorkdayStore workdayStore;
     ClockPanel *clockPanel = nullptr;
     QPushButton *exitButton = nullptr;
     QLabel *workDateLabel = nullptr;

@@ -2,7 +2,7 @@
 
 #include "dates/clock.h"
 #include "panels/workdate.h"
-#include "panels/workdayarrangements.h"
+#include "store/workdaystore.h"
 #include "widgets/message.h"
 #include "widgets/monthpage.h"
 
@@ -48,14 +48,14 @@ struct PanelServices
     const Clock &clock;
     WorkDate &workDate;
     ShowMessage showMessage;
-    WorkdaySource workdays;
+    WorkdayStore &workdays;
     QWidget *parent;
 
     // What the month pages of the panels' date entries show besides their days.
     MonthPageSources monthPages() const
     {
-        return {workDate.source(), [source = workdays]() -> const WorkdaySchedule & {
-                    return source.arrangements().schedule;
+        return {workDate.source(), [&store = workdays]() -> const WorkdaySchedule & {
+                    return store.arrangements().schedule;
                 }};
     }
 };

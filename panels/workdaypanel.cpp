@@ -54,12 +54,12 @@ constexpr int lunarTop = result2Top + 540;
 
 } // namespace
 
-WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
+WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdayStore &workdays,
                            MonthPageSources pages, QWidget *parent)
     : Panel(tr("工作日计算"), parent)
     , workDate(std::move(workDate))
     , showMessage(std::move(showMessage))
-    , workdays(std::move(workdays))
+    , workdays(workdays)
     , startDate(this, tr("开始日期"), startLayout, pages)
     , endDate(this, tr("结束日期"), endLayout, std::move(pages))
 {
@@ -138,8 +138,10 @@ void WorkdayPanel::showing()
     if (arrangements)
         return;
     useArrangements();
-    if (arrangements->fileMessage)
-        showMessage(*arrangements->fileMessage);
+    if (!arrangements->fileReading)
+        return;
+    if (const std::optional<Message> message = workdayFileMessage(*arrangements->fileReading))
+        showMessage(*message);
 }
 
 // An answer on show never contradicts the arrangements the panel names.
@@ -158,8 +160,11 @@ void WorkdayPanel::importArrangement()
     // Each year's notice comes out late in the year before.
     auto *dialog = new ImportDialog(
         arrangements->schedule, workDate().year() + 1,
-        [this](int year, const std::vector<ListedDay> &days) {
-            return workdays.saveYear(year, days, workDate());
+        [this](int year, const std::vector<ListedDay> &days) -> std::optional<Message> {
+            if (const std::optional<SaveFailure> failure
+                = workdays.saveYear(year, days, workDate()))
+                return unsavedFileMessage(*failure);
+            return std::nullopt;
         },
         showMessage, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

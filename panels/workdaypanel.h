@@ -2,7 +2,6 @@
 
 #include "dates/clock.h"
 #include "panels/panel.h"
-#include "panels/workdayarrangements.h"
 #include "widgets/dateentry.h"
 
 #include <functional>
@@ -23,7 +22,7 @@ class WorkdayPanel : public Panel
     Q_OBJECT
 
 public:
-    WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdaySource workdays,
+    WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, WorkdayStore &workdays,
                  MonthPageSources pages, QWidget *parent = nullptr);
 
     // The search's button while the focus is in its row, the count's otherwise.
@@ -55,7 +54,7 @@ private:
 
     const WorkDateSource workDate;
     const ShowMessage showMessage;
-    const WorkdaySource workdays;
+    WorkdayStore &workdays;
     const WorkdayArrangements *arrangements = nullptr;
     bool focusInCountRow = false;
     bool focusInEndRow = false;

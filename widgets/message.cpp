@@ -247,20 +247,20 @@ void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)
         show(refusalMessage(refusal));
 }
 
-std::optional<Message> workdayFileMessage(const QString &path, std::optional<FileProblem> unread,
-                                          const ScheduleReading &reading,
-                                          const std::vector<ListedDay> &unusedDays)
+std::optional<Message> workdayFileMessage(const WorkdayFileReading &file)
 {
+    const QString &path = file.path;
+    const ScheduleReading &reading = file.reading;
     QStringList parts;
-    if (unread) {
-        parts << fileWords(unreadText(*unread)).arg(path);
+    if (file.unread) {
+        parts << fileWords(unreadText(*file.unread)).arg(path);
     } else if (reading.fileProblem) {
         parts << fileWords(refusedFileText(*reading.fileProblem)).arg(path);
     } else {
         if (reading.errorCount > 0)
             parts << skippedLinesText(path, reading);
-        if (!unusedDays.empty())
-            parts << unusedDaysText(path, unusedDays);
+        if (!file.unusedDays.empty())
+            parts << unusedDaysText(path, file.unusedDays);
     }
     if (parts.isEmpty())
         return std::nullopt;
@@ -268,8 +268,8 @@ std::optional<Message> workdayFileMessage(const QString &path, std::optional<Fil
                    QCoreApplication::translate("Refusals", errorTitle)};
 }
 
-Message unsavedFileMessage(const QString &path, SaveProblem problem)
+Message unsavedFileMessage(const SaveFailure &failure)
 {
-    return {fileWords(unsavedText(problem)).arg(path),
+    return {fileWords(unsavedText(failure.problem)).arg(failure.path),
             QCoreApplication::translate("Refusals", errorTitle)};
 }

@@ -10,12 +10,13 @@ declare -A may=(
     [dates]=""
     [workdays]="dates"
     [calc]="workdays dates"
-    [widgets]="dates workdays calc"
-    [panels]="widgets calc workdays dates"
+    [store]="workdays dates"
+    [widgets]="dates workdays calc store"
+    [panels]="widgets store calc workdays dates"
     [holidays]="widgets dates"
-    [app]="dates workdays calc widgets panels holidays"
+    [app]="dates workdays calc store widgets panels holidays"
 )
-ours="dates workdays calc widgets panels holidays app bench tests"
+ours="dates workdays calc store widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do

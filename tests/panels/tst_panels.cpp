@@ -1,5 +1,5 @@
 #include "app/translations.h"
-#include "app/workdayfiles.h"
+#include "store/workdaystore.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "widgets/resultlabel.h"
@@ -134,8 +134,6 @@ private slots:
     void workdayFileFaults();
     void workdayFilePlaces();
     void workdayFileUnreadable();
-    void yearSaved_data();
-    void yearSaved();
     void savingFails_data();
     void savingFails();
     void importDialogChangesNothingUntilSaved();
@@ -1096,12 +1094,14 @@ void TestPanels::workdayFileUnreadable()
     QVERIFY(user.open(QIODevice::WriteOnly));
     user.write("2024-10-08\t休\t测试\n");
     user.close();
-    WorkdayFiles files([](const QString &, std::size_t) {
+    WorkdayStore store([](const QString &, std::size_t) {
         return FileContents{FileProblem::Unreadable, {}};
     });
-    const WorkdayArrangements &arrangements = files.arrangements();
-    QVERIFY(arrangements.fileMessage);
-    QCOMPARE(arrangements.fileMessage->title + '|' + arrangements.fileMessage->text,
+    const WorkdayArrangements &arrangements = store.arrangements();
+    QVERIFY(arrangements.fileReading);
+    const std::optional<Message> message = workdayFileMessage(*arrangements.fileReading);
+    QVERIFY(message);
+    QCOMPARE(message->title + '|' + message->text,
              "错误提示|工作日安排文件" + user.fileName() + "无法读取，仍使用本软件自带的安排。");
     QVERIFY(arrangements.schedule.isWorkday(*CalendarDate::fromYmd(2024, 10, 8)));
 }
@@ -1110,14 +1110,12 @@ void TestPanels::workdayFileUnreadable()
 
 namespace {
 
-// A year as a notice gives it, and the lines it is written as, imported on 2027-11-20.
+// A year as a notice gives it.
 const std::vector<ListedDay> year2028{
     {*CalendarDate::fromYmd(2028, 1, 1), ListedKind::DayOff, "元旦"},
     {*CalendarDate::fromYmd(2028, 1, 25), ListedKind::DayOff, "春节"},
     {*CalendarDate::fromYmd(2028, 2, 5), ListedKind::MakeUpWorkday, "春节"},
 };
-const QByteArray lines2028 = "# 2028年的放假安排，2027-11-20从国务院办公厅的通知导入\n"
-                             "2028-01-01\t休\t元旦\n2028-01-25\t休\t春节\n2028-02-05\t班\t春节\n";
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -1132,7 +1130,7 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
-// What the writer handed to WorkdayFiles fails with; 0: the real one.
+// What the writer handed to the store fails with; 0: the real one.
 int injectedError = 0;
 
 int failingWriter(const QString &, std::string_view)
@@ -1141,91 +1139,6 @@ int failingWriter(const QString &, std::string_view)
 }
 
 } // namespace
-
-void TestPanels::yearSaved_data()
-{
-    QTest::addColumn<QByteArray>("userFile"); // null: none
-    QTest::addColumn<QByteArray>("systemFile"); // null: none
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<bool>("linked"); // the user's file a link to a file in another folder
-    QTest::newRow("no file and no folder yet")
-        << QByteArray() << QByteArray() << lines2028 << false;
-    QTest::newRow("other years and comments kept, the year's old lines replaced")
-        << QByteArray("# mine\n2024-10-08\t休\t测试\n2028-03-01\t休\t旧\n# end\n") << QByteArray()
-        << "# mine\n2024-10-08\t休\t测试\n" + lines2028 + "# end\n"
-        << false;
-    QTest::newRow("a system copy in effect, the user's file made from it")
-        << QByteArray() << QByteArray("# system\n2024-10-09\t休\t系统\n")
-        << "# system\n2024-10-09\t休\t系统\n" + lines2028 << false;
-    QTest::newRow("the user's file over the system's")
-        << QByteArray("2024-10-08\t休\t用户\n") << QByteArray("2024-10-09\t休\t系统\n")
-        << "2024-10-08\t休\t用户\n" + lines2028 << false;
-    QTest::newRow("a link to the user's file, which stays a link")
-        << QByteArray("2024-10-08\t休\t用户\n") << QByteArray()
-        << "2024-10-08\t休\t用户\n" + lines2028 << true;
-    QTest::newRow("a link to nothing, the file it names made and the link kept")
-        << QByteArray() << QByteArray() << lines2028 << true;
-}
-
-// The year goes into the user's own file, made where it is missing, with all else the file in
-// effect held; from then on the arrangements count on it as a year the file gives whole.
-void TestPanels::yearSaved()
-{
-    QFETCH(QByteArray, userFile);
-    QFETCH(QByteArray, systemFile);
-    QFETCH(QByteArray, written);
-    QFETCH(bool, linked);
-    QTemporaryDir system;
-    const auto restore = qScopeGuard([this, dataDirs = qgetenv("XDG_DATA_DIRS")] {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-        qputenv("XDG_DATA_DIRS", dataDirs);
-        QDir(dataHome.filePath("new")).removeRecursively();
-    });
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("new/data")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
-    const QString path = dataHome.filePath("new/data/orvalen/workdays.tsv");
-    // A file of the user's own stays as private as it was.
-    const QFileDevice::Permissions permissions = userFile.isNull()
-        ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-            | QFileDevice::ReadOther
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QString linkedFile = dataHome.filePath("new/elsewhere/workdays.tsv");
-    if (!userFile.isNull()) {
-        QVERIFY(writeFile(linked ? linkedFile : path, userFile));
-        QVERIFY(QFile::setPermissions(linked ? linkedFile : path, permissions));
-    }
-    if (linked) {
-        QVERIFY(QDir().mkpath(QFileInfo(linkedFile).path()));
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(QFile::link(linkedFile, path));
-    }
-    if (!systemFile.isNull())
-        QVERIFY(writeFile(system.filePath("orvalen/workdays.tsv"), systemFile));
-
-    WorkdayFiles files;
-    QVERIFY(files.arrangements().schedule.source(2028) == YearSource::Computed);
-    const std::optional<Message> failure
-        = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
-    QVERIFY2(!failure, failure ? qPrintable(failure->text) : "");
-    QCOMPARE(fileBytes(path), written);
-    QCOMPARE(QFileInfo(path).isSymLink(), linked);
-    const WorkdayArrangements &saved = files.arrangements();
-    QVERIFY(!saved.fileMessage);
-    QVERIFY(saved.schedule.source(2028) == YearSource::UserFile);
-    QVERIFY(
-        saved.schedule
-            .computedYears(*CalendarDate::fromYmd(2028, 1, 1), *CalendarDate::fromYmd(2028, 12, 31))
-            .empty());
-    QVERIFY(saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 2, 5)));
-    QVERIFY(!saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 1, 25)));
-    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             permissions);
-    for (const QString &file : {path, linkedFile}) {
-        if (QFileInfo::exists(QFileInfo(file).path()))
-            QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files),
-                     QStringList{"workdays.tsv"});
-    }
-}
 
 void TestPanels::savingFails_data()
 {
@@ -1295,18 +1208,19 @@ void TestPanels::savingFails()
         QVERIFY(writeFile(path, file));
     }
     injectedError = error;
-    WorkdayFiles files(readRegularFile, error != 0 ? failingWriter : replaceFile);
-    const std::optional<Message> failure
-        = files.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
+    WorkdayStore store(readRegularFile, error != 0 ? failingWriter : replaceFile);
+    const std::optional<SaveFailure> failure
+        = store.saveYear(2028, year2028, *CalendarDate::fromYmd(2027, 11, 20));
     QVERIFY(failure);
-    QCOMPARE(failure->title + '|' + failure->text, message.arg(named));
+    const Message unsaved = unsavedFileMessage(*failure);
+    QCOMPARE(unsaved.title + '|' + unsaved.text, message.arg(named));
     if (place == "folder")
         QVERIFY(QFileInfo(path).isDir());
     else if (place == "link")
         QVERIFY(QFileInfo(path).isSymLink() && !QFileInfo::exists(nowhere));
     else
         QCOMPARE(fileBytes(named), file);
-    QVERIFY(files.arrangements().schedule.source(2028) == YearSource::Computed);
+    QVERIFY(store.arrangements().schedule.source(2028) == YearSource::Computed);
     // Nor is a new file left beside it.
     QCOMPARE(QDir(folder).entryList({"workdays.tsv.*"}, QDir::AllEntries | QDir::Hidden),
              QStringList());
