@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -160,6 +161,8 @@ private slots:
     void ages();
     void lunarDayRefusals_data();
     void lunarDayRefusals();
+    void refusalsAreToldApartByCode_data();
+    void refusalsAreToldApartByCode();
     void lunarDayEnterAndHolidays();
 
     void pasteTooLongIsRefused_data();
@@ -1920,6 +1923,24 @@ void chooseLunarDate(const QObject &window, const QString &year, int month, bool
     control<QComboBox>(window, "ComboL3")->setCurrentIndex(day - 1);
 }
 
+// A language in which the refusals that name as many values read alike.
+class AlikeRefusals : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "Refusals") != 0)
+            return {};
+        const QString source = QString::fromUtf8(sourceText);
+        QString words = QStringLiteral("refused");
+        for (int value = 1; source.contains(QStringLiteral("%%1").arg(value)); ++value)
+            words += QStringLiteral(" %%1").arg(value);
+        return words;
+    }
+};
+
 QString chosenLunarDate(const QObject &window)
 {
     return textOf(window, "TextL1") + " "
@@ -2138,6 +2159,52 @@ void TestPanels::lunarDayRefusals()
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "resultL"), answer);
     QCOMPARE(textOf(w, "resultL2"), age);
+}
+
+void TestPanels::refusalsAreToldApartByCode_data()
+{
+    QTest::addColumn<QString>("button");
+    // year/month/day of the lunar date, 闰 before a leap month; or the start and end of a count
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("shown"); // <file>: the user's working-day file
+    QTest::newRow("no leap month") << "CommandL1"
+                                   << "2027/闰3/8"
+                                   << "refused|refused 2027 三月";
+    QTest::newRow("no 30th") << "CommandL1"
+                             << "2023/闰2/30"
+                             << "refused|refused 2023 闰二月";
+    QTest::newRow("outside the lunar calendar") << "CommandL1"
+                                                << "1899/12/1"
+                                                << "refused|refused 1900年正月初一 2100年腊月初一";
+    QTest::newRow("outside the working-day arrangements")
+        << "CommandG1"
+        << "2101/1/1"
+        << "refused|refused 2004年1月1日 2100年12月31日 <file>";
+}
+
+// A panel fills the values into a refusal's words by its code: in a language where refusals read
+// alike, each still names its own.
+void TestPanels::refusalsAreToldApartByCode()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, date);
+    QFETCH(QString, shown);
+    AlikeRefusals alike;
+    QCoreApplication::installTranslator(&alike);
+    const auto restore = qScopeGuard([&alike] { QCoreApplication::removeTranslator(&alike); });
+    MainWindow &w = test->window;
+    const QStringList parts = date.split('/');
+    if (button == "CommandL1") {
+        clickOn(w, "lunarday");
+        chooseLunarDate(w, parts[0], QString(parts[1]).remove("闰").toInt(),
+                        parts[1].startsWith("闰"), parts[2].toInt());
+    } else {
+        clickOn(w, "workday");
+        typeDate(w, date, "TextG1", "TextG2", "TextG3");
+        typeDate(w, date, "Text2G1", "Text2G2", "Text2G3");
+    }
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(test->messages.take(), QStringList{shown.replace("<file>", userSchedulePath())});
 }
 
 // Enter answers the birth date while the focus is in its row, the lunar date otherwise; holidays
