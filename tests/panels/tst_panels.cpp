@@ -2017,6 +2017,14 @@ void TestPanels::refusals_data()
         "Working day 10 after 17 June 2007 is Friday, 29 June 2007."};
     const QString countInvalidInEnglish = "Invalid input|The number of working days must be a "
                                           "whole number of 1 or more. Please check!";
+    const QString outsideInEnglish = "Out of range|Working days can only be counted from 1 January "
+                                     "2004 to 31 December 2100 (the years whose holidays are "
+                                     "published or can be estimated by the rules in force); the "
+                                     "arrangements of other years can go into "
+        + userSchedulePath() + ".";
+    QTest::newRow("working days: search past the covered years, English")
+        << Language::English << workdaySearchInEnglish << QStringList()
+        << workdays("2100/12/30", "2100/12/30", "5") << QStringList{outsideInEnglish} << BoxTexts();
     QTest::newRow("working days: count 0, English")
         << Language::English << workdaySearchInEnglish << QStringList()
         << workdays("2024/1/1", "2024/1/1", "0") << QStringList{countInvalidInEnglish}
