@@ -4,7 +4,7 @@
 #include "app/paneltable.h"
 #include "app/translations.h"
 #include "dates/lunarcalendar.h"
-#include "holidays/holidaymenu.h"
+#include "holidays/commemorativedaysmenu.h"
 #include "panels/clockpanel.h"
 #include "panels/workdate.h"
 #include "panels/workdaypanel.h"
@@ -210,8 +210,8 @@ void MainWindow::createMenus()
 
     holidayMenu = menuBar()->addMenu(tr("插入节日(&I)"));
     holidayMenu->setObjectName(QStringLiteral("fastval"));
-    holidayItems = new HolidayMenu(this);
-    holidayItems->addSubmenus(holidayMenu);
+    commemorativeDaysMenu = new CommemorativeDaysMenu(this);
+    commemorativeDaysMenu->addSubmenus(holidayMenu);
     holidayMenu->addSeparator()->setObjectName(QStringLiteral("lineline"));
     QAction *disclaimer = holidayMenu->addAction(tr("免责声明"));
     disclaimer->setObjectName(QStringLiteral("mianze"));
@@ -265,10 +265,11 @@ void MainWindow::createConnections()
                 [this, &selection] { panelStateChanged(selection); });
     }
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::endProgram);
-    connect(holidayItems, &HolidayMenu::holidayChosen, this, &MainWindow::insertHoliday);
-    connect(holidayItems, &HolidayMenu::lunarFestivalChosen, this,
+    connect(commemorativeDaysMenu, &CommemorativeDaysMenu::commemorativeDayChosen, this,
+            &MainWindow::insertCommemorativeDay);
+    connect(commemorativeDaysMenu, &CommemorativeDaysMenu::lunarFestivalChosen, this,
             [this](lunar::Festival festival) { insertMovingHoliday(festival); });
-    connect(holidayItems, &HolidayMenu::solarTermChosen, this,
+    connect(commemorativeDaysMenu, &CommemorativeDaysMenu::solarTermChosen, this,
             [this](int term) { insertMovingHoliday(term); });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
     connect(workDate, &WorkDate::changed, this, &MainWindow::showLunarWorkDate);
@@ -324,7 +325,7 @@ DateEntry *MainWindow::holidayEntry()
     return std::get<DateEntry *>(entry);
 }
 
-void MainWindow::insertHoliday(int month, int day)
+void MainWindow::insertCommemorativeDay(int month, int day)
 {
     if (DateEntry *entry = holidayEntry())
         entry->insertMonthDay(month, day);

@@ -21,8 +21,8 @@
 #include <vector>
 
 class ClockPanel;
+class CommemorativeDaysMenu;
 class DateEntry;
-class HolidayMenu;
 class Panel;
 class QLabel;
 class QMenu;
@@ -62,7 +62,7 @@ private:
     void setDefaultButton(QPushButton *button);
     void updateHolidayMenu();
     DateEntry *holidayEntry();
-    void insertHoliday(int month, int day);
+    void insertCommemorativeDay(int month, int day);
     void insertMovingHoliday(MovingHoliday holiday);
     void showWorkDate();
     void showLunarWorkDate();
@@ -83,5 +83,5 @@ private:
     QLabel *lunarWorkDateLabel = nullptr;
     QLabel *hintBar = nullptr;
     QMenu *holidayMenu = nullptr;
-    HolidayMenu *holidayItems = nullptr;
+    CommemorativeDaysMenu *commemorativeDaysMenu = nullptr;
 };

@@ -92,6 +92,316 @@
     </message>
 </context>
 <context>
+    <name>CommemorativeDays</name>
+    <message>
+        <source>1月1日——元旦</source>
+        <translation>1 January — New Year’s Day</translation>
+    </message>
+    <message>
+        <source>2月2日——世界湿地日</source>
+        <translation>2 February — World Wetlands Day</translation>
+    </message>
+    <message>
+        <source>2月10日——国际气象节</source>
+        <translation>10 February — International Meteorological Festival</translation>
+    </message>
+    <message>
+        <source>2月14日——情人节</source>
+        <translation>14 February — Valentine’s Day</translation>
+    </message>
+    <message>
+        <source>3月3日——全国爱耳日</source>
+        <translation>3 March — National Ear Care Day</translation>
+    </message>
+    <message>
+        <source>3月8日——国际妇女节</source>
+        <translation>8 March — International Women’s Day</translation>
+    </message>
+    <message>
+        <source>3月12日——植树节</source>
+        <translation>12 March — Tree Planting Day</translation>
+    </message>
+    <message>
+        <source>3月14日——国际警察日</source>
+        <translation>14 March — International Police Day</translation>
+    </message>
+    <message>
+        <source>3月15日——国际消费者权益日</source>
+        <translation>15 March — World Consumer Rights Day</translation>
+    </message>
+    <message>
+        <source>3月21日——世界森林日、世界儿歌日</source>
+        <translation>21 March — International Day of Forests, World Children’s Song Day</translation>
+    </message>
+    <message>
+        <source>3月22日——世界水日</source>
+        <translation>22 March — World Water Day</translation>
+    </message>
+    <message>
+        <source>3月23日——世界气象日</source>
+        <translation>23 March — World Meteorological Day</translation>
+    </message>
+    <message>
+        <source>3月24日——世界防治结核病日</source>
+        <translation>24 March — World Tuberculosis Day</translation>
+    </message>
+    <message>
+        <source>4月1日——愚人节</source>
+        <translation>1 April — April Fools’ Day</translation>
+    </message>
+    <message>
+        <source>4月5日——清明节</source>
+        <translation>5 April — Qingming Festival</translation>
+    </message>
+    <message>
+        <source>4月7日——世界卫生日</source>
+        <translation>7 April — World Health Day</translation>
+    </message>
+    <message>
+        <source>4月22日——世界地球日</source>
+        <translation>22 April — Earth Day</translation>
+    </message>
+    <message>
+        <source>5月1日——国际劳动节</source>
+        <translation>1 May — International Workers’ Day</translation>
+    </message>
+    <message>
+        <source>5月4日——中国青年节</source>
+        <translation>4 May — Youth Day</translation>
+    </message>
+    <message>
+        <source>5月5日——碘缺乏病防治日</source>
+        <translation>5 May — Iodine Deficiency Prevention Day</translation>
+    </message>
+    <message>
+        <source>5月8日——世界红十字日</source>
+        <translation>8 May — World Red Cross Day</translation>
+    </message>
+    <message>
+        <source>5月12日——国际护士节 </source>
+        <translation>12 May — International Nurses Day</translation>
+    </message>
+    <message>
+        <source>5月15日——国际家庭日</source>
+        <translation>15 May — International Day of Families</translation>
+    </message>
+    <message>
+        <source>5月17日——世界电信日</source>
+        <translation>17 May — World Telecommunication Day</translation>
+    </message>
+    <message>
+        <source>5月18日——国际博物馆日</source>
+        <translation>18 May — International Museum Day</translation>
+    </message>
+    <message>
+        <source>5月20日——全国学生营养日</source>
+        <translation>20 May — National Student Nutrition Day</translation>
+    </message>
+    <message>
+        <source>5月23日——国际牛奶日</source>
+        <translation>23 May — International Milk Day</translation>
+    </message>
+    <message>
+        <source>5月31日——世界无烟日</source>
+        <translation>31 May — World No Tobacco Day</translation>
+    </message>
+    <message>
+        <source>6月1日——国际儿童节</source>
+        <translation>1 June — International Children’s Day</translation>
+    </message>
+    <message>
+        <source>6月5日——世界环境日</source>
+        <translation>5 June — World Environment Day</translation>
+    </message>
+    <message>
+        <source>6月6日——全国爱眼日</source>
+        <translation>6 June — National Eye Care Day</translation>
+    </message>
+    <message>
+        <source>6月17日——防治荒漠化和干旱日</source>
+        <translation>17 June — Day to Combat Desertification and Drought</translation>
+    </message>
+    <message>
+        <source>6月23日——国际奥林匹克日</source>
+        <translation>23 June — Olympic Day</translation>
+    </message>
+    <message>
+        <source>6月25日——全国土地日</source>
+        <translation>25 June — National Land Day</translation>
+    </message>
+    <message>
+        <source>6月26日——国际反毒品日</source>
+        <translation>26 June — International Day against Drug Abuse</translation>
+    </message>
+    <message>
+        <source>7月1日——中国共产党诞生日、国际建筑日、香港回归日</source>
+        <translation>1 July — Founding of the Communist Party of China, World Architecture Day, Hong Kong’s return</translation>
+    </message>
+    <message>
+        <source>7月7日——中国人民抗日战争纪念日</source>
+        <translation>7 July — Anniversary of the War of Resistance against Japan</translation>
+    </message>
+    <message>
+        <source>7月11日——世界人口日</source>
+        <translation>11 July — World Population Day</translation>
+    </message>
+    <message>
+        <source>8月1日——建军节</source>
+        <translation>1 August — Army Day</translation>
+    </message>
+    <message>
+        <source>9月8日——国际扫盲日</source>
+        <translation>8 September — International Literacy Day</translation>
+    </message>
+    <message>
+        <source>9月10日——中国教师节</source>
+        <translation>10 September — Teachers’ Day</translation>
+    </message>
+    <message>
+        <source>9月16日——国际臭氧层保护日</source>
+        <translation>16 September — International Ozone Layer Day</translation>
+    </message>
+    <message>
+        <source>9月20日——国际爱牙日</source>
+        <translation>20 September — National Love Teeth Day</translation>
+    </message>
+    <message>
+        <source>9月27日——世界旅游日</source>
+        <translation>27 September — World Tourism Day</translation>
+    </message>
+    <message>
+        <source>10月1日——国庆节、国际音乐日</source>
+        <translation>1 October — National Day, International Music Day</translation>
+    </message>
+    <message>
+        <source>10月2日——国际减轻自然灾害日</source>
+        <translation>2 October — International Day for Disaster Reduction</translation>
+    </message>
+    <message>
+        <source>10月4日——世界动物日</source>
+        <translation>4 October — World Animal Day</translation>
+    </message>
+    <message>
+        <source>10月7日——国际住房日</source>
+        <translation>7 October — World Habitat Day</translation>
+    </message>
+    <message>
+        <source>10月8日——全国高血压日、世界视觉日</source>
+        <translation>8 October — National Hypertension Day, World Sight Day</translation>
+    </message>
+    <message>
+        <source>10月9日——世界邮政日</source>
+        <translation>9 October — World Post Day</translation>
+    </message>
+    <message>
+        <source>10月15日——国际盲人节</source>
+        <translation>15 October — International White Cane Day</translation>
+    </message>
+    <message>
+        <source>10月16日——世界粮食日</source>
+        <translation>16 October — World Food Day</translation>
+    </message>
+    <message>
+        <source>10月17日——世界消除贫困日</source>
+        <translation>17 October — International Day for the Eradication of Poverty</translation>
+    </message>
+    <message>
+        <source>10月24日——联合国日</source>
+        <translation>24 October — United Nations Day</translation>
+    </message>
+    <message>
+        <source>11月8日——中国记者日</source>
+        <translation>8 November — Journalists’ Day</translation>
+    </message>
+    <message>
+        <source>11月9日——消防宣传日</source>
+        <translation>9 November — Fire Safety Day</translation>
+    </message>
+    <message>
+        <source>11月11日——光棍节</source>
+        <translation>11 November — Singles’ Day</translation>
+    </message>
+    <message>
+        <source>11月14日——世界糖尿病日</source>
+        <translation>14 November — World Diabetes Day</translation>
+    </message>
+    <message>
+        <source>11月17日——国际大学生节</source>
+        <translation>17 November — International Students’ Day</translation>
+    </message>
+    <message>
+        <source>12月1日——世界艾滋病日</source>
+        <translation>1 December — World AIDS Day</translation>
+    </message>
+    <message>
+        <source>12月3日——世界残疾人日</source>
+        <translation>3 December — International Day of Persons with Disabilities</translation>
+    </message>
+    <message>
+        <source>12月9日——世界足球日</source>
+        <translation>9 December — World Football Day</translation>
+    </message>
+    <message>
+        <source>12月20日——澳门回归纪念日</source>
+        <translation>20 December — Macao’s return</translation>
+    </message>
+    <message>
+        <source>12月25日——圣诞节</source>
+        <translation>25 December — Christmas Day</translation>
+    </message>
+    <message>
+        <source>12月29日——国际生物多样性日</source>
+        <translation>29 December — International Day for Biological Diversity</translation>
+    </message>
+    <message>
+        <source>春节（正月初一）</source>
+        <translation>Spring Festival (1st of the 1st month)</translation>
+    </message>
+    <message>
+        <source>元宵节（正月十五）</source>
+        <translation>Lantern Festival (15th of the 1st month)</translation>
+    </message>
+    <message>
+        <source>龙抬头（二月初二）</source>
+        <translation>Dragon Raises Its Head (2nd of the 2nd month)</translation>
+    </message>
+    <message>
+        <source>端午节（五月初五）</source>
+        <translation>Dragon Boat Festival (5th of the 5th month)</translation>
+    </message>
+    <message>
+        <source>七夕节（七月初七）</source>
+        <translation>Qixi Festival (7th of the 7th month)</translation>
+    </message>
+    <message>
+        <source>中元节（七月十五）</source>
+        <translation>Ghost Festival (15th of the 7th month)</translation>
+    </message>
+    <message>
+        <source>中秋节（八月十五）</source>
+        <translation>Mid-Autumn Festival (15th of the 8th month)</translation>
+    </message>
+    <message>
+        <source>重阳节（九月初九）</source>
+        <translation>Double Ninth Festival (9th of the 9th month)</translation>
+    </message>
+    <message>
+        <source>除夕（春节前一天）</source>
+        <translation>New Year’s Eve (the day before the Spring Festival)</translation>
+    </message>
+</context>
+<context>
+    <name>CommemorativeDaysMenu</name>
+    <message>
+        <source>农历节日</source>
+        <translation>Lunar festivals</translation>
+    </message>
+    <message>
+        <source>二十四节气</source>
+        <translation>Solar terms</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>计算结果</source>
@@ -444,316 +754,6 @@
     <message>
         <source>中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日</source>
         <translation>the 70th anniversary of victory in the War of Resistance against Japanese Aggression and the World Anti-Fascist War</translation>
-    </message>
-</context>
-<context>
-    <name>HolidayMenu</name>
-    <message>
-        <source>农历节日</source>
-        <translation>Lunar festivals</translation>
-    </message>
-    <message>
-        <source>二十四节气</source>
-        <translation>Solar terms</translation>
-    </message>
-</context>
-<context>
-    <name>Holidays</name>
-    <message>
-        <source>1月1日——元旦</source>
-        <translation>1 January — New Year’s Day</translation>
-    </message>
-    <message>
-        <source>2月2日——世界湿地日</source>
-        <translation>2 February — World Wetlands Day</translation>
-    </message>
-    <message>
-        <source>2月10日——国际气象节</source>
-        <translation>10 February — International Meteorological Festival</translation>
-    </message>
-    <message>
-        <source>2月14日——情人节</source>
-        <translation>14 February — Valentine’s Day</translation>
-    </message>
-    <message>
-        <source>3月3日——全国爱耳日</source>
-        <translation>3 March — National Ear Care Day</translation>
-    </message>
-    <message>
-        <source>3月8日——国际妇女节</source>
-        <translation>8 March — International Women’s Day</translation>
-    </message>
-    <message>
-        <source>3月12日——植树节</source>
-        <translation>12 March — Tree Planting Day</translation>
-    </message>
-    <message>
-        <source>3月14日——国际警察日</source>
-        <translation>14 March — International Police Day</translation>
-    </message>
-    <message>
-        <source>3月15日——国际消费者权益日</source>
-        <translation>15 March — World Consumer Rights Day</translation>
-    </message>
-    <message>
-        <source>3月21日——世界森林日、世界儿歌日</source>
-        <translation>21 March — International Day of Forests, World Children’s Song Day</translation>
-    </message>
-    <message>
-        <source>3月22日——世界水日</source>
-        <translation>22 March — World Water Day</translation>
-    </message>
-    <message>
-        <source>3月23日——世界气象日</source>
-        <translation>23 March — World Meteorological Day</translation>
-    </message>
-    <message>
-        <source>3月24日——世界防治结核病日</source>
-        <translation>24 March — World Tuberculosis Day</translation>
-    </message>
-    <message>
-        <source>4月1日——愚人节</source>
-        <translation>1 April — April Fools’ Day</translation>
-    </message>
-    <message>
-        <source>4月5日——清明节</source>
-        <translation>5 April — Qingming Festival</translation>
-    </message>
-    <message>
-        <source>4月7日——世界卫生日</source>
-        <translation>7 April — World Health Day</translation>
-    </message>
-    <message>
-        <source>4月22日——世界地球日</source>
-        <translation>22 April — Earth Day</translation>
-    </message>
-    <message>
-        <source>5月1日——国际劳动节</source>
-        <translation>1 May — International Workers’ Day</translation>
-    </message>
-    <message>
-        <source>5月4日——中国青年节</source>
-        <translation>4 May — Youth Day</translation>
-    </message>
-    <message>
-        <source>5月5日——碘缺乏病防治日</source>
-        <translation>5 May — Iodine Deficiency Prevention Day</translation>
-    </message>
-    <message>
-        <source>5月8日——世界红十字日</source>
-        <translation>8 May — World Red Cross Day</translation>
-    </message>
-    <message>
-        <source>5月12日——国际护士节 </source>
-        <translation>12 May — International Nurses Day</translation>
-    </message>
-    <message>
-        <source>5月15日——国际家庭日</source>
-        <translation>15 May — International Day of Families</translation>
-    </message>
-    <message>
-        <source>5月17日——世界电信日</source>
-        <translation>17 May — World Telecommunication Day</translation>
-    </message>
-    <message>
-        <source>5月18日——国际博物馆日</source>
-        <translation>18 May — International Museum Day</translation>
-    </message>
-    <message>
-        <source>5月20日——全国学生营养日</source>
-        <translation>20 May — National Student Nutrition Day</translation>
-    </message>
-    <message>
-        <source>5月23日——国际牛奶日</source>
-        <translation>23 May — International Milk Day</translation>
-    </message>
-    <message>
-        <source>5月31日——世界无烟日</source>
-        <translation>31 May — World No Tobacco Day</translation>
-    </message>
-    <message>
-        <source>6月1日——国际儿童节</source>
-        <translation>1 June — International Children’s Day</translation>
-    </message>
-    <message>
-        <source>6月5日——世界环境日</source>
-        <translation>5 June — World Environment Day</translation>
-    </message>
-    <message>
-        <source>6月6日——全国爱眼日</source>
-        <translation>6 June — National Eye Care Day</translation>
-    </message>
-    <message>
-        <source>6月17日——防治荒漠化和干旱日</source>
-        <translation>17 June — Day to Combat Desertification and Drought</translation>
-    </message>
-    <message>
-        <source>6月23日——国际奥林匹克日</source>
-        <translation>23 June — Olympic Day</translation>
-    </message>
-    <message>
-        <source>6月25日——全国土地日</source>
-        <translation>25 June — National Land Day</translation>
-    </message>
-    <message>
-        <source>6月26日——国际反毒品日</source>
-        <translation>26 June — International Day against Drug Abuse</translation>
-    </message>
-    <message>
-        <source>7月1日——中国共产党诞生日、国际建筑日、香港回归日</source>
-        <translation>1 July — Founding of the Communist Party of China, World Architecture Day, Hong Kong’s return</translation>
-    </message>
-    <message>
-        <source>7月7日——中国人民抗日战争纪念日</source>
-        <translation>7 July — Anniversary of the War of Resistance against Japan</translation>
-    </message>
-    <message>
-        <source>7月11日——世界人口日</source>
-        <translation>11 July — World Population Day</translation>
-    </message>
-    <message>
-        <source>8月1日——建军节</source>
-        <translation>1 August — Army Day</translation>
-    </message>
-    <message>
-        <source>9月8日——国际扫盲日</source>
-        <translation>8 September — International Literacy Day</translation>
-    </message>
-    <message>
-        <source>9月10日——中国教师节</source>
-        <translation>10 September — Teachers’ Day</translation>
-    </message>
-    <message>
-        <source>9月16日——国际臭氧层保护日</source>
-        <translation>16 September — International Ozone Layer Day</translation>
-    </message>
-    <message>
-        <source>9月20日——国际爱牙日</source>
-        <translation>20 September — National Love Teeth Day</translation>
-    </message>
-    <message>
-        <source>9月27日——世界旅游日</source>
-        <translation>27 September — World Tourism Day</translation>
-    </message>
-    <message>
-        <source>10月1日——国庆节、国际音乐日</source>
-        <translation>1 October — National Day, International Music Day</translation>
-    </message>
-    <message>
-        <source>10月2日——国际减轻自然灾害日</source>
-        <translation>2 October — International Day for Disaster Reduction</translation>
-    </message>
-    <message>
-        <source>10月4日——世界动物日</source>
-        <translation>4 October — World Animal Day</translation>
-    </message>
-    <message>
-        <source>10月7日——国际住房日</source>
-        <translation>7 October — World Habitat Day</translation>
-    </message>
-    <message>
-        <source>10月8日——全国高血压日、世界视觉日</source>
-        <translation>8 October — National Hypertension Day, World Sight Day</translation>
-    </message>
-    <message>
-        <source>10月9日——世界邮政日</source>
-        <translation>9 October — World Post Day</translation>
-    </message>
-    <message>
-        <source>10月15日——国际盲人节</source>
-        <translation>15 October — International White Cane Day</translation>
-    </message>
-    <message>
-        <source>10月16日——世界粮食日</source>
-        <translation>16 October — World Food Day</translation>
-    </message>
-    <message>
-        <source>10月17日——世界消除贫困日</source>
-        <translation>17 October — International Day for the Eradication of Poverty</translation>
-    </message>
-    <message>
-        <source>10月24日——联合国日</source>
-        <translation>24 October — United Nations Day</translation>
-    </message>
-    <message>
-        <source>11月8日——中国记者日</source>
-        <translation>8 November — Journalists’ Day</translation>
-    </message>
-    <message>
-        <source>11月9日——消防宣传日</source>
-        <translation>9 November — Fire Safety Day</translation>
-    </message>
-    <message>
-        <source>11月11日——光棍节</source>
-        <translation>11 November — Singles’ Day</translation>
-    </message>
-    <message>
-        <source>11月14日——世界糖尿病日</source>
-        <translation>14 November — World Diabetes Day</translation>
-    </message>
-    <message>
-        <source>11月17日——国际大学生节</source>
-        <translation>17 November — International Students’ Day</translation>
-    </message>
-    <message>
-        <source>12月1日——世界艾滋病日</source>
-        <translation>1 December — World AIDS Day</translation>
-    </message>
-    <message>
-        <source>12月3日——世界残疾人日</source>
-        <translation>3 December — International Day of Persons with Disabilities</translation>
-    </message>
-    <message>
-        <source>12月9日——世界足球日</source>
-        <translation>9 December — World Football Day</translation>
-    </message>
-    <message>
-        <source>12月20日——澳门回归纪念日</source>
-        <translation>20 December — Macao’s return</translation>
-    </message>
-    <message>
-        <source>12月25日——圣诞节</source>
-        <translation>25 December — Christmas Day</translation>
-    </message>
-    <message>
-        <source>12月29日——国际生物多样性日</source>
-        <translation>29 December — International Day for Biological Diversity</translation>
-    </message>
-    <message>
-        <source>春节（正月初一）</source>
-        <translation>Spring Festival (1st of the 1st month)</translation>
-    </message>
-    <message>
-        <source>元宵节（正月十五）</source>
-        <translation>Lantern Festival (15th of the 1st month)</translation>
-    </message>
-    <message>
-        <source>龙抬头（二月初二）</source>
-        <translation>Dragon Raises Its Head (2nd of the 2nd month)</translation>
-    </message>
-    <message>
-        <source>端午节（五月初五）</source>
-        <translation>Dragon Boat Festival (5th of the 5th month)</translation>
-    </message>
-    <message>
-        <source>七夕节（七月初七）</source>
-        <translation>Qixi Festival (7th of the 7th month)</translation>
-    </message>
-    <message>
-        <source>中元节（七月十五）</source>
-        <translation>Ghost Festival (15th of the 7th month)</translation>
-    </message>
-    <message>
-        <source>中秋节（八月十五）</source>
-        <translation>Mid-Autumn Festival (15th of the 8th month)</translation>
-    </message>
-    <message>
-        <source>重阳节（九月初九）</source>
-        <translation>Double Ninth Festival (9th of the 9th month)</translation>
-    </message>
-    <message>
-        <source>除夕（春节前一天）</source>
-        <translation>New Year’s Eve (the day before the Spring Festival)</translation>
     </message>
 </context>
 <context>

@@ -154,12 +154,12 @@ void LunarDatePanel::showWithDates(Message message) const
     const auto year = [this] {
         return QString::fromStdString(readWholeNumber(yearBox->text().toStdString())->text());
     };
-    if (message.text == refusalMessage(Refusal::LunarDateOutOfRange).text)
+    if (message.refusal == Refusal::LunarDateOutOfRange)
         message.text = message.text.arg(lunarYearDateText(*lunar::fromDate(lunar::firstDay())),
                                         lunarYearDateText(*lunar::fromDate(lunar::lastDay())));
-    else if (message.text == refusalMessage(Refusal::NoSuchLeapMonth).text)
+    else if (message.refusal == Refusal::NoSuchLeapMonth)
         message.text = message.text.arg(year(), lunarMonthName(month));
-    else if (message.text == refusalMessage(Refusal::NoThirtiethDay).text)
+    else if (message.refusal == Refusal::NoThirtiethDay)
         message.text = message.text.arg(year(), lunarMonthText(month, leapCheck->isChecked()));
     showMessage(message);
 }

@@ -204,7 +204,7 @@ QString WorkdayPanel::rulesText() const
 // The refusal of a day outside the covered years names them, and the file a new year goes into.
 void WorkdayPanel::showWithRange(Message message) const
 {
-    if (message.text == refusalMessage(Refusal::OutsideSchedule).text)
+    if (message.refusal == Refusal::OutsideSchedule)
         message.text = message.text.arg(dateText(arrangements->schedule.firstCoveredDay()),
                                         dateText(arrangements->schedule.lastCoveredDay()),
                                         arrangements->userFile);

@@ -237,8 +237,9 @@ const char *unsavedText(SaveProblem problem)
 Message refusalMessage(Refusal refusal)
 {
     const RefusalWords words = refusalWords(refusal);
-    return {QCoreApplication::translate("Refusals", words.text),
-            QCoreApplication::translate("Refusals", words.title)};
+    return {.text = QCoreApplication::translate("Refusals", words.text),
+            .title = QCoreApplication::translate("Refusals", words.title),
+            .refusal = refusal};
 }
 
 void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)

@@ -9,13 +9,15 @@
 #include <optional>
 #include <vector>
 
-// A modal message box to show: its text and title, and whether it carries the information
-// icon. Refusals carry none.
+// A modal message box to show: its text and title, whether it carries the information icon
+// (refusals carry none), and the refusal it words, if it is one, by which a panel knows the values
+// to fill into the words.
 struct Message
 {
     QString text;
     QString title;
     bool informationIcon = false;
+    std::optional<Refusal> refusal{};
 };
 
 // Shows one message box and returns when the user has closed it.

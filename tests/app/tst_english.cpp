@@ -1,5 +1,6 @@
 // The window in English: the language chosen from the user's languages, every text translated,
-// and every caption fitting.
+// its plurals, and every caption fitting. The panels' answers and refusals in English are rows of
+// the panels' tables, beside the Chinese.
 
 #include "app/paneltable.h"
 #include "app/translations.h"
@@ -14,9 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -45,24 +44,17 @@ private slots:
     void chooseLanguage_data();
     void chooseLanguage();
     void captionsAndMenus();
-    void sentences_data();
-    void sentences();
-    void refusalsAndQtsButtons();
+    void lunarLineUnderAnAnswer();
+    void qtsOwnButton();
     void holidayRefusals();
-    void countRefusals_data();
-    void countRefusals();
     void lunarWorkDate();
     void monthPage_data();
     void monthPage();
-    void lunarDay_data();
-    void lunarDay();
     void captionsAreNotClipped();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
     void festivalsHaveEnglish();
-    void importDialog_data();
-    void importDialog();
     void workdayFileMessages_data();
     void workdayFileMessages();
     void longAnswersAreDrawnWhole_data();
@@ -159,209 +151,17 @@ void TestEnglish::captionsAndMenus()
     QTRY_COMPARE(textOf(w, "tishi"), "Counts the days between two dates.");
 }
 
-void TestEnglish::sentences_data()
+// The lunar date under an answer, in the English words of a lunar date.
+void TestEnglish::lunarLineUnderAnAnswer()
 {
-    QTest::addColumn<QString>("selector");
-    // name=text typed into a box, or the name of an option or check box to click
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("sentence");
-    QTest::newRow("days to today") << "someday" << QStringList{} << "CommandB1"
-                                   << "LabelB5"
-                                   << "1 January 2007 was 167 days ago.";
-    QTest::newRow("one day to today")
-        << "someday" << QStringList{"TextB1=2007", "TextB2=6", "TextB3=18"} << "CommandB1"
-        << "LabelB5"
-        << "18 June 2007 is 1 day from today.";
-    QTest::newRow("span") << "someday" << QStringList{} << "CommandB1"
-                          << "resultB2"
-                          << "5 months, 16 days (23 weeks, 6 days)";
-    QTest::newRow("days between") << "tosomeday" << QStringList{} << "CommandM1"
-                                  << "resultM"
-                                  << "1 January 2007 is 364 days before 31 December 2007.";
-    QTest::newRow("today plus days") << "todaynday" << QStringList{} << "CommandW1"
-                                     << "resultW"
-                                     << "1 day before today is 16 June 2007, Saturday";
-    QTest::newRow("a date plus days") << "somedaynday" << QStringList{} << "CommandH1"
-                                      << "resultH"
-                                      << "1 day before 1 January 2007 is\n31 December 2006, Sunday";
-    QTest::newRow("lunar line") << "somedaynday" << QStringList{} << "CommandH1"
-                                << "lunarH"
-                                << "Lunar Bingxu 11/12";
-    const auto workdayCount = [](const QString &first, const QString &last) {
-        const QStringList from = first.split('-');
-        const QStringList to = last.split('-');
-        return QStringList{"TextG1=" + from[0], "TextG2=" + from[1], "TextG3=" + from[2],
-                           "Text2G1=" + to[0],  "Text2G2=" + to[1],  "Text2G3=" + to[2]};
-    };
-    QTest::newRow("no statutory holiday")
-        << "workday" << workdayCount("2024-10-8", "2024-10-20") << "CommandG1"
-        << "resultG2"
-        << "No statutory holidays among the rest days.";
-    QTest::newRow("one statutory holiday")
-        << "workday" << workdayCount("2023-12-31", "2024-1-2") << "CommandG1"
-        << "resultG2"
-        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).";
-    QTest::newRow("statutory holidays of two festivals")
-        << "workday" << workdayCount("2025-1-1", "2025-2-28") << "CommandG1"
-        << "resultG2"
-        << "5 statutory holidays among the rest days (New Year’s Day: 1 day; the Spring "
-           "Festival: 4 days).";
-    QTest::newRow("a statutory holiday")
-        << "workday" << workdayCount("2024-10-1", "2024-10-1") << "CommandG1"
-        << "resultG"
-        << "1 October 2024 is a rest day (National Day, a "
-           "statutory holiday).";
-    QTest::newRow("computed years")
-        << "workday" << workdayCount("2028-12-1", "2029-1-31") << "CommandG1"
-        << "resultG2"
-        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
-           "arrangement for 2028, 2029 yet: estimated by the rules in force, for reference only.";
-    QTest::newRow("working days")
-        << "workday" << QStringList{"TextG1=2024", "TextG2=9", "TextG3=30", "TextG4=5"}
-        << "CommandG2"
-        << "resultG"
-        << "Working day 5 after 30 September 2024 is Saturday, 12 October 2024.";
-    QTest::newRow("a make-up working day")
-        << "workday" << QStringList{"TextG1=2024",  "TextG2=10",  "TextG3=12",
-                                    "Text2G1=2024", "Text2G2=10", "Text2G3=12"}
-        << "CommandG1"
-        << "resultG"
-        << "12 October 2024 is a working day (made up for National Day).";
-
-    // Each count at its edges: negative, 0, 1 and the largest its box takes.
-    QTest::newRow("one day ago") << "someday" << QStringList{"TextB1=2007", "TextB2=6", "TextB3=16"}
-                                 << "CommandB1"
-                                 << "LabelB5"
-                                 << "16 June 2007 was 1 day ago.";
-    QTest::newRow("today itself") << "someday"
-                                  << QStringList{"TextB1=2007", "TextB2=6", "TextB3=17"}
-                                  << "CommandB1"
-                                  << "LabelB5"
-                                  << "17 June 2007 is today.";
-    QTest::newRow("to the last day")
-        << "someday" << QStringList{"TextB1=9999", "TextB2=12", "TextB3=31"} << "CommandB1"
-        << "LabelB5"
-        << "31 December 9999 is 2919215 days from today.";
-    QTest::newRow("from the first day")
-        << "someday" << QStringList{"TextB1=100", "TextB2=1", "TextB3=1"} << "CommandB1"
-        << "LabelB5"
-        << "1 January 100 was 696684 days ago.";
-    QTest::newRow("one day before")
-        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
-                                      "Text2M1=2007", "Text2M2=1", "Text2M3=2"}
-        << "CommandM1"
-        << "resultM"
-        << "1 January 2007 is 1 day before 2 January 2007.";
-    QTest::newRow("one day after")
-        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=2",
-                                      "Text2M1=2007", "Text2M2=1", "Text2M3=1"}
-        << "CommandM1"
-        << "resultM"
-        << "2 January 2007 is 1 day after 1 January 2007.";
-    QTest::newRow("the same day") << "tosomeday"
-                                  << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
-                                                 "Text2M1=2007", "Text2M2=1", "Text2M3=1"}
-                                  << "CommandM1"
-                                  << "resultM"
-                                  << "The two dates are the same day!";
-    QTest::newRow("the whole range backwards, ticked")
-        << "tosomeday" << QStringList{"TextM1=9999", "TextM2=12", "TextM3=31", "Text2M1=100",
-                                      "Text2M2=1",   "Text2M3=1", "CheckM"}
-        << "CommandM1"
-        << "resultM"
-        << "31 December 9999 is 3615900 days after 1 January 100.";
-    QTest::newRow("a span of ones")
-        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
-                                      "Text2M1=2008", "Text2M2=2", "Text2M3=2"}
-        << "CommandM1"
-        << "resultM2"
-        << "1 year, 1 month, 1 day (56 weeks, 5 days)";
-    QTest::newRow("a week and a day")
-        << "tosomeday" << QStringList{"TextM1=2007",  "TextM2=1",  "TextM3=1",
-                                      "Text2M1=2007", "Text2M2=1", "Text2M3=9"}
-        << "CommandM1"
-        << "resultM2"
-        << "8 days (1 week, 1 day)";
-    QTest::newRow("the widest span")
-        << "tosomeday" << QStringList{"TextM1=100",   "TextM2=1",   "TextM3=1",
-                                      "Text2M1=9999", "Text2M2=12", "Text2M3=31"}
-        << "CommandM1"
-        << "resultM2"
-        << "9899 years, 11 months, 30 days (516557 weeks)";
-    QTest::newRow("no days before today") << "todaynday" << QStringList{"TextW1=0"} << "CommandW1"
-                                          << "resultW"
-                                          << "0 days before today is 17 June 2007, Sunday";
-    QTest::newRow("to the last day after today")
-        << "todaynday" << QStringList{"TextW1=2919215", "OptionW2"} << "CommandW1"
-        << "resultW"
-        << "2919215 days after today is 31 December 9999, Friday";
-    QTest::newRow("a negative count")
-        << "somedaynday" << QStringList{"TextH4=-3"} << "CommandH1"
-        << "resultH"
-        << "-3 days before 1 January 2007 is\n4 January 2007, Thursday";
-    QTest::newRow("minus one") << "somedaynday" << QStringList{"TextH4=-1", "OptionH2"}
-                               << "CommandH1"
-                               << "resultH"
-                               << "-1 day after 1 January 2007 is\n31 December 2006, Sunday";
-    QTest::newRow("a negative fraction")
-        << "somedaynday" << QStringList{"TextH4=-1.5"} << "CommandH1"
-        << "resultH"
-        << "-2 days before 1 January 2007 is\n3 January 2007, Wednesday";
-    QTest::newRow("no days before a date")
-        << "somedaynday" << QStringList{"TextH4=0"} << "CommandH1"
-        << "resultH"
-        << "0 days before 1 January 2007 is\n1 January 2007, Monday";
-    QTest::newRow("to the first day")
-        << "somedaynday" << QStringList{"TextH1=9999", "TextH2=12", "TextH3=31", "TextH4=3615899"}
-        << "CommandH1"
-        << "resultH"
-        << "3615899 days before 31 December 9999 is\n1 January 100, Friday";
-    QTest::newRow("back to the last day")
-        << "somedaynday" << QStringList{"TextH1=100", "TextH2=1", "TextH3=1", "TextH4=-3615899"}
-        << "CommandH1"
-        << "resultH"
-        << "-3615899 days before 1 January 100 is\n31 December 9999, Friday";
-    QTest::newRow("the next working day")
-        << "workday" << QStringList{"TextG1=2024", "TextG2=9", "TextG3=30", "TextG4=1"}
-        << "CommandG2"
-        << "resultG"
-        << "The next working day after 30 September 2024 is Tuesday, 8 October 2024.";
-    QTest::newRow("the last working day before")
-        << "workday" << QStringList{"TextG1=2024", "TextG2=10", "TextG3=8", "TextG4=1", "OptionG2"}
-        << "CommandG2"
-        << "resultG"
-        << "The last working day before 8 October 2024 is Monday, 30 September 2024.";
-    QTest::newRow("working day 5000")
-        << "workday" << QStringList{"TextG1=2004", "TextG2=1", "TextG3=1", "TextG4=5000"}
-        << "CommandG2"
-        << "resultG"
-        << "Working day 5000 after 1 January 2004 is Wednesday, 3 January 2024.";
-}
-
-void TestEnglish::sentences()
-{
-    QFETCH(QString, selector);
-    QFETCH(QStringList, entries);
-    QFETCH(QString, button);
-    QFETCH(QString, label);
-    QFETCH(QString, sentence);
     MainWindow &w = test->window;
-    clickOn(w, selector.toLatin1().constData());
-    for (const QString &entry : entries) {
-        const QByteArray name = entry.section('=', 0, 0).toLatin1();
-        if (entry.contains('='))
-            setBoxText(w, name.constData(), entry.section('=', 1));
-        else
-            clickOn(w, name.constData());
-    }
-    clickOn(w, button.toLatin1().constData());
-    QCOMPARE(textOf(w, label.toLatin1().constData()), sentence);
+    clickOn(w, "somedaynday");
+    clickOn(w, "CommandH1");
+    QCOMPARE(textOf(w, "lunarH"), "Lunar Bingxu 11/12");
 }
 
-// The same refusals as in Chinese, in English words, with Qt's own English button.
-void TestEnglish::refusalsAndQtsButtons()
+// A refusal's box has Qt's own English button.
+void TestEnglish::qtsOwnButton()
 {
     MainWindow &w = test->window;
     clickOn(w, "tosomeday");
@@ -369,9 +169,6 @@ void TestEnglish::refusalsAndQtsButtons()
     clickOn(w, "CommandM1");
     const QList<MessageRecorder::Shown> shown = test->messages.takeShown();
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown[0].title, "Invalid date");
-    QCOMPARE(shown[0].text, "The first date’s month is invalid!");
-    QCOMPARE(shown[1].text, "The first date’s day is invalid!");
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
 }
 
@@ -386,45 +183,6 @@ void TestEnglish::holidayRefusals()
     QCOMPARE(test->messages.take(),
              (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
                           "Error|This panel has no date to insert a holiday into!"}));
-}
-
-// The counts a box refuses, at the edges of those it takes.
-void TestEnglish::countRefusals_data()
-{
-    QTest::addColumn<QString>("selector");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("message");
-    const QString notPositive = "Invalid input|The number of working days must be a whole number "
-                                "of 1 or more. Please check!";
-    QTest::newRow("days from today, negative")
-        << "todaynday"
-        << "TextW1"
-        << "-1"
-        << "CommandW1"
-        << "Invalid input|The number of days is negative. Please check!";
-    QTest::newRow("working days, 0") << "workday"
-                                     << "TextG4"
-                                     << "0"
-                                     << "CommandG2" << notPositive;
-    QTest::newRow("working days, negative") << "workday"
-                                            << "TextG4"
-                                            << "-1"
-                                            << "CommandG2" << notPositive;
-}
-
-void TestEnglish::countRefusals()
-{
-    QFETCH(QString, selector);
-    QFETCH(QString, box);
-    QFETCH(QString, count);
-    QFETCH(QString, button);
-    QFETCH(QString, message);
-    MainWindow &w = test->window;
-    clickOn(w, selector.toLatin1().constData());
-    calculate(w, {{box.toLatin1().constData(), count}}, button.toLatin1().constData());
-    QCOMPARE(test->messages.take(), QStringList{message});
 }
 
 void TestEnglish::monthPage_data()
@@ -516,100 +274,6 @@ void TestEnglish::lunarWorkDate()
     }
 }
 
-// The lunar date panel's sentences at the edges of their numbers, and its refusals.
-void TestEnglish::lunarDay_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<bool>("leap");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("birth"); // year/month/day, or empty for the lunar date's buttons
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("shown"); // the answer, or title|text of the refusal
-    const QDate winter(2026, 12, 23);
-    QTest::newRow("a leap month") << winter << "2023" << 2 << true << 1 << ""
-                                  << "CommandL1"
-                                  << "Lunar 2023 leap 2/1 is Wednesday, 22 March 2023.";
-    QTest::newRow("next, today") << winter << "" << 11 << false << 15 << ""
-                                 << "CommandL2"
-                                 << "The next Lunar 11/15 is today, Wednesday, 23 December 2026.";
-    QTest::newRow("next, in 1 day")
-        << QDate(2026, 12, 22) << "" << 11 << false << 15 << ""
-        << "CommandL2"
-        << "The next Lunar 11/15 is Wednesday, 23 December 2026, in 1 day.";
-    QTest::newRow("next, the longest wait")
-        << QDate(1925, 1, 25) << "" << 1 << false << 1 << ""
-        << "CommandL2"
-        << "The next Lunar 1/1 is Saturday, 13 February 1926, in 384 days.";
-    QTest::newRow("0 years") << winter << "2026" << 1 << false << 1 << "2026/12/23"
-                             << "CommandL3"
-                             << "Born 23 December 2026 (Lunar Bingwu 11/15): 0 years old today, "
-                                "nominal age 1.";
-    QTest::newRow("1 year") << winter << "2026" << 1 << false << 1 << "2025/12/23"
-                            << "CommandL3"
-                            << "Born 23 December 2025 (Lunar Yisi 11/4): 1 year old today, "
-                               "nominal age 2.";
-    QTest::newRow("the oldest") << QDate(9999, 12, 31) << "2026" << 1 << false << 1 << "100/1/1"
-                                << "CommandL3"
-                                << "Born 1 January 100: 9899 years old today.";
-    QTest::newRow("the most nominal years")
-        << QDate(2100, 12, 31) << "2026" << 1 << false << 1 << "1900/1/31"
-        << "CommandL3"
-        << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201.";
-    QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
-                                   << "CommandL3"
-                                   << "Invalid input|The birth date cannot be later than today!";
-    QTest::newRow("no leap month") << winter << "2027" << 3 << true << 8 << ""
-                                   << "CommandL1"
-                                   << "Invalid input|Lunar year 2027 has no leap month 3!";
-    QTest::newRow("no 30th") << winter << "2023" << 2 << true << 30 << ""
-                             << "CommandL1"
-                             << "Invalid input|Lunar year 2023, month leap 2 has only 29 days, "
-                                "no 30th!";
-    QTest::newRow("out of range")
-        << winter << "2101" << 1 << false << 1 << ""
-        << "CommandL1"
-        << "Out of range|Lunar dates can only be converted from lunar 1900 1/1 to 2100 12/1!";
-    QTest::newRow("empty year") << winter << "" << 1 << false << 1 << ""
-                                << "CommandL1"
-                                << "Invalid input|The lunar year is empty. Please enter one!";
-    QTest::newRow("a year that is no number")
-        << winter << "x" << 1 << false << 1 << ""
-        << "CommandL1"
-        << "Invalid input|The lunar year must be a whole number. Please check!";
-}
-
-void TestEnglish::lunarDay()
-{
-    QFETCH(QDate, today);
-    QFETCH(QString, year);
-    QFETCH(int, month);
-    QFETCH(bool, leap);
-    QFETCH(int, day);
-    QFETCH(QString, birth);
-    QFETCH(QString, button);
-    QFETCH(QString, shown);
-    MainWindow &w = test->window;
-    setIndependentDate(w, today.year(), today.month(), today.day());
-    clickOn(w, "lunarday");
-    setBoxText(w, "TextL1", year);
-    control<QComboBox>(w, "ComboL2")->setCurrentIndex(month - 1);
-    if (control<QAbstractButton>(w, "CheckL1")->isChecked() != leap)
-        clickOn(w, "CheckL1");
-    control<QComboBox>(w, "ComboL3")->setCurrentIndex(day - 1);
-    if (!birth.isEmpty()) {
-        const QStringList parts = birth.split('/');
-        setBoxText(w, "TextL4", parts[0]);
-        setBoxText(w, "TextL5", parts[1]);
-        setBoxText(w, "TextL6", parts[2]);
-    }
-    clickOn(w, button.toLatin1().constData());
-    const QString answer = textOf(w, button == "CommandL3" ? "resultL2" : "resultL");
-    const QStringList messages = test->messages.take();
-    QCOMPARE(messages.isEmpty() ? answer : messages.join('\n'), shown);
-}
-
 void TestEnglish::captionsAreNotClipped()
 {
     MainWindow &w = test->window;
@@ -696,52 +360,6 @@ void TestEnglish::resultsBreakBetweenPhrases_data()
                    "for reference only.")
                .replace(" ", " |")
                .replace("\n", "\n|");
-}
-
-void TestEnglish::importDialog_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("understood");
-    QTest::addColumn<QString>("verdict");
-    const QString title = QStringLiteral("国务院办公厅关于2026年部分节假日安排的通知\n");
-    QTest::newRow("several days off, two make-up days")
-        << title
-            + "一、春节：2月15日（农历腊月二十八、周日）至23日（周一）放假调休，共9天。"
-              "2月14日（周六）、2月28日（周六）上班。"
-        << "2026\nThe Spring Festival: 15 February to 23 February off (9 days); work on 14 "
-           "February, 28 February"
-        << "The same as the arrangement the program has";
-    QTest::newRow("one day off, otherwise than shipped")
-        << title + "一、清明节：4月8日（周三）放假，共1天。"
-        << "2026\nQingming: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
-        << "This differs from the arrangement the program has (shipped with the program): the "
-           "lines marked “was” above give it.";
-    QTest::newRow("an item without its days off")
-        << title + "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。\n二、清明节：放假。"
-        << QString() << "Item 2 (Qingming): no days off found";
-    QTest::newRow("a weekday that is not the date's")
-        << title + "一、元旦：1月1日（周五）放假，共1天。" << QString()
-        << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives";
-    QTest::newRow("a heading that names no festival")
-        << title + "七、十一：10月1日（周四）至7日（周三）放假调休，共7天。" << QString()
-        << "Item 7 (十一): names no festival the program knows";
-}
-
-// The dialog's list, verdict and refusals in English, a day and several.
-void TestEnglish::importDialog()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, understood);
-    QFETCH(QString, verdict);
-    MainWindow &w = test->window;
-    control<QAction>(w, "menuimport")->trigger();
-    test->messages.take();
-    auto *dialog = control<QDialog>(w, "importdialog");
-    QCOMPARE(dialog->windowTitle(), "Import a holiday arrangement");
-    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(text);
-    QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI2")->toPlainText(), understood);
-    QCOMPARE(textOf(*dialog, "LabelI3"), verdict);
-    dialog->reject();
 }
 
 void TestEnglish::workdayFileMessages_data()

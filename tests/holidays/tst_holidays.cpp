@@ -1,5 +1,5 @@
 #include "app/translations.h"
-#include "holidays/holidaytable.h"
+#include "holidays/commemorativedays.h"
 #include "tests/support/windowtest.h"
 
 #include <QMenu>
@@ -84,8 +84,8 @@ void TestHolidays::menuFollowsTheTable()
 void TestHolidays::everyItemInsertsItsCaptionsDate_data()
 {
     QTest::addColumn<QString>("item");
-    for (const Holiday &holiday : holidayTable)
-        QTest::newRow(holiday.name) << QString::fromLatin1(holiday.name);
+    for (const CommemorativeDay &day : commemorativeDays)
+        QTest::newRow(day.name) << QString::fromLatin1(day.name);
 }
 
 // Whatever was chosen before, an item writes exactly the month and day its caption begins with.

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -158,6 +159,8 @@ private slots:
     void ages();
     void lunarDayRefusals_data();
     void lunarDayRefusals();
+    void refusalsAreToldApartByCode_data();
+    void refusalsAreToldApartByCode();
     void lunarDayEnterAndHolidays();
 
     void pasteTooLongIsRefused_data();
@@ -168,6 +171,8 @@ private slots:
 private:
     // The user's own arrangements, where the program looks for them.
     QString userSchedulePath() const;
+    // A window made afresh for a row in its language.
+    bool windowIn(Language language);
 
     QTemporaryDir dataHome;
     std::unique_ptr<TestWindow> test;
@@ -194,10 +199,21 @@ void TestPanels::init()
     QVERIFY(showActive(test->window));
 }
 
+bool TestPanels::windowIn(Language language)
+{
+    test.reset();
+    switchLanguage(language);
+    test = std::make_unique<TestWindow>();
+    return showActive(test->window);
+}
+
 void TestPanels::cleanup()
 {
     QCOMPARE(test->messages.take(), QStringList());
     test.reset();
+    // The tests without a language column speak Chinese.
+    if (installedLanguage() != Language::Chinese)
+        switchLanguage(Language::Chinese);
     QFile::remove(userSchedulePath());
 }
 
@@ -205,50 +221,78 @@ void TestPanels::cleanup()
 
 void TestPanels::daysToToday_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
     QTest::addColumn<QString>("entry"); // year/month/day as typed
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("boxes"); // afterwards
 
-    QTest::newRow("ahead") << "2007-6-17"
+    QTest::newRow("ahead") << Language::Chinese << "2007-6-17"
                            << "2008/1/1" << false << "今天距离2008年1月1日还有198天"
                            << "2008/1/1";
-    QTest::newRow("today") << "2007-6-17"
+    QTest::newRow("today") << Language::Chinese << "2007-6-17"
                            << "2007/6/17" << false << "2007年6月17日就是今天"
                            << "2007/6/17";
-    QTest::newRow("past") << "2007-6-17"
+    QTest::newRow("past") << Language::Chinese << "2007-6-17"
                           << "2007/1/1" << false << "今天已经超过2007年1月1日167天"
                           << "2007/1/1";
-    QTest::newRow("past, ticked") << "2007-6-17"
+    QTest::newRow("past, ticked") << Language::Chinese << "2007-6-17"
                                   << "2007/1/1" << true << "今天已经超过2007年1月1日168天"
                                   << "2007/1/1";
-    QTest::newRow("leading zeros") << "2007-6-17"
+    QTest::newRow("leading zeros") << Language::Chinese << "2007-6-17"
                                    << "02008/01/01" << false << "今天距离2008年1月1日还有198天"
                                    << "2008/1/1";
-    QTest::newRow("one day ahead") << "2007-6-17"
+    QTest::newRow("one day ahead") << Language::Chinese << "2007-6-17"
                                    << "2007/6/18" << false << "今天距离2007年6月18日还有1天"
                                    << "2007/6/18";
-    QTest::newRow("one day past") << "2007-6-17"
+    QTest::newRow("one day past") << Language::Chinese << "2007-6-17"
                                   << "2007/6/16" << false << "今天已经超过2007年6月16日1天"
                                   << "2007/6/16";
     QTest::newRow("to the last day")
-        << "2007-6-17"
+        << Language::Chinese << "2007-6-17"
         << "9999/12/31" << false << "今天距离9999年12月31日还有2919215天"
         << "9999/12/31";
     QTest::newRow("whole range back, ticked")
-        << "9999-12-31"
+        << Language::Chinese << "9999-12-31"
         << "100/1/1" << true << "今天已经超过100年1月1日3615900天"
+        << "100/1/1";
+    QTest::newRow("from the first day") << Language::Chinese << "2007-6-17"
+                                        << "100/1/1" << false << "今天已经超过100年1月1日696684天"
+                                        << "100/1/1";
+
+    QTest::newRow("past, English") << Language::English << "2007-6-17"
+                                   << "2007/1/1" << false << "1 January 2007 was 167 days ago."
+                                   << "2007/1/1";
+    QTest::newRow("today, English") << Language::English << "2007-6-17"
+                                    << "2007/6/17" << false << "17 June 2007 is today."
+                                    << "2007/6/17";
+    QTest::newRow("one day ahead, English")
+        << Language::English << "2007-6-17"
+        << "2007/6/18" << false << "18 June 2007 is 1 day from today."
+        << "2007/6/18";
+    QTest::newRow("one day past, English") << Language::English << "2007-6-17"
+                                           << "2007/6/16" << false << "16 June 2007 was 1 day ago."
+                                           << "2007/6/16";
+    QTest::newRow("to the last day, English")
+        << Language::English << "2007-6-17"
+        << "9999/12/31" << false << "31 December 9999 is 2919215 days from today."
+        << "9999/12/31";
+    QTest::newRow("from the first day, English")
+        << Language::English << "2007-6-17"
+        << "100/1/1" << false << "1 January 100 was 696684 days ago."
         << "100/1/1";
 }
 
 void TestPanels::daysToToday()
 {
+    QFETCH(Language, language);
     QFETCH(QString, today);
     QFETCH(QString, entry);
     QFETCH(bool, ticked);
     QFETCH(QString, sentence);
     QFETCH(QString, boxes);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, today);
     clickOn(w, "someday");
@@ -284,45 +328,78 @@ void TestPanels::daysToTodayFollowsWorkDate()
 // The second line, written by the same click as the first; a refused click leaves both.
 void TestPanels::spanLines_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QString>("first"); // the entry, or FrameM's first date
     QTest::addColumn<QString>("second"); // FrameM's second date
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("line");
-    QTest::newRow("to today") << "someday"
+    QTest::newRow("to today") << Language::Chinese << "someday"
                               << "2019/3/15"
                               << "" << false << "相差11年8个月26天（共612周5天）";
-    QTest::newRow("to today, ticked") << "someday"
+    QTest::newRow("to today, ticked") << Language::Chinese << "someday"
                                       << "2008/1/1"
                                       << "" << true << "相差6个月16天（共28周3天）";
-    QTest::newRow("today itself") << "someday"
+    QTest::newRow("today itself") << Language::Chinese << "someday"
                                   << "2007/6/17"
                                   << "" << true << "";
-    QTest::newRow("between") << "tosomeday"
+    QTest::newRow("between") << Language::Chinese << "tosomeday"
                              << "2019/3/15"
                              << "2024/12/22" << false << "相差5年9个月7天（共301周2天）";
-    QTest::newRow("between, ticked") << "tosomeday"
+    QTest::newRow("between, ticked") << Language::Chinese << "tosomeday"
                                      << "2007/1/1"
                                      << "2007/12/31" << true << "相差1年（共52周1天）";
-    QTest::newRow("between, days only") << "tosomeday"
+    QTest::newRow("between, days only") << Language::Chinese << "tosomeday"
                                         << "2007/1/4"
                                         << "2007/1/1" << false << "相差3天";
-    QTest::newRow("between, the same day") << "tosomeday"
+    QTest::newRow("between, the same day") << Language::Chinese << "tosomeday"
                                            << "2008/2/29"
                                            << "2008/2/29" << false << "";
     QTest::newRow("between, the whole range")
-        << "tosomeday"
+        << Language::Chinese << "tosomeday"
         << "100/1/1"
         << "9999/12/31" << true << "相差9900年（共516557周1天）";
+    QTest::newRow("to today from the year's start") << Language::Chinese << "someday"
+                                                    << "2007/1/1"
+                                                    << "" << false << "相差5个月16天（共23周6天）";
+    QTest::newRow("between, ones") << Language::Chinese << "tosomeday"
+                                   << "2007/1/1"
+                                   << "2008/2/2" << false << "相差1年1个月1天（共56周5天）";
+    QTest::newRow("between, a week and a day") << Language::Chinese << "tosomeday"
+                                               << "2007/1/1"
+                                               << "2007/1/9" << false << "相差8天（共1周1天）";
+    QTest::newRow("between, the whole range, not ticked")
+        << Language::Chinese << "tosomeday"
+        << "100/1/1"
+        << "9999/12/31" << false << "相差9899年11个月30天（共516557周）";
+
+    QTest::newRow("to today from the year's start, English")
+        << Language::English << "someday"
+        << "2007/1/1"
+        << "" << false << "5 months, 16 days (23 weeks, 6 days)";
+    QTest::newRow("between, ones, English")
+        << Language::English << "tosomeday"
+        << "2007/1/1"
+        << "2008/2/2" << false << "1 year, 1 month, 1 day (56 weeks, 5 days)";
+    QTest::newRow("between, a week and a day, English")
+        << Language::English << "tosomeday"
+        << "2007/1/1"
+        << "2007/1/9" << false << "8 days (1 week, 1 day)";
+    QTest::newRow("between, the whole range, not ticked, English")
+        << Language::English << "tosomeday"
+        << "100/1/1"
+        << "9999/12/31" << false << "9899 years, 11 months, 30 days (516557 weeks)";
 }
 
 void TestPanels::spanLines()
 {
+    QFETCH(Language, language);
     QFETCH(QString, selector);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, ticked);
     QFETCH(QString, line);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     const bool between = selector == "tosomeday";
     const char *const button = between ? "CommandM1" : "CommandB1";
@@ -350,37 +427,54 @@ void TestPanels::spanLines()
 
 void TestPanels::daysBetween_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("first earlier")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "2007/12/31" << false << "2007年1月1日在2007年12月31日之前364天";
     QTest::newRow("first later, ticked")
-        << "2007/12/31"
+        << Language::Chinese << "2007/12/31"
         << "2007/1/1" << true << "2007年12月31日在2007年1月1日之后365天";
-    QTest::newRow("one day before") << "2007/1/1"
+    QTest::newRow("one day before") << Language::Chinese << "2007/1/1"
                                     << "2007/1/2" << false << "2007年1月1日在2007年1月2日之前1天";
-    QTest::newRow("one day after") << "2007/1/2"
+    QTest::newRow("one day after") << Language::Chinese << "2007/1/2"
                                    << "2007/1/1" << false << "2007年1月2日在2007年1月1日之后1天";
-    QTest::newRow("same day") << "2008/2/29"
+    QTest::newRow("same day") << Language::Chinese << "2008/2/29"
                               << "2008/2/29" << false << "您输入的两个日期是同一天！";
-    QTest::newRow("whole range") << "100/1/1"
+    QTest::newRow("whole range") << Language::Chinese << "100/1/1"
                                  << "9999/12/31" << false
                                  << "100年1月1日在9999年12月31日之前3615899天";
     QTest::newRow("whole range backwards, ticked")
-        << "9999/12/31"
+        << Language::Chinese << "9999/12/31"
         << "100/1/1" << true << "9999年12月31日在100年1月1日之后3615900天";
+    QTest::newRow("first earlier, English")
+        << Language::English << "2007/1/1"
+        << "2007/12/31" << false << "1 January 2007 is 364 days before 31 December 2007.";
+    QTest::newRow("one day before, English")
+        << Language::English << "2007/1/1"
+        << "2007/1/2" << false << "1 January 2007 is 1 day before 2 January 2007.";
+    QTest::newRow("one day after, English")
+        << Language::English << "2007/1/2"
+        << "2007/1/1" << false << "2 January 2007 is 1 day after 1 January 2007.";
+    QTest::newRow("same day, English") << Language::English << "2008/2/29"
+                                       << "2008/2/29" << false << "The two dates are the same day!";
+    QTest::newRow("whole range backwards, ticked, English")
+        << Language::English << "9999/12/31"
+        << "100/1/1" << true << "31 December 9999 is 3615900 days after 1 January 100.";
 }
 
 void TestPanels::daysBetween()
 {
+    QFETCH(Language, language);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, ticked);
     QFETCH(QString, sentence);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     clickOn(w, "tosomeday");
     setTicked(w, "CheckM", ticked);
@@ -408,6 +502,7 @@ void TestPanels::daysBetweenOptions()
 
 void TestPanels::todayOffset_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("today");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
@@ -415,27 +510,42 @@ void TestPanels::todayOffset_data()
     QTest::addColumn<QString>("sentence");
 
     QTest::newRow("initial entries")
-        << "2007-6-17"
+        << Language::Chinese << "2007-6-17"
         << "1" << false << false << "今天之前1天是2007年6月16日  星期六";
-    QTest::newRow("0 before") << "2007-6-17"
+    QTest::newRow("0 before") << Language::Chinese << "2007-6-17"
                               << "0" << false << false << "今天之前0天是2007年6月17日  星期日";
-    QTest::newRow("0 after, ticked") << "2007-6-17"
+    QTest::newRow("0 after, ticked") << Language::Chinese << "2007-6-17"
                                      << "0" << true << true << "今天之后0天是2007年6月16日  星期六";
     QTest::newRow("leading zeros")
-        << "2007-6-17"
+        << Language::Chinese << "2007-6-17"
         << "007" << true << false << "今天之后7天是2007年6月24日  星期日";
     QTest::newRow("to the last day")
-        << "100-1-1"
+        << Language::Chinese << "100-1-1"
         << "3615899" << true << false << "今天之后3615899天是9999年12月31日  星期五";
+    QTest::newRow("to the last day from the clock's date")
+        << Language::Chinese << "2007-6-17"
+        << "2919215" << true << false << "今天之后2919215天是9999年12月31日  星期五";
+
+    QTest::newRow("initial entries, English")
+        << Language::English << "2007-6-17"
+        << "1" << false << false << "1 day before today is 16 June 2007, Saturday";
+    QTest::newRow("0 before, English")
+        << Language::English << "2007-6-17"
+        << "0" << false << false << "0 days before today is 17 June 2007, Sunday";
+    QTest::newRow("to the last day from the clock's date, English")
+        << Language::English << "2007-6-17"
+        << "2919215" << true << false << "2919215 days after today is 31 December 9999, Friday";
 }
 
 void TestPanels::todayOffset()
 {
+    QFETCH(Language, language);
     QFETCH(QString, today);
     QFETCH(QString, count);
     QFETCH(bool, after);
     QFETCH(bool, ticked);
     QFETCH(QString, sentence);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, today);
     clickOn(w, "todaynday");
@@ -450,6 +560,7 @@ void TestPanels::todayOffset()
 
 void TestPanels::dateOffset_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("count");
     QTest::addColumn<bool>("after");
@@ -457,44 +568,70 @@ void TestPanels::dateOffset_data()
     QTest::addColumn<QString>("result");
 
     QTest::newRow("initial entries")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "1" << false << false << "2007年1月1日  之前1天是\n2006年12月31日  星期日";
     QTest::newRow("0 after, ticked")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "0" << true << true << "2007年1月1日  之后0天是\n2006年12月31日  星期日";
-    QTest::newRow("0 before") << "2007/1/1"
+    QTest::newRow("0 before") << Language::Chinese << "2007/1/1"
                               << "0" << false << false
                               << "2007年1月1日  之前0天是\n2007年1月1日  星期一";
     QTest::newRow("fraction after")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "2.6" << true << false << "2007年1月1日  之后3天是\n2007年1月4日  星期四";
     QTest::newRow("negative before")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "-3" << false << false << "2007年1月1日  之前-3天是\n2007年1月4日  星期四";
     QTest::newRow("negative fraction before")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "-1.5" << false << false << "2007年1月1日  之前-2天是\n2007年1月3日  星期三";
     QTest::newRow("minus one after")
-        << "2007/1/1"
+        << Language::Chinese << "2007/1/1"
         << "-1" << true << false << "2007年1月1日  之后-1天是\n2006年12月31日  星期日";
     QTest::newRow("negative to the last day")
-        << "100/1/1"
+        << Language::Chinese << "100/1/1"
         << "-3615899" << false << false << "100年1月1日  之前-3615899天是\n9999年12月31日  星期五";
-    QTest::newRow("typed zeros") << "2007/01/1"
+    QTest::newRow("typed zeros") << Language::Chinese << "2007/01/1"
                                  << "0031" << true << false
                                  << "2007年1月1日  之后31天是\n2007年2月1日  星期四";
     QTest::newRow("to the first day")
-        << "9999/12/31"
+        << Language::Chinese << "9999/12/31"
         << "3615899" << false << false << "9999年12月31日  之前3615899天是\n100年1月1日  星期五";
+    QTest::newRow("initial entries, English")
+        << Language::English << "2007/1/1"
+        << "1" << false << false << "1 day before 1 January 2007 is\n31 December 2006, Sunday";
+    QTest::newRow("0 before, English")
+        << Language::English << "2007/1/1"
+        << "0" << false << false << "0 days before 1 January 2007 is\n1 January 2007, Monday";
+    QTest::newRow("negative before, English")
+        << Language::English << "2007/1/1"
+        << "-3" << false << false << "-3 days before 1 January 2007 is\n4 January 2007, Thursday";
+    QTest::newRow("negative fraction before, English")
+        << Language::English << "2007/1/1"
+        << "-1.5" << false << false
+        << "-2 days before 1 January 2007 is\n3 January 2007, Wednesday";
+    QTest::newRow("minus one after, English")
+        << Language::English << "2007/1/1"
+        << "-1" << true << false << "-1 day after 1 January 2007 is\n31 December 2006, Sunday";
+    QTest::newRow("negative to the last day, English")
+        << Language::English << "100/1/1"
+        << "-3615899" << false << false
+        << "-3615899 days before 1 January 100 is\n31 December 9999, Friday";
+    QTest::newRow("to the first day, English")
+        << Language::English << "9999/12/31"
+        << "3615899" << false << false
+        << "3615899 days before 31 December 9999 is\n1 January 100, Friday";
 }
 
 void TestPanels::dateOffset()
 {
+    QFETCH(Language, language);
     QFETCH(QString, entry);
     QFETCH(QString, count);
     QFETCH(bool, after);
     QFETCH(bool, ticked);
     QFETCH(QString, result);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     clickOn(w, "somedaynday");
     clickOn(w, after ? "OptionH2" : "OptionH1");
@@ -527,75 +664,113 @@ void TestPanels::workdayStart()
 
 void TestPanels::workdaySentences_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end"); // of a count
     QTest::addColumn<QString>("count"); // of a search
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("count") << "2024/9/30"
+    QTest::newRow("count") << Language::Chinese << "2024/9/30"
                            << "2024/10/8"
                            << ""
                            << "CommandG1" << false
                            << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
     QTest::newRow("count, typed backwards")
-        << "02024/010/08"
+        << Language::Chinese << "02024/010/08"
         << "2024/9/30"
         << ""
         << "CommandG1" << false << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。";
     QTest::newRow("a festival's day off")
-        << "2024/10/1"
+        << Language::Chinese << "2024/10/1"
         << "2024/10/1"
         << ""
         << "CommandG1" << false << "2024年10月1日是休息日（国庆节，法定节假日）。";
     QTest::newRow("a make-up working day")
-        << "2024/10/12"
+        << Language::Chinese << "2024/10/12"
         << "2024/10/12"
         << ""
         << "CommandG1" << false << "2024年10月12日是工作日（国庆节调休上班）。";
-    QTest::newRow("a plain working day") << "2024/10/8"
+    QTest::newRow("a plain working day") << Language::Chinese << "2024/10/8"
                                          << "2024/10/8"
                                          << ""
                                          << "CommandG1" << false << "2024年10月8日是工作日。";
-    QTest::newRow("a plain weekend") << "2024/10/19"
+    QTest::newRow("a plain weekend") << Language::Chinese << "2024/10/19"
                                      << "2024/10/19"
                                      << ""
                                      << "CommandG1" << false << "2024年10月19日是休息日。";
     QTest::newRow("the 5th after")
-        << "2024/9/30"
+        << Language::Chinese << "2024/9/30"
         << ""
         << "5"
         << "CommandG2" << false << "2024年9月30日之后第5个工作日是2024年10月12日，星期六。";
     QTest::newRow("the 5th before")
-        << "2024/10/12"
+        << Language::Chinese << "2024/10/12"
         << ""
         << "5"
         << "CommandG2" << true << "2024年10月12日之前第5个工作日是2024年9月30日，星期一。";
     QTest::newRow("the 1st after")
-        << "2024/9/30"
+        << Language::Chinese << "2024/9/30"
         << ""
         << "1"
         << "CommandG2" << false << "2024年9月30日之后第1个工作日是2024年10月8日，星期二。";
     QTest::newRow("the 1st before")
-        << "2024/10/8"
+        << Language::Chinese << "2024/10/8"
         << ""
         << "1"
         << "CommandG2" << true << "2024年10月8日之前第1个工作日是2024年9月30日，星期一。";
     QTest::newRow("the 5000th after")
-        << "2004/1/1"
+        << Language::Chinese << "2004/1/1"
         << ""
         << "5000"
         << "CommandG2" << false << "2004年1月1日之后第5000个工作日是2024年1月3日，星期三。";
+    QTest::newRow("a festival's day off, English")
+        << Language::English << "2024/10/1"
+        << "2024/10/1"
+        << ""
+        << "CommandG1" << false
+        << "1 October 2024 is a rest day (National Day, a statutory holiday).";
+    QTest::newRow("a make-up working day, English")
+        << Language::English << "2024/10/12"
+        << "2024/10/12"
+        << ""
+        << "CommandG1" << false << "12 October 2024 is a working day (made up for National Day).";
+    QTest::newRow("the 5th after, English")
+        << Language::English << "2024/9/30"
+        << ""
+        << "5"
+        << "CommandG2" << false
+        << "Working day 5 after 30 September 2024 is Saturday, 12 October 2024.";
+    QTest::newRow("the 1st after, English")
+        << Language::English << "2024/9/30"
+        << ""
+        << "1"
+        << "CommandG2" << false
+        << "The next working day after 30 September 2024 is Tuesday, 8 October 2024.";
+    QTest::newRow("the 1st before, English")
+        << Language::English << "2024/10/8"
+        << ""
+        << "1"
+        << "CommandG2" << true
+        << "The last working day before 8 October 2024 is Monday, 30 September 2024.";
+    QTest::newRow("the 5000th after, English")
+        << Language::English << "2004/1/1"
+        << ""
+        << "5000"
+        << "CommandG2" << false
+        << "Working day 5000 after 1 January 2004 is Wednesday, 3 January 2024.";
 }
 
 void TestPanels::workdaySentences()
 {
+    QFETCH(Language, language);
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QString, count);
     QFETCH(QString, button);
     QFETCH(bool, before);
     QFETCH(QString, sentence);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     clickOn(w, "workday");
     typeDate(w, start, "TextG1", "TextG2", "TextG3");
@@ -774,45 +949,46 @@ void TestPanels::workdayAtTheYearEnd()
 
 void TestPanels::workdayStatutoryLines_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end"); // of a count; a search goes 10 days after the start
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("lines"); // of resultG2
     const QString estimated = "尚无官方放假安排，按现行放假办法推算，仅供参考。";
-    QTest::newRow("one festival") << "2024/9/30"
+    QTest::newRow("one festival") << Language::Chinese << "2024/9/30"
                                   << "2024/10/8"
                                   << "2024年9月30日至2024年10月8日共9天，其中工作日2天，休息日7天。"
                                   << "休息日中有法定节假日3天（国庆节3天）。";
     QTest::newRow("festivals in the order they first occur")
-        << "2025/1/1"
+        << Language::Chinese << "2025/1/1"
         << "2025/2/28"
         << "2025年1月1日至2025年2月28日共59天，其中工作日38天，休息日21天。"
         << "休息日中有法定节假日5天（元旦1天、春节4天）。";
-    QTest::newRow("none") << "2024/10/8"
+    QTest::newRow("none") << Language::Chinese << "2024/10/8"
                           << "2024/10/20"
                           << "2024年10月8日至2024年10月20日共13天，其中工作日10天，休息日3天。"
                           << "休息日中没有法定节假日。";
     QTest::newRow("the first version's 劳动节")
-        << "2007/4/28"
+        << Language::Chinese << "2007/4/28"
         << "2007/5/8"
         << "2007年4月28日至2007年5月8日共11天，其中工作日4天，休息日7天。"
         << "休息日中有法定节假日3天（劳动节3天）。";
-    QTest::newRow("a statutory day") << "2024/10/1"
+    QTest::newRow("a statutory day") << Language::Chinese << "2024/10/1"
                                      << "2024/10/1"
                                      << "2024年10月1日是休息日（国庆节，法定节假日）。"
                                      << "";
-    QTest::newRow("a day off of a break, not statutory") << "2024/10/4"
+    QTest::newRow("a day off of a break, not statutory") << Language::Chinese << "2024/10/4"
                                                          << "2024/10/4"
                                                          << "2024年10月4日是休息日（国庆节）。"
                                                          << "";
     // A statutory day goes by the name the notice gave it.
-    QTest::newRow("the day of 2015") << "2015/9/3"
+    QTest::newRow("the day of 2015") << Language::Chinese << "2015/9/3"
                                      << "2015/9/3"
                                      << "2015年9月3日是休息日（中国人民抗日战争暨世界反法西斯战争胜"
                                         "利70周年纪念日，法定节假日）。"
                                      << "";
     QTest::newRow("one computed year, 中秋 on a day of 国庆")
-        << "2028/1/1"
+        << Language::Chinese << "2028/1/1"
         << "2028/12/31"
         << "2028年1月1日至2028年12月31日共366天，其中工作日247天，休息日119天。"
         << "休息日中有法定节假日12天（元旦1天、春节4天、清明节1天、劳动节2天、端午节1天、"
@@ -820,31 +996,61 @@ void TestPanels::workdayStatutoryLines_data()
             + estimated;
     // A date of two festivals is one day of the total and one of each festival's.
     QTest::newRow("中秋 on 国庆's first day, a published year")
-        << "2020/10/1"
+        << Language::Chinese << "2020/10/1"
         << "2020/10/8"
         << "2020年10月1日至2020年10月8日共8天，其中工作日0天，休息日8天。"
         << "休息日中有法定节假日3天（中秋节1天、国庆节3天）。";
     QTest::newRow("two computed years")
-        << "2028/12/1"
+        << Language::Chinese << "2028/12/1"
         << "2029/1/31"
         << "2028年12月1日至2029年1月31日共62天，其中工作日43天，休息日19天。"
         << "休息日中有法定节假日1天（元旦1天）。\n其中2028年、2029年" + estimated;
     QTest::newRow("computed years in a row")
-        << "2027/12/1"
+        << Language::Chinese << "2027/12/1"
         << "2031/1/1"
         << "2027年12月1日至2031年1月1日共1128天，其中工作日766天，休息日362天。"
         << "休息日中有法定节假日39天（元旦4天、春节12天、清明节3天、劳动节6天、端午节3天、"
            "国庆节9天、中秋节3天）。\n其中2028年至2031年"
             + estimated;
-    QTest::newRow("a computed day") << "2028/10/2"
+    QTest::newRow("a computed day") << Language::Chinese << "2028/10/2"
                                     << "2028/10/2"
                                     << "2028年10月2日是休息日（国庆节，法定节假日）。"
                                     << "其中2028年" + estimated;
     QTest::newRow("a search into a computed year")
-        << "2027/12/24"
+        << Language::Chinese << "2027/12/24"
         << ""
         << "2027年12月24日之后第10个工作日是2028年1月10日，星期一。"
         << "其中2028年" + estimated;
+    QTest::newRow("one day of one festival")
+        << Language::Chinese << "2023/12/31"
+        << "2024/1/2"
+        << "2023年12月31日至2024年1月2日共3天，其中工作日1天，休息日2天。"
+        << "休息日中有法定节假日1天（元旦1天）。";
+
+    const QString estimatedInEnglish = " yet: estimated by the rules in force, for reference only.";
+    QTest::newRow("none, English")
+        << Language::English << "2024/10/8"
+        << "2024/10/20"
+        << "From 8 October 2024 to 20 October 2024: 13 days, 10 working and 3 rest days."
+        << "No statutory holidays among the rest days.";
+    QTest::newRow("one day of one festival, English")
+        << Language::English << "2023/12/31"
+        << "2024/1/2"
+        << "From 31 December 2023 to 2 January 2024: 3 days, 1 working and 2 rest days."
+        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).";
+    QTest::newRow("festivals in the order they first occur, English")
+        << Language::English << "2025/1/1"
+        << "2025/2/28"
+        << "From 1 January 2025 to 28 February 2025: 59 days, 38 working and 21 rest days."
+        << "5 statutory holidays among the rest days (New Year’s Day: 1 day; the Spring "
+           "Festival: 4 days).";
+    QTest::newRow("two computed years, English")
+        << Language::English << "2028/12/1"
+        << "2029/1/31"
+        << "From 1 December 2028 to 31 January 2029: 62 days, 43 working and 19 rest days."
+        << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
+           "arrangement for 2028, 2029"
+            + estimatedInEnglish;
 }
 
 // Under the sentence, the statutory holidays among the rest days of a count and, on a line of
@@ -852,10 +1058,12 @@ void TestPanels::workdayStatutoryLines_data()
 // it is statutory.
 void TestPanels::workdayStatutoryLines()
 {
+    QFETCH(Language, language);
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QString, sentence);
     QFETCH(QString, lines);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     clickOn(w, "workday");
     typeDate(w, start, "TextG1", "TextG2", "TextG3");
@@ -1277,56 +1485,68 @@ const QString understood2026 = QStringLiteral(
 
 void TestPanels::importDialogReads_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("understood");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("the 2026 notice's items")
-        << title2026 + items2026 << understood2026 << "与本软件已有的安排相同";
+        << Language::Chinese << title2026 + items2026 << understood2026 << "与本软件已有的安排相同";
     QTest::newRow("one festival otherwise than shipped, one day off")
-        << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
+        << Language::Chinese << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
         << "2026年\n清明节：4月8日放假（1天）\n　　原为：4月4日至6日放假（3天）"
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("a year the program has not, next to those it has, whole")
+        << Language::Chinese
         << "国务院办公厅关于2003年部分节假日安排的通知\n一、元旦：1月1日（周三）放假，共1天。\n"
            "二、春节：2月4日至6日放假，共3天。"
         << "2003年\n元旦：1月1日放假（1天）\n春节：2月4日至6日放假（3天）"
         << "本软件还没有2003年的安排。";
     QTest::newRow("a year the program has not, without its 春节")
+        << Language::Chinese
         << "国务院办公厅关于2003年部分节假日安排的通知\n一、元旦：1月1日（周三）放假，共1天。"
         << "2003年\n元旦：1月1日放假（1天）"
         << "本软件还没有2003年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。";
     QTest::newRow("a year the program has not, away from those it has")
+        << Language::Chinese
         << "国务院办公厅关于2001年部分节假日安排的通知\n一、春节：1月23日至25日放假，共3天。"
         << "2001年\n春节：1月23日至25日放假（3天）"
         << "本软件还没有2001年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。";
     QTest::newRow("an item without its days off")
+        << Language::Chinese
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
         << QString() << "第三条（清明节）：没有找到放假日期";
     QTest::newRow("a weekday that is not the date's")
-        << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。" << QString()
-        << "第一条（元旦）：2026年1月1日是星期四，与文中所写的星期不符";
+        << Language::Chinese << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。"
+        << QString() << "第一条（元旦）：2026年1月1日是星期四，与文中所写的星期不符";
     QTest::newRow("a make-up day inside the break")
+        << Language::Chinese
         << title2026 + "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月2日（周五）上班。"
         << QString() << "第一条（元旦）：2026年1月2日在放假期间，不能调休上班";
-    QTest::newRow("a day in two items") << title2026
+    QTest::newRow("a day in two items") << Language::Chinese
+                                        << title2026
             + "一、元旦：1月1日（周四）至3日（周六）放假，共3天。\n二、春节：1月3日（周六）放假，共"
               "1天。" << QString() << "第二条（春节）：2026年1月3日写了两次";
     QTest::newRow("a heading that names no festival")
+        << Language::Chinese
         << title2026 + items2026.section('\n', 0, 5)
             + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
         << QString() << "第七条（十一）：不知道是哪个节日";
-    QTest::newRow("an item with days and no heading") << title2026
+    QTest::newRow("an item with days and no heading") << Language::Chinese
+                                                      << title2026
             + "一、元旦：1月1日（周四）至3日（周六）放假，共3天。\n二、2月15日至23日放假，共9天。"
                                                       << QString() << "第二条：不知道是哪个节日";
-    QTest::newRow("no such day") << title2026 + "一、元旦：2月30日放假，共1天。" << QString()
+    QTest::newRow("no such day") << Language::Chinese
+                                 << title2026 + "一、元旦：2月30日放假，共1天。" << QString()
                                  << "第一条（元旦）：没有2月30日这一天";
     QTest::newRow("中秋节 and 国庆节 in one break, as shipped, 中秋 on 10月1日")
+        << Language::Chinese
         << "国务院办公厅关于2020年部分节假日安排的通知\n"
            "五、国庆节、中秋节：10月1日至8日放假调休，共8天。9月27日（星期日）、10月10日（星期六）"
            "上班。"
         << "2020年\n国庆节、中秋节：10月1日至8日放假（8天），9月27日、10月10日上班"
         << "与本软件已有的安排相同";
     QTest::newRow("中秋节 and 国庆节 in one break of a computed year, one make-up day more")
+        << Language::Chinese
         << "国务院办公厅关于2028年部分节假日安排的通知\n"
            "六、中秋节、国庆节：10月1日（周日）至8日（周日）放假调休，共8天。9月30日（周六）、10月"
            "14日（周六）上班。"
@@ -1334,31 +1554,62 @@ void TestPanels::importDialogReads_data()
            "　　原为：10月1日至8日放假（8天），9月30日上班"
         << "与本软件已有的安排（按现行放假办法推算）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("items without a year, of the year after the working date's")
-        << "一、元旦：1月1日（周二）放假，共1天。"
+        << Language::Chinese << "一、元旦：1月1日（周二）放假，共1天。"
         << "2008年\n元旦：1月1日放假（1天）\n"
            "　　原为：2007年12月30日至2008年1月1日放假（3天），2007年12月29日上班"
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
-    QTest::newRow("no year") << "一、元旦：1月1日放假，共1天。" << QString()
+    QTest::newRow("no year") << Language::Chinese << "一、元旦：1月1日放假，共1天。" << QString()
                              << "没有找到通知安排的是哪一年";
     // A text of the most characters the dialog reads, and one more made of dates, as a paste of
     // some long list would be.
     const int longest = 64 * 1024;
     const QString notice = title2026 + items2026;
     QTest::newRow("a notice as long as the dialog reads")
-        << notice + QString(longest - notice.size(), ' ') << understood2026
+        << Language::Chinese << notice + QString(longest - notice.size(), ' ') << understood2026
         << "与本软件已有的安排相同";
     QTest::newRow("a text longer than any notice")
+        << Language::Chinese
         << notice + QString("1月1日、").repeated((longest - notice.size()) / 5 + 1) << QString()
         << "文字太长，远超一份通知的篇幅，没有识别。";
+    QTest::newRow("one festival with days off and make-up days")
+        << Language::Chinese << title2026 + items2026.section('\n', 1, 1)
+        << "2026年\n春节：2月15日至23日放假（9天），2月14日、28日上班"
+        << "与本软件已有的安排相同";
+
+    QTest::newRow("one festival with days off and make-up days, English")
+        << Language::English << title2026 + items2026.section('\n', 1, 1)
+        << "2026\nThe Spring Festival: 15 February to 23 February off (9 days); work on 14 "
+           "February, 28 February"
+        << "The same as the arrangement the program has";
+    QTest::newRow("one festival otherwise than shipped, one day off, English")
+        << Language::English << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
+        << "2026\nQingming: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
+        << "This differs from the arrangement the program has (shipped with the program): the "
+           "lines marked “was” above give it.";
+    QTest::newRow("an item without its days off, English")
+        << Language::English
+        << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
+        << QString() << "Item 3 (Qingming): no days off found";
+    QTest::newRow("a weekday that is not the date's, English")
+        << Language::English << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。"
+        << QString()
+        << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives";
+    QTest::newRow("a heading that names no festival, English")
+        << Language::English
+        << title2026 + items2026.section('\n', 0, 5)
+            + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
+        << QString() << "Item 7 (十一): names no festival the program knows";
 }
 
 // What the dialog read is there at a glance, festival by festival, with what it changes; while
 // the text cannot be read the reason stands under the list and nothing can be saved.
 void TestPanels::importDialogReads()
 {
+    QFETCH(Language, language);
     QFETCH(QString, text);
     QFETCH(QString, understood);
     QFETCH(QString, verdict);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     clickOn(w, "workday");
     QPointer<QDialog> dialog = openImportDialog(w);
@@ -1531,6 +1782,7 @@ void TestPanels::importDialogSaysWhySavingFailed()
 
 void TestPanels::refusals_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<Calculation>("calculation");
     QTest::addColumn<QStringList>("choices"); // clicked before the refused entries are typed
     QTest::addColumn<BoxTexts>("typed");
@@ -1540,17 +1792,17 @@ void TestPanels::refusals_data()
     const Calculation daysToToday{"2007-6-17", "someday", "CommandB1", "LabelB5",
                                   "今天已经超过2007年1月1日167天"};
     QTest::newRow("days to today: month empty")
-        << daysToToday << QStringList() << dateEntry("TextB", "02008//01")
+        << Language::Chinese << daysToToday << QStringList() << dateEntry("TextB", "02008//01")
         << QStringList{"输入非法|年、月、日、有空值，请检查！"} << dateEntry("TextB", "02008//01");
     QTest::newRow("days to today: letters")
-        << daysToToday << QStringList() << dateEntry("TextB", "02008/一/01")
+        << Language::Chinese << daysToToday << QStringList() << dateEntry("TextB", "02008/一/01")
         << QStringList{"输入非法|年、月、日必须是整数，请检查！"}
         << dateEntry("TextB", "02008/一/01");
     QTest::newRow("days to today: year 99")
-        << daysToToday << QStringList() << dateEntry("TextB", "0099/01/09")
+        << Language::Chinese << daysToToday << QStringList() << dateEntry("TextB", "0099/01/09")
         << QStringList{"日期非法|年份越界!"} << dateEntry("TextB", "99/1/9");
     QTest::newRow("days to today: month 13")
-        << daysToToday << QStringList() << dateEntry("TextB", "02007/013/09")
+        << Language::Chinese << daysToToday << QStringList() << dateEntry("TextB", "02007/013/09")
         << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
         << dateEntry("TextB", "2007/13/9");
 
@@ -1561,25 +1813,27 @@ void TestPanels::refusals_data()
     };
     const auto rule = [](const char *text) { return QStringLiteral("日期非法|") + text; };
     QTest::newRow("days between: first month 13")
-        << daysBetween << QStringList() << twoDates("2007/13/1", "2007/12/31")
+        << Language::Chinese << daysBetween << QStringList() << twoDates("2007/13/1", "2007/12/31")
         << QStringList{rule("第一个日期月份非法!"), rule("第一个日期的日非法!")}
         << twoDates("2007/13/1", "2007/12/31");
     QTest::newRow("days between: both months 13")
-        << daysBetween << QStringList() << twoDates("2007/13/1", "2007/13/1")
+        << Language::Chinese << daysBetween << QStringList() << twoDates("2007/13/1", "2007/13/1")
         << QStringList{rule("第一个日期月份非法!"), rule("第二个日期月份非法!"),
                        rule("第一个日期的日非法!"), rule("第二个日期的日非法!")}
         << twoDates("2007/13/1", "2007/13/1");
     QTest::newRow("days between: first year 99 hides the rest")
-        << daysBetween << QStringList() << twoDates("0099/1/1", "2007/13/1")
+        << Language::Chinese << daysBetween << QStringList() << twoDates("0099/1/1", "2007/13/1")
         << QStringList{rule("第一个日期年份越界!")} << twoDates("99/1/1", "2007/13/1");
     QTest::newRow("days between: rewritten although refused")
-        << daysBetween << QStringList() << twoDates("02007/01/09", "10000/01/01")
-        << QStringList{rule("第二个日期年份越界!")} << twoDates("2007/1/9", "10000/1/1");
+        << Language::Chinese << daysBetween << QStringList()
+        << twoDates("02007/01/09", "10000/01/01") << QStringList{rule("第二个日期年份越界!")}
+        << twoDates("2007/1/9", "10000/1/1");
     QTest::newRow("days between: an empty box")
-        << daysBetween << QStringList() << twoDates("02007/01/09", "2007//31")
+        << Language::Chinese << daysBetween << QStringList() << twoDates("02007/01/09", "2007//31")
         << QStringList{rule("年、月、日有空值，请检查！")} << twoDates("02007/01/09", "2007//31");
     QTest::newRow("days between: not a number")
-        << daysBetween << QStringList() << twoDates("02007/01/09", "2007/12/3l")
+        << Language::Chinese << daysBetween << QStringList()
+        << twoDates("02007/01/09", "2007/12/3l")
         << QStringList{rule("年、月、日必须是整数，请检查！")}
         << twoDates("02007/01/09", "2007/12/3l");
 
@@ -1587,16 +1841,17 @@ void TestPanels::refusals_data()
                                   "今天之前1天是2007年6月16日  星期六"};
     const auto count = [](const QString &text) { return BoxTexts{{"TextW1", text}}; };
     QTest::newRow("today offset: empty")
-        << todayOffset << QStringList() << count("")
+        << Language::Chinese << todayOffset << QStringList() << count("")
         << QStringList{"输入非法|输入的天数为空，请输入一个天数！"} << count("");
     QTest::newRow("today offset: negative")
-        << todayOffset << QStringList() << count("-1")
+        << Language::Chinese << todayOffset << QStringList() << count("-1")
         << QStringList{"输入非法|输入的天数为负，请检查！"} << count("-1");
     QTest::newRow("today offset: letters")
-        << todayOffset << QStringList() << count("abc")
+        << Language::Chinese << todayOffset << QStringList() << count("abc")
         << QStringList{"输入非法|输入的天数必须是整数，请检查！"} << count("abc");
     const QString range = "日期非法|计算结果超出了100年1月1日至9999年12月31日的范围！";
     QTest::newRow("today offset: after the last day")
+        << Language::Chinese
         << Calculation{"9999-12-31", "todaynday", "CommandW1", "resultW",
                        "今天之前1天是9999年12月30日  星期四"}
         << QStringList{"OptionW2"} << count("1") << QStringList{range} << count("1");
@@ -1608,19 +1863,19 @@ void TestPanels::refusals_data()
         return dateEntry("TextH", date) + BoxTexts{{"TextH4", count}};
     };
     QTest::newRow("date offset: count empty")
-        << dateOffset << QStringList() << dateAndCount("2007/1/1", "")
+        << Language::Chinese << dateOffset << QStringList() << dateAndCount("2007/1/1", "")
         << QStringList{"输入非法|年、月、日或天数为空，请检查！"} << dateAndCount("2007/1/1", "");
     QTest::newRow("date offset: month 13")
-        << dateOffset << QStringList() << dateAndCount("02007/013/01", "1")
+        << Language::Chinese << dateOffset << QStringList() << dateAndCount("02007/013/01", "1")
         << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"}
         << dateAndCount("02007/013/01", "1");
     QTest::newRow("date offset: count letters")
-        << dateOffset << QStringList() << dateAndCount("2007/1/1", "abc")
+        << Language::Chinese << dateOffset << QStringList() << dateAndCount("2007/1/1", "abc")
         << QStringList{"输入非法|输入的天数必须是数字，请检查！"}
         << dateAndCount("2007/1/1", "abc");
     QTest::newRow("date offset: after the last day")
-        << dateOffset << QStringList{"OptionH2"} << dateAndCount("9999/12/31", "1")
-        << QStringList{range} << dateAndCount("9999/12/31", "1");
+        << Language::Chinese << dateOffset << QStringList{"OptionH2"}
+        << dateAndCount("9999/12/31", "1") << QStringList{range} << dateAndCount("9999/12/31", "1");
 
     const Calculation workdayCount{"2007-6-17", "workday", "CommandG1", "resultG",
                                    "2007年6月17日是休息日。"};
@@ -1635,37 +1890,76 @@ void TestPanels::refusals_data()
         + userSchedulePath() + "。";
     const QString countInvalid = "输入非法|工作日数必须是正整数，请检查！";
     QTest::newRow("working days: count before the covered years")
-        << workdayCount << QStringList() << workdays("2003/12/31", "2004/1/5", "5")
-        << QStringList{outside} << BoxTexts();
+        << Language::Chinese << workdayCount << QStringList()
+        << workdays("2003/12/31", "2004/1/5", "5") << QStringList{outside} << BoxTexts();
     QTest::newRow("working days: search past the covered years")
-        << workdaySearch << QStringList() << workdays("2100/12/30", "2100/12/30", "5")
-        << QStringList{outside} << BoxTexts();
+        << Language::Chinese << workdaySearch << QStringList()
+        << workdays("2100/12/30", "2100/12/30", "5") << QStringList{outside} << BoxTexts();
     QTest::newRow("working days: count not whole")
-        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "2.5")
-        << QStringList{countInvalid} << BoxTexts();
+        << Language::Chinese << workdaySearch << QStringList()
+        << workdays("2024/1/1", "2024/1/1", "2.5") << QStringList{countInvalid} << BoxTexts();
     QTest::newRow("working days: count 0")
-        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "0")
-        << QStringList{countInvalid} << BoxTexts();
+        << Language::Chinese << workdaySearch << QStringList()
+        << workdays("2024/1/1", "2024/1/1", "0") << QStringList{countInvalid} << BoxTexts();
     QTest::newRow("working days: count negative")
-        << workdaySearch << QStringList() << workdays("2024/1/1", "2024/1/1", "-1")
-        << QStringList{countInvalid} << BoxTexts();
+        << Language::Chinese << workdaySearch << QStringList()
+        << workdays("2024/1/1", "2024/1/1", "-1") << QStringList{countInvalid} << BoxTexts();
     QTest::newRow("working days: an empty end date")
-        << workdayCount << QStringList() << workdays("2024/1/1", "2024//1", "5")
+        << Language::Chinese << workdayCount << QStringList()
+        << workdays("2024/1/1", "2024//1", "5")
         << QStringList{"输入非法|年、月、日、有空值，请检查！"} << BoxTexts();
     QTest::newRow("working days: a bad start month")
-        << workdaySearch << QStringList() << workdays("2024/13/1", "2024/1/1", "5")
+        << Language::Chinese << workdaySearch << QStringList()
+        << workdays("2024/13/1", "2024/1/1", "5")
         << QStringList{"日期非法|月份非法!", "日期非法|日期非法!"} << BoxTexts();
+    const Calculation daysBetweenInEnglish{"2007-6-17", "tosomeday", "CommandM1", "resultM",
+                                           "1 January 2007 is 364 days before 31 December 2007."};
+    QTest::newRow("days between: first month 13, English")
+        << Language::English << daysBetweenInEnglish << QStringList()
+        << twoDates("2007/13/1", "2007/12/31")
+        << QStringList{"Invalid date|The first date’s month is invalid!",
+                       "Invalid date|The first date’s day is invalid!"}
+        << twoDates("2007/13/1", "2007/12/31");
+    const Calculation todayOffsetInEnglish{"2007-6-17", "todaynday", "CommandW1", "resultW",
+                                           "1 day before today is 16 June 2007, Saturday"};
+    QTest::newRow("today offset: negative, English")
+        << Language::English << todayOffsetInEnglish << QStringList() << count("-1")
+        << QStringList{"Invalid input|The number of days is negative. Please check!"}
+        << count("-1");
+    const Calculation workdaySearchInEnglish{
+        "2007-6-17", "workday", "CommandG2", "resultG",
+        "Working day 10 after 17 June 2007 is Friday, 29 June 2007."};
+    const QString countInvalidInEnglish = "Invalid input|The number of working days must be a "
+                                          "whole number of 1 or more. Please check!";
+    const QString outsideInEnglish = "Out of range|Working days can only be counted from 1 January "
+                                     "2004 to 31 December 2100 (the years whose holidays are "
+                                     "published or can be estimated by the rules in force); the "
+                                     "arrangements of other years can go into "
+        + userSchedulePath() + ".";
+    QTest::newRow("working days: search past the covered years, English")
+        << Language::English << workdaySearchInEnglish << QStringList()
+        << workdays("2100/12/30", "2100/12/30", "5") << QStringList{outsideInEnglish} << BoxTexts();
+    QTest::newRow("working days: count 0, English")
+        << Language::English << workdaySearchInEnglish << QStringList()
+        << workdays("2024/1/1", "2024/1/1", "0") << QStringList{countInvalidInEnglish}
+        << BoxTexts();
+    QTest::newRow("working days: count negative, English")
+        << Language::English << workdaySearchInEnglish << QStringList()
+        << workdays("2024/1/1", "2024/1/1", "-1") << QStringList{countInvalidInEnglish}
+        << BoxTexts();
 }
 
 // A refused click shows its messages in order and leaves the answer before it as it was; of the
 // boxes, only those the rules rewrite change.
 void TestPanels::refusals()
 {
+    QFETCH(Language, language);
     QFETCH(Calculation, calculation);
     QFETCH(QStringList, choices);
     QFETCH(BoxTexts, typed);
     QFETCH(QStringList, messages);
     QFETCH(BoxTexts, boxes);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, calculation.today);
     clickOn(w, calculation.selector.constData());
@@ -1834,6 +2128,24 @@ void chooseLunarDate(const QObject &window, const QString &year, int month, bool
     control<QComboBox>(window, "ComboL3")->setCurrentIndex(day - 1);
 }
 
+// A language in which the refusals that name as many values read alike.
+class AlikeRefusals : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "Refusals") != 0)
+            return {};
+        const QString source = QString::fromUtf8(sourceText);
+        QString words = QStringLiteral("refused");
+        for (int value = 1; source.contains(QStringLiteral("%%1").arg(value)); ++value)
+            words += QStringLiteral(" %%1").arg(value);
+        return words;
+    }
+};
+
 QString chosenLunarDate(const QObject &window)
 {
     return textOf(window, "TextL1") + " "
@@ -1876,6 +2188,7 @@ void TestPanels::lunarDayStart()
 
 void TestPanels::lunarDaySentences_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("month");
@@ -1884,35 +2197,57 @@ void TestPanels::lunarDaySentences_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("sentence");
     const QString winter = "2026-12-23"; // 冬月十五, a Wednesday
-    QTest::newRow("三月初八 2027") << winter << "2027" << 3 << false << 8 << "CommandL1"
-                                   << "农历2027年三月初八是2027年4月14日，星期三。";
-    QTest::newRow("闰二月 2023") << winter << "2023" << 2 << true << 1 << "CommandL1"
+    QTest::newRow("三月初八 2027")
+        << Language::Chinese << winter << "2027" << 3 << false << 8 << "CommandL1"
+        << "农历2027年三月初八是2027年4月14日，星期三。";
+    QTest::newRow("闰二月 2023") << Language::Chinese << winter << "2023" << 2 << true << 1
+                                 << "CommandL1"
                                  << "农历2023年闰二月初一是2023年3月22日，星期三。";
-    QTest::newRow("闰六月 2025") << winter << "2025" << 6 << true << 1 << "CommandL1"
+    QTest::newRow("闰六月 2025") << Language::Chinese << winter << "2025" << 6 << true << 1
+                                 << "CommandL1"
                                  << "农历2025年闰六月初一是2025年7月25日，星期五。";
-    QTest::newRow("the first day") << winter << "1900" << 1 << false << 1 << "CommandL1"
-                                   << "农历1900年正月初一是1900年1月31日，星期三。";
-    QTest::newRow("the last day") << winter << "2100" << 12 << false << 1 << "CommandL1"
+    QTest::newRow("the first day")
+        << Language::Chinese << winter << "1900" << 1 << false << 1 << "CommandL1"
+        << "农历1900年正月初一是1900年1月31日，星期三。";
+    QTest::newRow("the last day") << Language::Chinese << winter << "2100" << 12 << false << 1
+                                  << "CommandL1"
                                   << "农历2100年腊月初一是2100年12月31日，星期五。";
-    QTest::newRow("next, ahead") << winter << "" << 3 << false << 8 << "CommandL2"
+    QTest::newRow("next, ahead") << Language::Chinese << winter << "" << 3 << false << 8
+                                 << "CommandL2"
                                  << "农历三月初八下一次是2027年4月14日，星期三，还有112天。";
-    QTest::newRow("next, today") << winter << "1999" << 11 << false << 15 << "CommandL2"
+    QTest::newRow("next, today") << Language::Chinese << winter << "1999" << 11 << false << 15
+                                 << "CommandL2"
                                  << "农历冬月十五下一次是2026年12月23日，星期三，就是今天。";
-    QTest::newRow("next, tomorrow") << "2026-12-22"
+    QTest::newRow("next, tomorrow") << Language::Chinese << "2026-12-22"
                                     << "2026" << 11 << false << 15 << "CommandL2"
                                     << "农历冬月十五下一次是2026年12月23日，星期三，还有1天。";
     QTest::newRow("next, the longest wait")
-        << "1925-1-25"
+        << Language::Chinese << "1925-1-25"
         << "1925" << 1 << false << 1 << "CommandL2"
         << "农历正月初一下一次是1926年2月13日，星期六，还有384天。";
     QTest::newRow("next 闰六月, in a year without it")
-        << "2025-8-4"
+        << Language::Chinese << "2025-8-4"
         << "2025" << 6 << true << 10 << "CommandL2"
         << "农历闰六月初十下一次是2026年7月23日，星期四，还有353天。";
+    QTest::newRow("闰二月 2023, English")
+        << Language::English << winter << "2023" << 2 << true << 1 << "CommandL1"
+        << "Lunar 2023 leap 2/1 is Wednesday, 22 March 2023.";
+    QTest::newRow("next, today, English")
+        << Language::English << winter << "1999" << 11 << false << 15 << "CommandL2"
+        << "The next Lunar 11/15 is today, Wednesday, 23 December 2026.";
+    QTest::newRow("next, tomorrow, English")
+        << Language::English << "2026-12-22"
+        << "2026" << 11 << false << 15 << "CommandL2"
+        << "The next Lunar 11/15 is Wednesday, 23 December 2026, in 1 day.";
+    QTest::newRow("next, the longest wait, English")
+        << Language::English << "1925-1-25"
+        << "1925" << 1 << false << 1 << "CommandL2"
+        << "The next Lunar 1/1 is Saturday, 13 February 1926, in 384 days.";
 }
 
 void TestPanels::lunarDaySentences()
 {
+    QFETCH(Language, language);
     QFETCH(QString, today);
     QFETCH(QString, year);
     QFETCH(int, month);
@@ -1920,6 +2255,7 @@ void TestPanels::lunarDaySentences()
     QFETCH(int, day);
     QFETCH(QString, button);
     QFETCH(QString, sentence);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, today);
     clickOn(w, "lunarday");
@@ -1930,42 +2266,62 @@ void TestPanels::lunarDaySentences()
 
 void TestPanels::ages_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
     QTest::addColumn<QString>("birth"); // year/month/day as typed
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("boxes"); // afterwards
     const QString winter = "2026-12-23";
-    QTest::newRow("1990") << winter << "1990/5/17"
+    QTest::newRow("1990") << Language::Chinese << winter << "1990/5/17"
                           << "1990年5月17日出生（农历庚午年四月廿三），今天周岁36岁，虚岁37岁。"
                           << "1990/5/17";
-    QTest::newRow("before the lunar calendar") << winter << "1890/5/17"
+    QTest::newRow("before the lunar calendar") << Language::Chinese << winter << "1890/5/17"
                                                << "1890年5月17日出生，今天周岁136岁。"
                                                << "1890/5/17";
     QTest::newRow("born today")
-        << winter << "2026/12/23"
+        << Language::Chinese << winter << "2026/12/23"
         << "2026年12月23日出生（农历丙午年冬月十五），今天周岁0岁，虚岁1岁。"
         << "2026/12/23";
     QTest::newRow("a year old")
-        << winter << "02025/012/023"
+        << Language::Chinese << winter << "02025/012/023"
         << "2025年12月23日出生（农历乙巳年冬月初四），今天周岁1岁，虚岁2岁。"
         << "2025/12/23";
-    QTest::newRow("the oldest") << "9999-12-31"
+    QTest::newRow("the oldest") << Language::Chinese << "9999-12-31"
                                 << "100/1/1"
                                 << "100年1月1日出生，今天周岁9899岁。"
                                 << "100/1/1";
     QTest::newRow("the most 虚岁")
-        << "2100-12-31"
+        << Language::Chinese << "2100-12-31"
         << "1900/1/31"
         << "1900年1月31日出生（农历庚子年正月初一），今天周岁200岁，虚岁201岁。"
+        << "1900/1/31";
+    QTest::newRow("born today, English")
+        << Language::English << winter << "2026/12/23"
+        << "Born 23 December 2026 (Lunar Bingwu 11/15): 0 years old today, nominal age 1."
+        << "2026/12/23";
+    QTest::newRow("a year old, English")
+        << Language::English << winter << "02025/012/023"
+        << "Born 23 December 2025 (Lunar Yisi 11/4): 1 year old today, nominal age 2."
+        << "2025/12/23";
+    QTest::newRow("the oldest, English") << Language::English << "9999-12-31"
+                                         << "100/1/1"
+                                         << "Born 1 January 100: 9899 years old today."
+                                         << "100/1/1";
+    QTest::newRow("the most 虚岁, English")
+        << Language::English << "2100-12-31"
+        << "1900/1/31"
+        << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201."
         << "1900/1/31";
 }
 
 void TestPanels::ages()
 {
+    QFETCH(Language, language);
     QFETCH(QString, today);
     QFETCH(QString, birth);
     QFETCH(QString, sentence);
     QFETCH(QString, boxes);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, today);
     clickOn(w, "lunarday");
@@ -1978,6 +2334,7 @@ void TestPanels::ages()
 // Each refusal, in its words, leaves the last answer where it was.
 void TestPanels::lunarDayRefusals_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("today"); // the working date, yyyy-M-d
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("month");
@@ -1989,44 +2346,75 @@ void TestPanels::lunarDayRefusals_data()
     const QString winter = "2026-12-23";
     const QString range = "超出范围|农历日期只能在农历1900年正月初一至2100年腊月初一之间换算！";
     QTest::newRow("no 闰三月 in 2027")
-        << winter << "2027" << 3 << true << 8 << ""
+        << Language::Chinese << winter << "2027" << 3 << true << 8 << ""
         << "CommandL1" << QStringList{"输入非法|农历2027年没有闰三月！"};
     QTest::newRow("the year read as a number")
-        << winter << " ０２０２７" << 3 << true << 8 << ""
+        << Language::Chinese << winter << " ０２０２７" << 3 << true << 8 << ""
         << "CommandL1" << QStringList{"输入非法|农历2027年没有闰三月！"};
     QTest::newRow("三十 in a 三月 of 29 days")
-        << winter << "2027" << 3 << false << 30 << ""
+        << Language::Chinese << winter << "2027" << 3 << false << 30 << ""
         << "CommandL1" << QStringList{"输入非法|农历2027年三月只有29天，没有三十！"};
     QTest::newRow("三十 in a 闰二月 of 29 days")
-        << winter << "2023" << 2 << true << 30 << ""
+        << Language::Chinese << winter << "2023" << 2 << true << 30 << ""
         << "CommandL1" << QStringList{"输入非法|农历2023年闰二月只有29天，没有三十！"};
-    QTest::newRow("before the calendar") << winter << "1899" << 12 << false << 1 << ""
-                                         << "CommandL1" << QStringList{range};
-    QTest::newRow("past its last day") << winter << "2100" << 12 << false << 2 << ""
-                                       << "CommandL1" << QStringList{range};
-    QTest::newRow("empty year") << winter << "" << 1 << false << 1 << ""
+    QTest::newRow("before the calendar")
+        << Language::Chinese << winter << "1899" << 12 << false << 1 << ""
+        << "CommandL1" << QStringList{range};
+    QTest::newRow("past its last day")
+        << Language::Chinese << winter << "2100" << 12 << false << 2 << ""
+        << "CommandL1" << QStringList{range};
+    QTest::newRow("empty year") << Language::Chinese << winter << "" << 1 << false << 1 << ""
                                 << "CommandL1"
                                 << QStringList{"输入非法|农历年份为空，请输入一个年份！"};
     QTest::newRow("a year that is no number")
-        << winter << "20x7" << 1 << false << 1 << ""
+        << Language::Chinese << winter << "20x7" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{"输入非法|农历年份必须是整数，请检查！"};
-    QTest::newRow("next, past the end of the calendar") << "2100-12-31"
+    QTest::newRow("next, past the end of the calendar") << Language::Chinese << "2100-12-31"
                                                         << "2100" << 12 << false << 2 << ""
                                                         << "CommandL2" << QStringList{range};
-    QTest::newRow("next, today outside the calendar") << "2101-1-1"
+    QTest::newRow("next, today outside the calendar") << Language::Chinese << "2101-1-1"
                                                       << "2100" << 1 << false << 1 << ""
                                                       << "CommandL2" << QStringList{range};
-    QTest::newRow("born tomorrow") << winter << "2026" << 1 << false << 1 << "2026/12/24"
-                                   << "CommandL3" << QStringList{"输入非法|出生日期不能晚于今天！"};
-    QTest::newRow("a bad birth date") << winter << "2026" << 1 << false << 1 << "2026/2/30"
-                                      << "CommandL3" << QStringList{"日期非法|日期非法!"};
+    QTest::newRow("born tomorrow")
+        << Language::Chinese << winter << "2026" << 1 << false << 1 << "2026/12/24"
+        << "CommandL3" << QStringList{"输入非法|出生日期不能晚于今天！"};
+    QTest::newRow("a bad birth date")
+        << Language::Chinese << winter << "2026" << 1 << false << 1 << "2026/2/30"
+        << "CommandL3" << QStringList{"日期非法|日期非法!"};
     QTest::newRow("an empty birth date")
-        << winter << "2026" << 1 << false << 1 << "2026//1"
+        << Language::Chinese << winter << "2026" << 1 << false << 1 << "2026//1"
         << "CommandL3" << QStringList{"输入非法|年、月、日、有空值，请检查！"};
+    QTest::newRow("a year after the calendar")
+        << Language::Chinese << winter << "2101" << 1 << false << 1 << ""
+        << "CommandL1" << QStringList{range};
+
+    const QString rangeInEnglish
+        = "Out of range|Lunar dates can only be converted from lunar 1900 1/1 to 2100 12/1!";
+    QTest::newRow("no 闰三月 in 2027, English")
+        << Language::English << winter << "2027" << 3 << true << 8 << ""
+        << "CommandL1" << QStringList{"Invalid input|Lunar year 2027 has no leap month 3!"};
+    QTest::newRow("三十 in a 闰二月 of 29 days, English")
+        << Language::English << winter << "2023" << 2 << true << 30 << ""
+        << "CommandL1"
+        << QStringList{"Invalid input|Lunar year 2023, month leap 2 has only 29 days, no 30th!"};
+    QTest::newRow("a year after the calendar, English")
+        << Language::English << winter << "2101" << 1 << false << 1 << ""
+        << "CommandL1" << QStringList{rangeInEnglish};
+    QTest::newRow("empty year, English")
+        << Language::English << winter << "" << 1 << false << 1 << ""
+        << "CommandL1" << QStringList{"Invalid input|The lunar year is empty. Please enter one!"};
+    QTest::newRow("a year that is no number, English")
+        << Language::English << winter << "x" << 1 << false << 1 << ""
+        << "CommandL1"
+        << QStringList{"Invalid input|The lunar year must be a whole number. Please check!"};
+    QTest::newRow("born tomorrow, English")
+        << Language::English << winter << "2026" << 1 << false << 1 << "2026/12/24"
+        << "CommandL3" << QStringList{"Invalid input|The birth date cannot be later than today!"};
 }
 
 void TestPanels::lunarDayRefusals()
 {
+    QFETCH(Language, language);
     QFETCH(QString, today);
     QFETCH(QString, year);
     QFETCH(int, month);
@@ -2035,6 +2423,7 @@ void TestPanels::lunarDayRefusals()
     QFETCH(QString, birth);
     QFETCH(QString, button);
     QFETCH(QStringList, messages);
+    QVERIFY(windowIn(language));
     MainWindow &w = test->window;
     useWorkDate(w, today);
     clickOn(w, "lunarday");
@@ -2052,6 +2441,52 @@ void TestPanels::lunarDayRefusals()
     QCOMPARE(test->messages.take(), messages);
     QCOMPARE(textOf(w, "resultL"), answer);
     QCOMPARE(textOf(w, "resultL2"), age);
+}
+
+void TestPanels::refusalsAreToldApartByCode_data()
+{
+    QTest::addColumn<QString>("button");
+    // year/month/day of the lunar date, 闰 before a leap month; or the start and end of a count
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("shown"); // <file>: the user's working-day file
+    QTest::newRow("no leap month") << "CommandL1"
+                                   << "2027/闰3/8"
+                                   << "refused|refused 2027 三月";
+    QTest::newRow("no 30th") << "CommandL1"
+                             << "2023/闰2/30"
+                             << "refused|refused 2023 闰二月";
+    QTest::newRow("outside the lunar calendar") << "CommandL1"
+                                                << "1899/12/1"
+                                                << "refused|refused 1900年正月初一 2100年腊月初一";
+    QTest::newRow("outside the working-day arrangements")
+        << "CommandG1"
+        << "2101/1/1"
+        << "refused|refused 2004年1月1日 2100年12月31日 <file>";
+}
+
+// A panel fills the values into a refusal's words by its code: in a language where refusals read
+// alike, each still names its own.
+void TestPanels::refusalsAreToldApartByCode()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, date);
+    QFETCH(QString, shown);
+    AlikeRefusals alike;
+    QCoreApplication::installTranslator(&alike);
+    const auto restore = qScopeGuard([&alike] { QCoreApplication::removeTranslator(&alike); });
+    MainWindow &w = test->window;
+    const QStringList parts = date.split('/');
+    if (button == "CommandL1") {
+        clickOn(w, "lunarday");
+        chooseLunarDate(w, parts[0], QString(parts[1]).remove("闰").toInt(),
+                        parts[1].startsWith("闰"), parts[2].toInt());
+    } else {
+        clickOn(w, "workday");
+        typeDate(w, date, "TextG1", "TextG2", "TextG3");
+        typeDate(w, date, "Text2G1", "Text2G2", "Text2G3");
+    }
+    clickOn(w, button.toLatin1().constData());
+    QCOMPARE(test->messages.take(), QStringList{shown.replace("<file>", userSchedulePath())});
 }
 
 // Enter answers the birth date while the focus is in its row, the lunar date otherwise; holidays

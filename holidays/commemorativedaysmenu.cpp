@@ -1,32 +1,32 @@
-#include "holidays/holidaymenu.h"
+#include "holidays/commemorativedaysmenu.h"
 
-#include "holidays/holidaytable.h"
+#include "holidays/commemorativedays.h"
 #include "widgets/datetexts.h"
 #include "widgets/lunartexts.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 
-HolidayMenu::HolidayMenu(QObject *parent)
+CommemorativeDaysMenu::CommemorativeDaysMenu(QObject *parent)
     : QObject(parent)
 {
 }
 
-void HolidayMenu::addSubmenus(QMenu *menu)
+void CommemorativeDaysMenu::addSubmenus(QMenu *menu)
 {
     QMenu *monthMenu = nullptr;
     int month = 0;
-    for (const Holiday &holiday : holidayTable) {
-        if (holiday.month != month) {
-            month = holiday.month;
+    for (const CommemorativeDay &day : commemorativeDays) {
+        if (day.month != month) {
+            month = day.month;
             monthMenu = menu->addMenu(monthName(month));
             monthMenu->setObjectName(QStringLiteral("monthmenu%1").arg(month));
         }
         QAction *item
-            = monthMenu->addAction(QCoreApplication::translate("Holidays", holiday.caption));
-        item->setObjectName(QString::fromLatin1(holiday.name));
+            = monthMenu->addAction(QCoreApplication::translate("CommemorativeDays", day.caption));
+        item->setObjectName(QString::fromLatin1(day.name));
         connect(item, &QAction::triggered, this,
-                [this, &holiday] { emit holidayChosen(holiday.month, holiday.day); });
+                [this, &day] { emit commemorativeDayChosen(day.month, day.day); });
     }
 
     QMenu *festivals = menu->addMenu(tr("农历节日"));
@@ -34,7 +34,7 @@ void HolidayMenu::addSubmenus(QMenu *menu)
     for (const lunar::FestivalRule &rule : lunar::festivals) {
         const lunar::Festival festival = rule.festival;
         QAction *item = festivals->addAction(
-            QCoreApplication::translate("Holidays", festivalCaption(festival)));
+            QCoreApplication::translate("CommemorativeDays", lunarFestivalCaption(festival)));
         item->setObjectName(QStringLiteral("lunar%1").arg(static_cast<int>(festival) + 1));
         connect(item, &QAction::triggered, this,
                 [this, festival] { emit lunarFestivalChosen(festival); });
