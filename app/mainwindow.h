@@ -13,7 +13,7 @@
 #include "app/workdayfiles.h"
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
-#include "widgets/message.h"
+#include "texts/message.h"
 
 #include <QHash>
 #include <QMainWindow>

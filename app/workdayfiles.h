@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panels/workdayarrangements.h"
-#include "widgets/message.h"
+#include "texts/message.h"
 
 #include <QString>
 #include <QStringList>

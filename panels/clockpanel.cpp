@@ -2,9 +2,9 @@
 
 #include "dates/dateentryrules.h"
 #include "panels/workdate.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 #include "panels/dateoffsetpanel.h"
 
 #include "calc/dateoffset.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 

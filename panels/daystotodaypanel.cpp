@@ -1,10 +1,11 @@
 #include "panels/daystotodaypanel.h"
 
 #include "calc/daystotoday.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
+#include "texts/spantext.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
 #include "widgets/runningtext.h"
-#include "widgets/spantext.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>

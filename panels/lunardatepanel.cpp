@@ -3,9 +3,10 @@
 #include "calc/lunardays.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 

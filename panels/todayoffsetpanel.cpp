@@ -1,9 +1,10 @@
 #include "panels/todayoffsetpanel.h"
 
 #include "calc/todayoffset.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "app/translations.h"
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
-#include "widgets/datetexts.h"
+#include "texts/datetexts.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
 #include "workdays/holidayrules.h"

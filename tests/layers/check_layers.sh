@@ -10,12 +10,13 @@ declare -A may=(
     [dates]=""
     [workdays]="dates"
     [calc]="workdays dates"
-    [widgets]="dates workdays calc"
-    [panels]="widgets calc workdays dates"
-    [holidays]="widgets dates"
-    [app]="dates workdays calc widgets panels holidays"
+    [texts]="calc workdays dates store"
+    [widgets]="texts dates workdays calc"
+    [panels]="widgets texts calc workdays dates"
+    [holidays]="widgets texts dates"
+    [app]="dates workdays calc texts widgets panels holidays"
 )
-ours="dates workdays calc widgets panels holidays app bench tests"
+ours="dates workdays calc store texts widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do
