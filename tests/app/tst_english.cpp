@@ -2,10 +2,10 @@
 // and every caption fitting.
 
 #include "app/paneltable.h"
-#include "app/translations.h"
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
 #include "texts/datetexts.h"
+#include "texts/translations.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
 #include "workdays/holidayrules.h"

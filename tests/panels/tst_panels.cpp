@@ -1,7 +1,7 @@
-#include "app/translations.h"
 #include "app/workdayfiles.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 #include "widgets/resultlabel.h"
 #include "workdays/workdayschedule.h"
 

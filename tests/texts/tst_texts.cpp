@@ -1,6 +1,9 @@
 #include "texts/datetexts.h"
+#include "texts/translations.h"
 
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 
 // The words on QtCore alone: no window, no font.
 class TestTexts : public QObject
@@ -10,6 +13,9 @@ class TestTexts : public QObject
 private slots:
     void dateTexts();
     void rulesText();
+    void everyTranslationLoads_data();
+    void everyTranslationLoads();
+    void languagesSwitch();
 };
 
 void TestTexts::dateTexts()
@@ -32,6 +38,52 @@ void TestTexts::rulesText()
     QCOMPARE(::rulesText(),
              "年份须在100至9999之间，月份须在1至12之间；日在1、3、5、7、8、10、12月不超过31，"
              "在4、6、9、11月不超过30，在2月闰年不超过29、平年不超过28。");
+}
+
+void TestTexts::everyTranslationLoads_data()
+{
+    QTest::addColumn<Language>("language");
+    for (const LanguageRow &row : languageTable())
+        QTest::newRow(row.code.toLatin1()) << row.language;
+}
+
+// Each row is its language's and its files are there: the program's own compiled into this
+// library, Qt's where Qt keeps its translations.
+void TestTexts::everyTranslationLoads()
+{
+    QFETCH(Language, language);
+    const LanguageRow &row = languageRow(language);
+    QCOMPARE(row.language, language);
+    QCOMPARE(row.locale.language(), QLocale(row.code).language());
+    QVERIFY(!row.faces.isEmpty());
+    QTranslator qt;
+    QVERIFY2(qt.load(row.qtTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+             qPrintable(row.qtTranslation));
+    QCOMPARE(row.translation.isEmpty(), language == sourceLanguage);
+    if (!row.translation.isEmpty()) {
+        QTranslator own;
+        QVERIFY2(own.load(row.translation, QStringLiteral(":/i18n")), qPrintable(row.translation));
+    }
+}
+
+// Installing a language replaces the one before: a translator left behind would still answer.
+void TestTexts::languagesSwitch()
+{
+    const CalendarDate sunday = CalendarDate::fromYmd(2007, 6, 17).value();
+    QCoreApplication &application = *QCoreApplication::instance();
+    installTranslations(application, Language::English);
+    QCOMPARE(installedLanguage(), Language::English);
+    QCOMPARE(dateText(sunday), "17 June 2007");
+    QCOMPARE(QLocale().language(), QLocale::English);
+    installTranslations(application, Language::Chinese);
+    QCOMPARE(installedLanguage(), Language::Chinese);
+    QCOMPARE(dateText(sunday), "2007年6月17日");
+    QCOMPARE(QLocale().language(), QLocale::Chinese);
+    installTranslations(application, Language::English);
+    removeTranslations();
+    QCOMPARE(installedLanguage(), sourceLanguage);
+    QCOMPARE(dateText(sunday), "2007年6月17日");
+    QCOMPARE(weekdayText(7), "星期日");
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
