@@ -1,7 +1,9 @@
 #include "texts/datetexts.h"
+#include "texts/dayanswers.h"
 #include "texts/translations.h"
 
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -16,6 +18,8 @@ private slots:
     void everyTranslationLoads_data();
     void everyTranslationLoads();
     void languagesSwitch();
+    void answersInEitherLanguage_data();
+    void answersInEitherLanguage();
 };
 
 void TestTexts::dateTexts()
@@ -84,6 +88,41 @@ void TestTexts::languagesSwitch()
     QCOMPARE(installedLanguage(), sourceLanguage);
     QCOMPARE(dateText(sunday), "2007年6月17日");
     QCOMPARE(weekdayText(7), "星期日");
+}
+
+void TestTexts::answersInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("zh before") << Language::Chinese << -3
+                               << QStringLiteral("2007年1月1日在2007年1月4日之前3天");
+    QTest::newRow("zh same day") << Language::Chinese << 0
+                                 << QStringLiteral("您输入的两个日期是同一天！");
+    QTest::newRow("en one day before")
+        << Language::English << -1
+        << QStringLiteral("1 January 2007 is 1 day before 4 January 2007.");
+    QTest::newRow("en days before")
+        << Language::English << -3
+        << QStringLiteral("1 January 2007 is 3 days before 4 January 2007.");
+    QTest::newRow("en same day") << Language::English << 0
+                                 << QStringLiteral("The two dates are the same day!");
+}
+
+// A panel's answer, said without a window in the language installed, its count's form chosen by
+// the count's size.
+void TestTexts::answersInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(int, span);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const DaysBetween answer{.first = CalendarDate::fromYmd(2007, 1, 1).value(),
+                             .second = CalendarDate::fromYmd(2007, 1, 4).value(),
+                             .span = span,
+                             .yearsMonthsDays = std::nullopt};
+    QCOMPARE(daysBetweenText(answer), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
