@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "app/startup.h"
-#include "app/translations.h"
+#include "texts/translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.show();
     // A platform that knows no font at all (minimal) says nothing about the machine's fonts.
-    if (installedLanguage() == Language::Chinese && !QFontDatabase::families().isEmpty()
+    if (languageRow(installedLanguage()).writtenInChinese && !QFontDatabase::families().isEmpty()
         && !drawsChinese(window.font())) {
         // In English: without a Chinese font no Chinese word of it could be read.
         std::fputs("orvalen: no font on this machine draws Chinese, so the window's texts are "

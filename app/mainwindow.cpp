@@ -2,18 +2,17 @@
 
 #include "app/messagebox.h"
 #include "app/paneltable.h"
-#include "app/translations.h"
 #include "dates/lunarcalendar.h"
 #include "holidays/commemorativedaysmenu.h"
 #include "panels/clockpanel.h"
 #include "panels/workdate.h"
 #include "panels/workdaypanel.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/boxlength.h"
 #include "widgets/controls.h"
 #include "widgets/dateentry.h"
-#include "widgets/datetexts.h"
 #include "widgets/faces.h"
-#include "widgets/lunartexts.h"
 #include "widgets/resultlabel.h"
 #include "widgets/verdicts.h"
 
@@ -89,11 +88,8 @@ MainWindow::MainWindow(const Clock &clock)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont windowFont = font();
-    windowFont.setFamilies(songFaces());
+    windowFont.setFamilies(windowFaces());
     windowFont.setPointSize(9);
-    // English reads best in a Latin face throughout.
-    if (installedLanguage() == Language::English)
-        windowFont = withLatinFace(windowFont);
     setFont(windowFont);
     // The application takes the same face, so that no control lays out its first text in the
     // toolkit's default face, which would be loaded for nothing at start-up.

@@ -13,7 +13,7 @@
 #include "calc/movingholidays.h"
 #include "dates/clock.h"
 #include "store/workdaystore.h"
-#include "widgets/message.h"
+#include "texts/message.h"
 
 #include <QHash>
 #include <QMainWindow>

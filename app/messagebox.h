@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/message.h"
+#include "texts/message.h"
 
 class QWidget;
 

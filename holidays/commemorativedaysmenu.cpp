@@ -1,8 +1,8 @@
 #include "holidays/commemorativedaysmenu.h"
 
 #include "holidays/commemorativedays.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 
 #include <QCoreApplication>
 #include <QMenu>

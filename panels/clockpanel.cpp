@@ -2,9 +2,10 @@
 
 #include "dates/dateentryrules.h"
 #include "panels/workdate.h"
+#include "texts/clocktexts.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>
@@ -109,12 +110,7 @@ void ClockPanel::tick()
 void ClockPanel::reportDateOutOfRange(const LocalTime &reading)
 {
     outOfRangeReported = true;
-    const Message message{
-        tr("系统日期%1超出了100年1月1日至9999年12月31日的范围，本软件暂以%2为今天。"
-           "请勾选“使用独立的日期”，输入正确的日期！")
-            .arg(dateText(reading.year, reading.month, reading.day),
-                 dateText(reading.dateWithinRange())),
-        tr("提示"), true};
+    const Message message = systemDateOutOfRangeMessage(reading);
     QTimer::singleShot(0, this, [this, message] { showMessage(message); });
 }
 

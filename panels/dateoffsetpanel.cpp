@@ -1,9 +1,10 @@
 #include "panels/dateoffsetpanel.h"
 
 #include "calc/dateoffset.h"
+#include "texts/datetexts.h"
+#include "texts/dayanswers.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 
@@ -76,15 +77,6 @@ void DateOffsetPanel::calculate()
     const DateOffset *answer = applyVerdict(verdict, {&entry}, showMessage);
     if (!answer)
         return;
-    const QString start = dateText(answer->start);
-    const int count = answer->shownCount;
-    const QString result = dateText(answer->result);
-    const QString weekday = weekdayText(answer->result.weekday());
-    resultLabel->setText(
-        direction == Direction::Before
-            ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之前%n天是\n%2  %3"),
-                              count, {start, result, weekday})
-            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1  之后%n天是\n%2  %3"),
-                              count, {start, result, weekday}));
+    resultLabel->setText(dateOffsetText(*answer, direction));
     lunarLabel->setText(lunarAnswerText(answer->result));
 }

@@ -1,10 +1,11 @@
 #include "panels/daysbetweenpanel.h"
 
 #include "calc/daysbetween.h"
+#include "texts/datetexts.h"
+#include "texts/dayanswers.h"
+#include "texts/spantext.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
 #include "widgets/runningtext.h"
-#include "widgets/spantext.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-
-#include <cstdlib>
 
 namespace {
 
@@ -95,15 +94,5 @@ void DaysBetweenPanel::calculate()
     if (!answer)
         return;
     spanLabel->setText(spanText(answer->yearsMonthsDays));
-    const QString first = dateText(answer->first);
-    const QString second = dateText(answer->second);
-    const int days = std::abs(answer->span);
-    if (answer->span > 0)
-        resultLabel->setText(countedSentence(
-            staticMetaObject.className(), QT_TR_N_NOOP("%1在%2之后%n天"), days, {first, second}));
-    else if (answer->span == 0)
-        resultLabel->setText(tr("您输入的两个日期是同一天！"));
-    else
-        resultLabel->setText(countedSentence(
-            staticMetaObject.className(), QT_TR_N_NOOP("%1在%2之前%n天"), days, {first, second}));
+    resultLabel->setText(daysBetweenText(*answer));
 }

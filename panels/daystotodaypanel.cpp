@@ -1,18 +1,17 @@
 #include "panels/daystotodaypanel.h"
 
 #include "calc/daystotoday.h"
+#include "texts/datetexts.h"
+#include "texts/dayanswers.h"
+#include "texts/spantext.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
 #include "widgets/runningtext.h"
-#include "widgets/spantext.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <cstdlib>
 
 namespace {
 
@@ -70,16 +69,6 @@ void DaysToTodayPanel::calculate()
     const DaysToToday *answer = applyVerdict(verdict, {&entry}, showMessage);
     if (!answer)
         return;
-    const std::int32_t days = answer->days;
     spanLabel->setText(spanText(answer->span));
-    const QString date = dateText(answer->date);
-    if (days > 0)
-        resultLabel->setText(countedSentence(staticMetaObject.className(),
-                                             QT_TR_N_NOOP("今天距离%1还有%n天"), days, {date}));
-    else if (days == 0)
-        resultLabel->setText(tr("%1就是今天").arg(date));
-    else
-        resultLabel->setText(countedSentence(staticMetaObject.className(),
-                                             QT_TR_N_NOOP("今天已经超过%1%n天"), std::abs(days),
-                                             {date}));
+    resultLabel->setText(daysToTodayText(*answer));
 }

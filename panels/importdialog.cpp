@@ -1,8 +1,9 @@
 #include "panels/importdialog.h"
 
 #include "dates/lunarcalendar.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "calc/lunardays.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
+#include "texts/lunaranswers.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 
@@ -173,9 +173,7 @@ void LunarDatePanel::convert()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    resultLabel->setText(tr("%1是%2，%3。")
-                             .arg(lunarDateText(answer->lunarDate), dateText(answer->date),
-                                  weekdayText(answer->date.weekday())));
+    resultLabel->setText(lunarConversionText(*answer));
 }
 
 void LunarDatePanel::findNext()
@@ -188,14 +186,7 @@ void LunarDatePanel::findNext()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    const QString asked = lunarMonthDayText(month, leap, day);
-    const QString date = dateText(answer->date);
-    const QString weekday = weekdayText(answer->date.weekday());
-    resultLabel->setText(answer->days == 0
-                             ? tr("%1下一次是%2，%3，就是今天。").arg(asked, date, weekday)
-                             : countedSentence(staticMetaObject.className(),
-                                               QT_TR_N_NOOP("%1下一次是%2，%3，还有%n天。"),
-                                               answer->days, {asked, date, weekday}));
+    resultLabel->setText(nextLunarDayText(month, leap, day, *answer));
 }
 
 void LunarDatePanel::countAge()
@@ -204,13 +195,5 @@ void LunarDatePanel::countAge()
     const Age *answer = applyVerdict(verdict, {&birthDate}, showMessage);
     if (!answer)
         return;
-    const QString birth = dateText(answer->birth);
-    ageLabel->setText(
-        answer->nominalYears
-            ? countedSentence(
-                staticMetaObject.className(),
-                QT_TR_N_NOOP("%1出生（%2），今天周岁%n岁，虚岁%3岁。"), answer->years,
-                {birth, lunarDateText(answer->birth), QString::number(*answer->nominalYears)})
-            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1出生，今天周岁%n岁。"),
-                              answer->years, {birth}));
+    ageLabel->setText(ageText(*answer));
 }

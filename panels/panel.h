@@ -3,7 +3,7 @@
 #include "dates/clock.h"
 #include "panels/workdate.h"
 #include "store/workdaystore.h"
-#include "widgets/message.h"
+#include "texts/message.h"
 #include "widgets/monthpage.h"
 
 #include <QGroupBox>

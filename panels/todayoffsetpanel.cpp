@@ -1,9 +1,9 @@
 #include "panels/todayoffsetpanel.h"
 
 #include "calc/todayoffset.h"
+#include "texts/dayanswers.h"
+#include "texts/lunartexts.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>
@@ -46,14 +46,6 @@ void TodayOffsetPanel::calculate()
     const TodayOffset *answer = applyVerdict(verdict, {}, showMessage);
     if (!answer)
         return;
-    const int count = answer->count;
-    const QString date = dateText(answer->result);
-    const QString weekday = weekdayText(answer->result.weekday());
-    resultLabel->setText(
-        direction == Direction::Before
-            ? countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之前%n天是%1  %2"),
-                              count, {date, weekday})
-            : countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("今天之后%n天是%1  %2"),
-                              count, {date, weekday}));
+    resultLabel->setText(todayOffsetText(*answer, direction));
     lunarLabel->setText(lunarAnswerText(answer->result));
 }

@@ -1,11 +1,11 @@
 #include "panels/workdaypanel.h"
 
 #include "calc/workdays.h"
-#include "dates/lunarcalendar.h"
 #include "panels/importdialog.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
+#include "texts/workdayanswers.h"
 #include "widgets/controls.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 
@@ -148,7 +148,7 @@ void WorkdayPanel::showing()
 void WorkdayPanel::useArrangements()
 {
     arrangements = &workdays.arrangements();
-    rulesLabel->setText(rulesText());
+    rulesLabel->setText(arrangementsText(arrangements->schedule));
     fitRunningText(rulesLabel, rulesBottom);
     if (answerAgain)
         answerAgain();
@@ -172,35 +172,6 @@ void WorkdayPanel::importArrangement()
     dialog->open();
 }
 
-// Where each year's arrangement comes from, then how the panel counts.
-QString WorkdayPanel::rulesText() const
-{
-    const WorkdaySchedule &schedule = arrangements->schedule;
-    std::vector<int> computedYears;
-    std::vector<int> userYears;
-    for (int year = schedule.firstCoveredDay().year(); year <= schedule.lastCoveredDay().year();
-         ++year) {
-        switch (schedule.source(year)) {
-        case YearSource::Shipped:
-            break;
-        case YearSource::Computed:
-            computedYears.push_back(year);
-            break;
-        case YearSource::UserFile:
-            userYears.push_back(year);
-            break;
-        }
-    }
-    QString text = tr("提示：已收录%1年至%2年的法定节假日安排（含调休上班）；")
-                       .arg(schedule.firstShippedYear())
-                       .arg(schedule.lastShippedYear());
-    if (!computedYears.empty())
-        text += tr("%1按现行放假办法推算；").arg(yearsText(computedYears));
-    if (!userYears.empty())
-        text += tr("%1的安排取自用户文件；").arg(yearsText(userYears));
-    return text + tr("起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。");
-}
-
 // The refusal of a day outside the covered years names them, and the file a new year goes into.
 void WorkdayPanel::showWithRange(Message message) const
 {
@@ -222,55 +193,13 @@ void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryL
     if (!statutoryLine.isEmpty())
         lines << statutoryLine;
     if (!computedYears.empty())
-        lines << tr("其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。")
-                     .arg(yearsText(computedYears));
+        lines << computedYearsText(computedYears);
     resultLabel2->setText(lines.join(QLatin1Char('\n')));
     // A count over many years names many festivals with long totals; in a face with tall lines
     // they may need more rows than there are.
     fitRunningText(resultLabel2, resultBottom);
     lunarLabel->setText(lunarDate);
     lunarLabel->setVisible(!lunarDate.isEmpty());
-}
-
-QString WorkdayPanel::festivalsText(const std::vector<FestivalDays> &festivals)
-{
-    QStringList totals;
-    for (const FestivalDays &festival : festivals)
-        totals << countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1%n天"),
-                                  festival.days, {festivalText(festival.festival)});
-    return totals.join(tr("、"));
-}
-
-QString WorkdayPanel::statutoryLine(const StatutoryRestDays &statutory)
-{
-    QString line = statutory.days == 0
-        ? tr("休息日中没有法定节假日。")
-        : countedSentence(staticMetaObject.className(),
-                          QT_TR_N_NOOP("休息日中有法定节假日%n天（%1）。"), statutory.days,
-                          {festivalsText(statutory.festivals)});
-    if (!statutory.complete)
-        line += tr("%1年至%2年以外的年份未计入。").arg(lunar::firstYear).arg(lunar::lastYear);
-    return line;
-}
-
-QString WorkdayPanel::dayText(const WorkdayCount &answer)
-{
-    const QString date = dateText(answer.first);
-    const SingleDay &day = *answer.day;
-    const QString festival = festivalText(day.festival);
-    if (day.workday)
-        return festival.isEmpty() || day.listed != ListedKind::MakeUpWorkday
-            ? tr("%1是工作日。").arg(date)
-            : tr("%1是工作日（%2调休上班）。").arg(date, festival);
-    if (!answer.statutory.festivals.empty()) {
-        QStringList festivals;
-        for (const FestivalDays &statutory : answer.statutory.festivals)
-            festivals << festivalText(statutory.festival);
-        return tr("%1是休息日（%2，法定节假日）。").arg(date, festivals.join(tr("、")));
-    }
-    return festival.isEmpty() || day.listed != ListedKind::DayOff
-        ? tr("%1是休息日。").arg(date)
-        : tr("%1是休息日（%2）。").arg(date, festival);
 }
 
 void WorkdayPanel::count()
@@ -296,16 +225,13 @@ void WorkdayPanel::count()
 void WorkdayPanel::showCount(const WorkdayCount &answer)
 {
     if (answer.day) {
-        showAnswer(dayText(answer), {}, answer.computedYears, lunarAnswerText(answer.first));
+        showAnswer(workdayCountText(answer), {}, answer.computedYears,
+                   lunarAnswerText(answer.first));
         return;
     }
     // A count over several days names no one date.
-    showAnswer(tr("%1至%2共%3天，其中工作日%4天，休息日%5天。")
-                   .arg(dateText(answer.first), dateText(answer.last))
-                   .arg(answer.days)
-                   .arg(answer.workdays)
-                   .arg(answer.restDays),
-               statutoryLine(answer.statutory), answer.computedYears, {});
+    showAnswer(workdayCountText(answer), statutoryRestDaysText(answer.statutory),
+               answer.computedYears, {});
 }
 
 void WorkdayPanel::search()
@@ -332,18 +258,8 @@ void WorkdayPanel::search()
 
 void WorkdayPanel::showSearch(const WorkdaySearch &answer, Direction direction)
 {
-    const QString start = dateText(answer.start);
-    const int count = answer.count;
-    const QString result = dateText(answer.result);
-    const QString weekday = weekdayText(answer.result.weekday());
-    showAnswer(direction == Direction::After
-                   ? countedSentence(staticMetaObject.className(),
-                                     QT_TR_N_NOOP("%1之后第%n个工作日是%2，%3。"), count,
-                                     {start, result, weekday})
-                   : countedSentence(staticMetaObject.className(),
-                                     QT_TR_N_NOOP("%1之前第%n个工作日是%2，%3。"), count,
-                                     {start, result, weekday}),
-               {}, answer.computedYears, lunarAnswerText(answer.result));
+    showAnswer(workdaySearchText(answer, direction), {}, answer.computedYears,
+               lunarAnswerText(answer.result));
 }
 
 // An answer the arrangements no longer give, as the file lost a year it counted on.

@@ -39,13 +39,9 @@ public:
 private:
     void followFocus(QWidget *focused);
     void useArrangements();
-    QString rulesText() const;
     void showWithRange(Message message) const;
     void showAnswer(const QString &sentence, const QString &statutoryLine,
                     const std::vector<int> &computedYears, const QString &lunarDate);
-    static QString festivalsText(const std::vector<FestivalDays> &festivals);
-    static QString statutoryLine(const StatutoryRestDays &statutory);
-    static QString dayText(const WorkdayCount &answer);
     void count();
     void showCount(const WorkdayCount &answer);
     void search();

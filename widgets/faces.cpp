@@ -1,5 +1,7 @@
 #include "widgets/faces.h"
 
+#include "texts/translations.h"
+
 #include <QFontDatabase>
 
 namespace {
@@ -16,21 +18,22 @@ QStringList installedOf(const QStringList &faces)
     return found;
 }
 
-} // namespace
-
 QStringList songFaces()
 {
-    static const QStringList faces
-        = installedOf({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                       QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                       QStringLiteral("Noto Sans CJK SC")});
+    static const QStringList faces = installedOf(songFaceNames());
     return faces;
 }
 
+} // namespace
+
 QFont withLatinFace(QFont font)
 {
-    static const QStringList latinFaces
-        = installedOf({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    static const QStringList latinFaces = installedOf(latinFaceNames());
     font.setFamilies(latinFaces + songFaces());
     return font;
+}
+
+QStringList windowFaces()
+{
+    return installedOf(languageRow(installedLanguage()).faces);
 }

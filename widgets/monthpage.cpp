@@ -1,8 +1,8 @@
 #include "widgets/monthpage.h"
 
 #include "dates/lunarcalendar.h"
-#include "widgets/datetexts.h"
-#include "widgets/lunartexts.h"
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "widgets/resultlabel.h"
 
-#include "widgets/datetexts.h"
+#include "texts/datetexts.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

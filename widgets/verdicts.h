@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dates/verdict.h"
+#include "texts/message.h"
 #include "widgets/dateentry.h"
-#include "widgets/message.h"
 
 #include <cstddef>
 #include <initializer_list>

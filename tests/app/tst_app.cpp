@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "app/paneltable.h"
-#include "app/translations.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 #include "widgets/resultlabel.h"
 
 #include <QAccessible>

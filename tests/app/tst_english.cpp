@@ -3,10 +3,10 @@
 // the panels' tables, beside the Chinese.
 
 #include "app/paneltable.h"
-#include "app/translations.h"
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
-#include "widgets/datetexts.h"
+#include "texts/datetexts.h"
+#include "texts/translations.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
 #include "workdays/holidayrules.h"

@@ -1,8 +1,8 @@
 // The month page of every date entry: its grid, its marks and names, the keys, and what a pick
 // leaves in the entry and its panel.
 
-#include "app/translations.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 #include "widgets/monthpage.h"
 #include "workdays/workdayschedule.h"
 

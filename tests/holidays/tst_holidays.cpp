@@ -1,6 +1,6 @@
-#include "app/translations.h"
 #include "holidays/commemorativedays.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 
 #include <QMenu>
 #include <QRegularExpression>

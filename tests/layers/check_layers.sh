@@ -11,12 +11,13 @@ declare -A may=(
     [workdays]="dates"
     [calc]="workdays dates"
     [store]="workdays dates"
-    [widgets]="dates workdays calc store"
-    [panels]="widgets store calc workdays dates"
-    [holidays]="widgets dates"
-    [app]="dates workdays calc store widgets panels holidays"
+    [texts]="calc workdays dates store"
+    [widgets]="texts dates workdays calc store"
+    [panels]="widgets texts store calc workdays dates"
+    [holidays]="widgets texts dates"
+    [app]="dates workdays calc store texts widgets panels holidays"
 )
-ours="dates workdays calc store widgets panels holidays app bench tests"
+ours="dates workdays calc store texts widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do

@@ -1,7 +1,7 @@
-#include "app/translations.h"
 #include "store/workdaystore.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 #include "widgets/resultlabel.h"
 #include "workdays/workdayschedule.h"
 
@@ -202,7 +202,7 @@ void TestPanels::init()
 bool TestPanels::windowIn(Language language)
 {
     test.reset();
-    switchLanguage(language);
+    installTranslations(*QCoreApplication::instance(), language);
     test = std::make_unique<TestWindow>();
     return showActive(test->window);
 }
@@ -213,7 +213,7 @@ void TestPanels::cleanup()
     test.reset();
     // The tests without a language column speak Chinese.
     if (installedLanguage() != Language::Chinese)
-        switchLanguage(Language::Chinese);
+        installTranslations(*QCoreApplication::instance(), Language::Chinese);
     QFile::remove(userSchedulePath());
 }
 

@@ -3,9 +3,9 @@
 // language given after it. The clock stands still at 2007-06-17 09:05:03.
 
 #include "app/paneltable.h"
-#include "app/translations.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
+#include "texts/translations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -58,12 +60,17 @@ QPixmap withPopup(QWidget &window, QWidget &popup)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 3 || (qstrcmp(argv[2], "zh") != 0 && qstrcmp(argv[2], "en") != 0)) {
-        qWarning("usage: %s <folder> zh|en", argv[0]);
+    // The language by its code in the language table.
+    const std::span<const LanguageRow> languages = languageTable();
+    const auto language = argc == 3
+        ? std::find_if(languages.begin(), languages.end(),
+                       [&](const LanguageRow &row) { return row.code == QLatin1String(argv[2]); })
+        : languages.end();
+    if (language == languages.end()) {
+        qWarning("usage: %s <folder> <language code>", argv[0]);
         return 2;
     }
-    installTranslations(application,
-                        qstrcmp(argv[2], "en") == 0 ? Language::English : Language::Chinese);
+    installTranslations(application, language->language);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     TestWindow test;

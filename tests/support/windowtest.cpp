@@ -20,7 +20,6 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -332,18 +331,6 @@ QStringList defaultButtons(const MainWindow &window)
 bool holidayMenuEnabled(const MainWindow &window)
 {
     return control<QMenu>(window, "fastval")->menuAction()->isEnabled();
-}
-
-void switchLanguage(Language language)
-{
-    QCoreApplication &application = *QCoreApplication::instance();
-    // The translators the program installs are the application's children.
-    for (QTranslator *translator :
-         application.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    installTranslations(application, language);
 }
 
 bool showActive(MainWindow &window)

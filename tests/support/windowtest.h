@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "app/translations.h"
 #include "tests/support/fakeclock.h"
+#include "texts/translations.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -81,10 +81,6 @@ QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
                                const QString &importVerdict);
 // Shows the window and makes it the active one, so that shortcuts and Enter reach it.
 bool showActive(MainWindow &window);
-
-// The program's translations and Qt's in the language, in place of those installed before: a
-// window made afterwards speaks it alone.
-void switchLanguage(Language language);
 
 // A real window on a clock the test sets, with its message boxes recorded. The clock says
 // 2007-06-17 09:05:03, or the day it was started on, until told otherwise.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reads every translatable text of the sources into a copy of the English translation and fails
 # when one of them has no English yet, or when the copy differs from the committed file (run the
-# build's orvalen_app_lupdate target and translate what it adds).
+# build's orvalen_texts_lupdate target and translate what it adds).
 # Arguments: lupdate, the source folder.
 set -euo pipefail
 lupdate=$1
@@ -9,7 +9,7 @@ source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$source/i18n/orvalen_en.ts" "$scratch/orvalen_en.ts"
-"$lupdate" -silent -no-obsolete -locations none -I "$source" "$source/app" "$source/panels" "$source/widgets" \
+"$lupdate" -silent -no-obsolete -locations none -I "$source" "$source/texts" "$source/app" "$source/panels" "$source/widgets" \
     "$source/holidays" -extensions cpp,h -ts "$scratch/orvalen_en.ts"
 if grep -n 'type="unfinished"' "$scratch/orvalen_en.ts"; then
     echo "these texts have no English translation"

@@ -1,4 +1,4 @@
-#include "widgets/datetexts.h"
+#include "texts/datetexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

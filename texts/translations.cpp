@@ -1,12 +1,14 @@
-#include "app/translations.h"
+#include "texts/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,9 @@ public:
     }
 };
 
-Language installed = Language::Chinese;
+Language installed = sourceLanguage;
+// Parented to the application, which deletes what is left of them when it goes.
+std::vector<QPointer<QTranslator>> translators;
 
 } // namespace
 
@@ -55,32 +59,45 @@ Language chooseLanguage(const QProcessEnvironment &environment)
         languages = environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'));
     languages << locale;
     for (const QString &language : languages) {
-        const QString name = languageOf(language);
-        if (name == QLatin1String("zh"))
-            return Language::Chinese;
-        if (name == QLatin1String("en"))
-            return Language::English;
+        const QString code = languageOf(language);
+        for (const LanguageRow &row : languageTable())
+            if (row.code == code)
+                return row.language;
     }
-    return Language::Chinese;
+    return sourceLanguage;
 }
 
 void installTranslations(QCoreApplication &application, Language language)
 {
+    removeTranslations();
+    const LanguageRow &row = languageRow(language);
     installed = language;
-    const bool english = language == Language::English;
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                : QLocale(QLocale::Chinese, QLocale::China));
+    QLocale::setDefault(row.locale);
     const auto install = [&application](const QString &name, const QString &folder) {
         auto *translator = new CountTranslator(&application);
-        if (translator->load(name, folder))
+        if (translator->load(name, folder)) {
             QCoreApplication::installTranslator(translator);
-        else
+            translators.emplace_back(translator);
+        } else {
             delete translator;
+        }
     };
-    install(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_zh_CN"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (english)
-        install(QStringLiteral("orvalen_en"), QStringLiteral(":/i18n"));
+    install(row.qtTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!row.translation.isEmpty())
+        install(row.translation, QStringLiteral(":/i18n"));
+}
+
+void removeTranslations()
+{
+    for (QTranslator *translator : translators) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    translators.clear();
+    installed = sourceLanguage;
+    QLocale::setDefault(languageRow(sourceLanguage).locale);
 }
 
 Language installedLanguage()

@@ -1,7 +1,7 @@
-#include "widgets/message.h"
+#include "texts/message.h"
 
-#include "widgets/controls.h"
-#include "widgets/datetexts.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "widgets/spantext.h"
+#include "texts/spantext.h"
 
-#include "widgets/controls.h"
+#include "texts/countedsentence.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "widgets/lunartexts.h"
+#include "texts/lunartexts.h"
 
 #include "dates/lunarcalendar.h"
 

@@ -1,0 +1,131 @@
+#include "texts/workdayanswers.h"
+
+#include "dates/lunarcalendar.h"
+#include "texts/countedsentence.h"
+#include "texts/datetexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// The panel's words, in the panel's context.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("WorkdayPanel", text);
+}
+
+QString counted(const char *text, int count, std::initializer_list<QString> values)
+{
+    return countedSentence("WorkdayPanel", text, count, values);
+}
+
+QString festivalsText(const std::vector<FestivalDays> &festivals)
+{
+    QStringList totals;
+    for (const FestivalDays &festival : festivals)
+        totals << counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1%n天"), festival.days,
+                          {festivalText(festival.festival)});
+    return totals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、")));
+}
+
+QString dayText(const WorkdayCount &answer)
+{
+    const QString date = dateText(answer.first);
+    const SingleDay &day = *answer.day;
+    const QString festival = festivalText(day.festival);
+    if (day.workday)
+        return festival.isEmpty() || day.listed != ListedKind::MakeUpWorkday
+            ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是工作日。")).arg(date)
+            : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是工作日（%2调休上班）。"))
+                  .arg(date, festival);
+    if (!answer.statutory.festivals.empty()) {
+        QStringList festivals;
+        for (const FestivalDays &statutory : answer.statutory.festivals)
+            festivals << festivalText(statutory.festival);
+        return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2，法定节假日）。"))
+            .arg(date, festivals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、"))));
+    }
+    return festival.isEmpty() || day.listed != ListedKind::DayOff
+        ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日。")).arg(date)
+        : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2）。")).arg(date, festival);
+}
+
+} // namespace
+
+QString arrangementsText(const WorkdaySchedule &schedule)
+{
+    std::vector<int> computedYears;
+    std::vector<int> userYears;
+    for (int year = schedule.firstCoveredDay().year(); year <= schedule.lastCoveredDay().year();
+         ++year) {
+        switch (schedule.source(year)) {
+        case YearSource::Shipped:
+            break;
+        case YearSource::Computed:
+            computedYears.push_back(year);
+            break;
+        case YearSource::UserFile:
+            userYears.push_back(year);
+            break;
+        }
+    }
+    QString text
+        = translated(QT_TRANSLATE_NOOP("WorkdayPanel",
+                                       "提示：已收录%1年至%2年的法定节假日安排（含调休上班）；"))
+              .arg(schedule.firstShippedYear())
+              .arg(schedule.lastShippedYear());
+    if (!computedYears.empty())
+        text += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1按现行放假办法推算；"))
+                    .arg(yearsText(computedYears));
+    if (!userYears.empty())
+        text += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1的安排取自用户文件；"))
+                    .arg(yearsText(userYears));
+    return text
+        + translated(QT_TRANSLATE_NOOP(
+            "WorkdayPanel", "起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。"));
+}
+
+QString workdayCountText(const WorkdayCount &answer)
+{
+    if (answer.day)
+        return dayText(answer);
+    return translated(
+               QT_TRANSLATE_NOOP("WorkdayPanel", "%1至%2共%3天，其中工作日%4天，休息日%5天。"))
+        .arg(dateText(answer.first), dateText(answer.last))
+        .arg(answer.days)
+        .arg(answer.workdays)
+        .arg(answer.restDays);
+}
+
+QString statutoryRestDaysText(const StatutoryRestDays &statutory)
+{
+    QString line = statutory.days == 0
+        ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "休息日中没有法定节假日。"))
+        : counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "休息日中有法定节假日%n天（%1）。"),
+                  statutory.days, {festivalsText(statutory.festivals)});
+    if (!statutory.complete)
+        line += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年至%2年以外的年份未计入。"))
+                    .arg(lunar::firstYear)
+                    .arg(lunar::lastYear);
+    return line;
+}
+
+QString computedYearsText(const std::vector<int> &years)
+{
+    return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
+                                        "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。"))
+        .arg(yearsText(years));
+}
+
+QString workdaySearchText(const WorkdaySearch &answer, Direction direction)
+{
+    const QString start = dateText(answer.start);
+    const QString result = dateText(answer.result);
+    const QString weekday = weekdayText(answer.result.weekday());
+    return direction == Direction::After
+        ? counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1之后第%n个工作日是%2，%3。"), answer.count,
+                  {start, result, weekday})
+        : counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1之前第%n个工作日是%2，%3。"), answer.count,
+                  {start, result, weekday});
+}
