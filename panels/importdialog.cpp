@@ -167,10 +167,6 @@ constexpr int understoodTop = 3720;
 constexpr int verdictTop = 5580;
 constexpr int buttonsTop = 6435;
 
-// Far more characters than any notice has: a longer text is no notice, and reading it again at
-// every key typed would hold the dialog up.
-constexpr int longestText = 64 * 1024;
-
 } // namespace
 
 ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, SaveYear saveYear,
@@ -226,7 +222,7 @@ void ImportDialog::readText()
     understoodBox->clear();
     verdictLabel->clear();
     // The document's count takes in the paragraph end that follows its text.
-    if (textBox->document()->characterCount() - 1 > longestText) {
+    if (textBox->document()->characterCount() - 1 > longestNoticeText) {
         verdictLabel->setText(tr("文字太长，远超一份通知的篇幅，没有识别。"));
     } else if (const QString text = textBox->toPlainText(); !text.trimmed().isEmpty()) {
         std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString(), expectedYear);

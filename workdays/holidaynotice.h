@@ -13,6 +13,10 @@
 // 通知), or a later one that changes a festival of it, as pasted from a web page: the whole text or
 // only its numbered items, with full-width or ASCII punctuation.
 
+// Far more characters than any notice has: a longer text is no notice, and reading it again at
+// every key typed would hold the import up.
+inline constexpr int longestNoticeText = 64 * 1024;
+
 // One festival as the notice arranges it.
 struct NoticeFestival
 {
