@@ -2,6 +2,7 @@
 
 #include "widgets/message.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"
 
 #include <QDialog>
