@@ -63,6 +63,7 @@ struct NoticeProblem
 // items and the dates they write (noticeitems, with noticenotes for the words in parentheses),
 // the year they arrange (noticeyear), and the days of each festival (noticedays); what the
 // reader knows of the festivals is in noticefestivals.
+//
 // A text of the items alone may write no year; the year is then the one all its dates fit
 // (their weekdays, their notes of the Chinese calendar, the festivals' days inside their
 // breaks), and where several fit, the one nearest `yearExpected` (the year after today's, when
