@@ -10,8 +10,8 @@
 
 namespace {
 
-// The days from `from`, the last day off the year had, to `to`, the notice's new last day off,
-// become days off of the festival, but those the notice names itself.
+// The festival's break runs on from the last day off the year gives it to the notice's new last
+// day off: the days between become its days off, but those the notice names itself.
 void lengthenBreak(std::vector<ListedDay> &days, const NoticeFestival &festival,
                    const std::set<CalendarDate> &named)
 {
