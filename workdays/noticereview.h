@@ -26,7 +26,7 @@ struct ReviewLine
     std::vector<ListedDay> after; // by date
     // As the program has them, by date; none where it has no arrangement for the year.
     std::optional<std::vector<ListedDay>> before;
-    bool changed; // the notice moves a day of them or turns it from a day off to a working day
+    bool changed; // the program had other days for them, or the same days of another kind
 };
 
 enum class ReviewVerdict {
