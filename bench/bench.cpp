@@ -1,5 +1,6 @@
 // Prints the cost of putting the working-day schedule together and of reading a user's file of
-// broken lines, and what the window costs: start-up against a bare window, from a new process's
+// broken lines, of reading a pasted notice and the longest text the import dialog reads, and
+// what the window costs: start-up against a bare window, from a new process's
 // start to the first picture and within a warm process, one clock tick, one click of each
 // calculator's button on an entry it accepts, the two working-day questions at their widest, a
 // date entry's month page, the four questions put to the Chinese calendar, and a span in
@@ -9,6 +10,8 @@
 #include "app/startup.h"
 #include "calc/span.h"
 #include "dates/lunarcalendar.h"
+#include "tests/support/notices.h"
+#include "workdays/holidaynotice.h"
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
@@ -168,6 +171,23 @@ int main(int argc, char *argv[])
         = averageMicroseconds(20, [&] { problems = readSchedule(broken).errorCount; });
     std::printf("reading %zu broken lines (%zu KB): %.2f ms\n", problems, broken.size() / 1024,
                 reading / 1000.0);
+
+    // The 2026 notice with its title, its items alone (their year found from their notes) and
+    // those items again and again up to the longest text the dialog reads.
+    const std::string notice = (title2026 + items2026).toStdString();
+    const std::string items = items2026.toStdString();
+    QString longest;
+    while (longest.size() < longestNoticeText)
+        longest += items2026;
+    longest.truncate(longestNoticeText);
+    const std::string longestText = longest.toStdString();
+    const auto readingCost = [](int repeats, const std::string &text) {
+        return averageMicroseconds(repeats, [&text] { readNotice(text, 2026); });
+    };
+    std::printf("reading a notice: %.1f us with its title, %.1f us its items alone, %.2f ms %lld "
+                "characters of them\n",
+                readingCost(2000, notice), readingCost(200, items),
+                readingCost(20, longestText) / 1000.0, static_cast<long long>(longest.size()));
 
     constexpr int processes = 9;
     const double fullFirstPaint = medianFirstPaint(processes, "full");

@@ -49,3 +49,26 @@ bool isUtf8(std::string_view text)
     }
     return true;
 }
+
+std::string toUtf8(std::u32string_view characters)
+{
+    std::string bytes;
+    for (const char32_t character : characters) {
+        if (character < 0x80) {
+            bytes += static_cast<char>(character);
+        } else if (character < 0x800) {
+            bytes += static_cast<char>(0xC0 | (character >> 6));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        } else if (character < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (character >> 12));
+            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (character >> 18));
+            bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        }
+    }
+    return bytes;
+}

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -33,14 +32,6 @@ QString phraseDate(CalendarDate date, const std::optional<CalendarDate> &before,
             .replace(QStringLiteral("%1"), QString::number(date.day()))
             .replace(QStringLiteral("%2"), monthName(date.month()));
     return monthDayText(date);
-}
-
-bool sameDays(const std::vector<ListedDay> &a, const std::vector<ListedDay> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const ListedDay &x, const ListedDay &y) {
-                          return x.date == y.date && x.kind == y.kind;
-                      });
 }
 
 // One festival's days off and make-up working days, by date:
@@ -89,63 +80,6 @@ QString daysText(const std::vector<ListedDay> &days, int year)
     return parts.join(words(QT_TRANSLATE_NOOP("ImportDialog", "，")));
 }
 
-// The days of each festival, by date, the festivals in the order of their first days.
-using FestivalDaysList = std::vector<std::pair<std::string, std::vector<ListedDay>>>;
-
-FestivalDaysList byFestival(const std::vector<ListedDay> &days)
-{
-    FestivalDaysList festivals;
-    for (const ListedDay &day : days) {
-        auto festival = std::find_if(festivals.begin(), festivals.end(), [&](const auto &listed) {
-            return listed.first == day.festival;
-        });
-        if (festival == festivals.end())
-            festival = festivals.insert(festival, {day.festival, {}});
-        festival->second.push_back(day);
-    }
-    return festivals;
-}
-
-const std::vector<ListedDay> &daysOf(const FestivalDaysList &festivals, const std::string &festival)
-{
-    static const std::vector<ListedDay> none;
-    const auto found = std::find_if(festivals.begin(), festivals.end(),
-                                    [&](const auto &listed) { return listed.first == festival; });
-    return found != festivals.end() ? found->second : none;
-}
-
-std::vector<ListedDay> daysOf(const FestivalDaysList &festivals,
-                              const std::vector<std::string> &names)
-{
-    std::vector<ListedDay> days;
-    for (const std::string &name : names) {
-        const std::vector<ListedDay> &own = daysOf(festivals, name);
-        days.insert(days.end(), own.begin(), own.end());
-    }
-    std::sort(days.begin(), days.end(),
-              [](const ListedDay &a, const ListedDay &b) { return a.date < b.date; });
-    return days;
-}
-
-// Whether the days off of two festivals make one break, or one of them has none.
-bool oneBreak(const std::vector<ListedDay> &a, const std::vector<ListedDay> &b)
-{
-    const auto offs = [](const std::vector<ListedDay> &days) {
-        std::vector<CalendarDate> dates;
-        for (const ListedDay &day : days) {
-            if (day.kind == ListedKind::DayOff)
-                dates.push_back(day.date);
-        }
-        return dates;
-    };
-    const std::vector<CalendarDate> first = offs(a);
-    const std::vector<CalendarDate> second = offs(b);
-    if (first.empty() || second.empty())
-        return true;
-    return CalendarDate::daysBetween(first.back(), second.front()) <= 1
-        && CalendarDate::daysBetween(second.back(), first.front()) <= 1;
-}
-
 // The n-th item of a notice, as the notices number them.
 QString itemNumber(int item)
 {
@@ -167,10 +101,6 @@ constexpr int readTop = 2940;
 constexpr int understoodTop = 3720;
 constexpr int verdictTop = 5580;
 constexpr int buttonsTop = 6435;
-
-// Far more characters than any notice has: a longer text is no notice, and reading it again at
-// every key typed would hold the dialog up.
-constexpr int longestText = 64 * 1024;
 
 } // namespace
 
@@ -223,11 +153,11 @@ ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, Sa
 // Nothing is saved but a text read whole; while it cannot be, the reason stands under the list.
 void ImportDialog::readText()
 {
-    notice.reset();
+    review.reset();
     understoodBox->clear();
     verdictLabel->clear();
     // The document's count takes in the paragraph end that follows its text.
-    if (textBox->document()->characterCount() - 1 > longestText) {
+    if (textBox->document()->characterCount() - 1 > longestNoticeText) {
         verdictLabel->setText(tr("文字太长，远超一份通知的篇幅，没有识别。"));
     } else if (const QString text = textBox->toPlainText(); !text.trimmed().isEmpty()) {
         std::variant<Notice, NoticeProblem> reading = readNotice(text.toStdString(), expectedYear);
@@ -236,118 +166,61 @@ void ImportDialog::readText()
         else
             verdictLabel->setText(problemText(std::get<NoticeProblem>(reading)));
     }
-    saveButton->setEnabled(notice.has_value());
+    saveButton->setEnabled(review && review->canSave());
 }
 
-// Each festival the notice names, as the year stands after it, and under each that it changes
-// what the program had; then whether anything differs.
+// Each line of the review, and under each that the notice changes what the program had; then
+// the verdict.
 void ImportDialog::showNotice(const Notice &read)
 {
-    notice = read;
-    const int year = read.year;
-    const std::vector<ListedDay> now = daysNow(year);
-    const FestivalDaysList before = byFestival(now);
-    const FestivalDaysList after = byFestival(applyNotice(read, now));
-    std::vector<std::string> shown;
-    for (const NoticeFestival &festival : read.festivals) {
-        if (std::find(shown.begin(), shown.end(), festival.festival) == shown.end())
-            shown.push_back(festival.festival);
-    }
-    // A festival the notice does not name changes where the notice takes its days.
-    for (const FestivalDaysList *list : {&after, &before}) {
-        for (const auto &[festival, days] : *list) {
-            if (std::find(shown.begin(), shown.end(), festival) == shown.end()
-                && !sameDays(daysOf(before, festival), daysOf(after, festival)))
-                shown.push_back(festival);
-        }
-    }
-    // 中秋节 and 国庆节 that the notice gives as one break are one line, as its item names them:
-    // which of the two a day of the break is named after is no difference to the user.
-    std::vector<std::vector<std::string>> groups;
-    for (const std::string &festival : shown)
-        groups.push_back({festival});
-    const auto named = [&read](const char *festival) {
-        return std::any_of(read.festivals.begin(), read.festivals.end(),
-                           [festival](const NoticeFestival &f) { return f.festival == festival; });
-    };
-    if (named("中秋节") && named("国庆节")
-        && oneBreak(daysOf(after, "中秋节"), daysOf(after, "国庆节"))) {
-        const auto group = [&groups](const char *festival) {
-            return std::find(groups.begin(), groups.end(), std::vector<std::string>{festival});
-        };
-        // The one the notice names first heads the line.
-        const auto midAutumn = group("中秋节");
-        const auto nationalDay = group("国庆节");
-        const auto [first, second] = std::minmax(midAutumn, nationalDay);
-        first->push_back(second->front());
-        groups.erase(second);
-    }
-    const bool known = hasYear(year);
-    QStringList lines{tr("%1年").arg(year)};
-    bool differs = false;
-    for (const std::vector<std::string> &festivals : groups) {
-        const std::vector<ListedDay> newDays = daysOf(after, festivals);
+    review = reviewNotice(read, schedule);
+    QStringList lines{tr("%1年").arg(review->year)};
+    for (const ReviewLine &line : review->lines) {
         QStringList names;
-        for (const std::string &festival : festivals)
+        for (const std::string &festival : line.festivals)
             names << festivalText(festival);
         QString name = names.join(words(QT_TRANSLATE_NOOP("ImportDialog", "、")));
         // A line starts with a capital in a language that has them.
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
-        lines << tr("%1：%2").arg(name, daysText(newDays, year));
-        const std::vector<ListedDay> oldDays = daysOf(before, festivals);
-        if (known && !sameDays(oldDays, newDays)) {
-            lines << tr("　　原为：%1").arg(daysText(oldDays, year));
-            differs = true;
-        }
+        lines << tr("%1：%2").arg(name, daysText(line.after, review->year));
+        if (line.changed)
+            lines << tr("　　原为：%1").arg(daysText(*line.before, review->year));
     }
     understoodBox->setPlainText(lines.join(QLatin1Char('\n')));
-    // A year of its own counts only given whole and next to the years there are, as the file
-    // would give it; any other would be saved for nothing.
-    const bool usable
-        = known || ((hasYear(year - 1) || hasYear(year + 1)) && !daysOf(after, "春节").empty());
-    if (!usable) {
-        notice.reset();
+    switch (review->verdict) {
+    case ReviewVerdict::Unusable:
         verdictLabel->setText(
             tr("本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，"
                "才能使用。")
-                .arg(year));
-    } else if (!known) {
-        verdictLabel->setText(tr("本软件还没有%1年的安排。").arg(year));
-    } else if (differs) {
+                .arg(review->year));
+        break;
+    case ReviewVerdict::NewYear:
+        verdictLabel->setText(tr("本软件还没有%1年的安排。").arg(review->year));
+        break;
+    case ReviewVerdict::Differs:
         verdictLabel->setText(tr("与本软件已有的安排（%1）不同：上面以“原为”列出了原来的安排。")
-                                  .arg(sourceText(year)));
-    } else {
+                                  .arg(sourceText(*review->source)));
+        break;
+    case ReviewVerdict::Same:
         verdictLabel->setText(tr("与本软件已有的安排相同"));
+        break;
     }
 }
 
-// Only a text read whole can be saved: the button is greyed otherwise.
+// Only a text read whole into a year that counts can be saved: the button is greyed otherwise.
 void ImportDialog::save()
 {
-    if (const std::optional<Message> failure
-        = saveYear(notice->year, applyNotice(*notice, daysNow(notice->year)))) {
+    if (const std::optional<Message> failure = saveYear(review->year, review->days)) {
         showMessage(*failure);
         return;
     }
     accept();
 }
 
-bool ImportDialog::hasYear(int year) const
+QString ImportDialog::sourceText(YearSource source)
 {
-    const std::optional<CalendarDate> first = CalendarDate::fromYmd(year, 1, 1);
-    return first && schedule.covers(*first);
-}
-
-// The year as the program has it now; none where it has no arrangement for it.
-std::vector<ListedDay> ImportDialog::daysNow(int year) const
-{
-    return hasYear(year) ? schedule.arrangement(year) : std::vector<ListedDay>{};
-}
-
-QString ImportDialog::sourceText(int year) const
-{
-    switch (schedule.source(year)) {
+    switch (source) {
     case YearSource::Shipped:
         return tr("本软件自带");
     case YearSource::Computed:

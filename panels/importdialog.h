@@ -2,6 +2,7 @@
 
 #include "texts/message.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"
 
 #include <QDialog>
@@ -36,17 +37,14 @@ private:
     void readText();
     void showNotice(const Notice &notice);
     void save();
-    // Whether the program has an arrangement for the year: shipped, computed or the user's.
-    bool hasYear(int year) const;
-    std::vector<ListedDay> daysNow(int year) const;
-    QString sourceText(int year) const;
+    static QString sourceText(YearSource source);
     static QString problemText(const NoticeProblem &problem);
 
     const WorkdaySchedule &schedule;
     const int expectedYear;
     const SaveYear saveYear;
     const ShowMessage showMessage;
-    std::optional<Notice> notice;
+    std::optional<NoticeReview> review;
 
     QPlainTextEdit *textBox;
     QPushButton *readButton;

@@ -12,5 +12,6 @@ inline constexpr std::string_view labourDay = "劳动节";
 inline constexpr std::string_view dragonBoat = "端午节";
 inline constexpr std::string_view midAutumn = "中秋节";
 inline constexpr std::string_view nationalDay = "国庆节";
+inline constexpr std::string_view victoryDay2015 = "抗战胜利70周年纪念日";
 
 } // namespace festivalName

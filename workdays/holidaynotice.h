@@ -13,6 +13,10 @@
 // 通知), or a later one that changes a festival of it, as pasted from a web page: the whole text or
 // only its numbered items, with full-width or ASCII punctuation.
 
+// Far more characters than any notice has: a longer text is no notice, and reading it again at
+// every key typed would hold the import up.
+inline constexpr int longestNoticeText = 64 * 1024;
+
 // One festival as the notice arranges it.
 struct NoticeFestival
 {
@@ -55,16 +59,14 @@ struct NoticeProblem
     std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
 };
 
+// The text is read in stages, each a file of its own: the text made plain (noticetext), its
+// items and the dates they write (noticeitems, with noticenotes for the words in parentheses),
+// the year they arrange (noticeyear), and the days of each festival (noticedays); what the
+// reader knows of the festivals is in noticefestivals.
+//
 // A text of the items alone may write no year; the year is then the one all its dates fit
 // (their weekdays, their notes of the Chinese calendar, the festivals' days inside their
 // breaks), and where several fit, the one nearest `yearExpected` (the year after today's, when
 // the notices come out).
 std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                                                std::optional<int> yearExpected = std::nullopt);
-
-// The days of the notice's year after the notice, from `yearDays`, the arrangement the program
-// has for that year (a 元旦 day in the December before included): each festival the notice gives
-// whole takes the notice's days in place of its own; a lengthened break runs on from its last day
-// off to the notice's, over whatever those days were (2020: 2月1日, a make-up day, became a day
-// off); everything else stays. Sorted by date.
-std::vector<ListedDay> applyNotice(const Notice &notice, const std::vector<ListedDay> &yearDays);

@@ -25,6 +25,16 @@ int arrangementYear(const ListedDay &day)
                                                                  : day.date.year();
 }
 
+std::set<int> wholeYears(const std::vector<ListedDay> &days)
+{
+    std::set<int> years;
+    for (const ListedDay &day : days) {
+        if (day.festival == springFestival)
+            years.insert(arrangementYear(day));
+    }
+    return years;
+}
+
 namespace {
 
 std::optional<int> readDigits(std::string_view digits)
@@ -172,17 +182,6 @@ CalendarDate firstDayOf(int year)
 CalendarDate lastDayOf(int year)
 {
     return *CalendarDate::fromYmd(year, 12, 31);
-}
-
-// The years the user's days give whole: those whose own days include their 春节.
-std::set<int> wholeYears(const std::vector<ListedDay> &user)
-{
-    std::set<int> years;
-    for (const ListedDay &day : user) {
-        if (day.festival == springFestival)
-            years.insert(arrangementYear(day));
-    }
-    return years;
 }
 
 std::pair<int, int> yearsOf(const std::vector<ListedDay> &days)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,10 @@ struct ListedDay
 // The year whose arrangement lists the day: a 元旦 day in December is the next year's, as the
 // notices list it.
 int arrangementYear(const ListedDay &day);
+
+// The years some days give whole, as the user's file does: those whose own days include their
+// 春节.
+std::set<int> wholeYears(const std::vector<ListedDay> &days);
 
 // The text of a schedule file: one line per listed day, "yyyy-mm-dd<Tab>休 or 班<Tab>festival";
 // blank lines and lines starting with # say nothing. Lines end at LF, CR LF or a lone CR.

@@ -9,6 +9,7 @@
 #include "tests/fuzz/fuzzinput.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/holidayrules.h"
+#include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "workdays/holidaynotice.h"
+#include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"
 
 #include <QDate>

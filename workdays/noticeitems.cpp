@@ -1,0 +1,374 @@
+#include "workdays/noticeitems.h"
+
+#include "dates/utf8.h"
+#include "workdays/noticefestivals.h"
+#include "workdays/noticetext.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
+namespace noticeReading {
+
+namespace {
+
+bool isClauseEnd(char32_t character)
+{
+    return character == U',' || character == U';' || character == U'。' || character == U':'
+        || character == U'\n' || character == U'!' || character == U'！' || character == U'?'
+        || character == U'？';
+}
+
+// What a clause says of its dates, from its words outside the parentheses.
+std::optional<SpanKind> clauseKind(std::u32string_view words)
+{
+    const auto has = [words](std::u32string_view word) {
+        return words.find(word) != std::u32string_view::npos;
+    };
+    // "2月3日（星期一）起正常上班" is no make-up day.
+    if (has(U"上班") && !has(U"正常上班") && !has(U"照常上班"))
+        return SpanKind::MakeUp;
+    if (has(U"延长"))
+        return SpanKind::Extension;
+    // "照常公休" and "为法定节假日" name days without giving them off.
+    if (has(U"放假") || has(U"补休"))
+        return SpanKind::DayOff;
+    return std::nullopt;
+}
+
+// The dates of an item's body, clause by clause; a date without its month or year takes them
+// from the date before it in the item. Dates inside parentheses are notes, not days. A clause's
+// words outside the dates say what its dates are; dates alone before a comma are listed with
+// the next clause's ("2月14日（周六），2月28日（周六）上班").
+class SpanReader
+{
+public:
+    explicit SpanReader(std::u32string_view body)
+        : body(body)
+    {
+    }
+
+    std::vector<Span> read()
+    {
+        while (at < body.size())
+            readClause();
+        return std::move(spans);
+    }
+
+private:
+    // What the clause read last, which a note in parentheses is about.
+    enum class Last { Other, Date, RangeEnd };
+
+    void readClause()
+    {
+        clause = std::move(listed);
+        listed.clear();
+        words.clear();
+        last = Last::Other;
+        rangePending = false;
+        for (; at < body.size() && !isClauseEnd(body[at]); ++at)
+            readCharacter();
+        const bool listGoesOn = at < body.size() && body[at] == U','
+            && words.find_first_not_of(U'、') == std::u32string::npos;
+        ++at;
+        if (const std::optional<SpanKind> kind = clauseKind(words)) {
+            for (Span &span : clause) {
+                span.kind = *kind;
+                spans.push_back(std::move(span));
+            }
+        } else if (listGoesOn) {
+            listed = std::move(clause);
+        }
+    }
+
+    void readCharacter()
+    {
+        const char32_t character = body[at];
+        if (character == U'(') {
+            readNote();
+        } else if (character == U'至') {
+            rangePending = last == Last::Date;
+        } else if (isDigit(character)) {
+            readDate();
+        } else if (!isBlank(character)) {
+            words += character;
+            last = Last::Other;
+            rangePending = false;
+        }
+    }
+
+    // The weekday or the day of the Chinese calendar of the date before, or of the range's end.
+    void readNote()
+    {
+        std::size_t end = at + 1;
+        while (end < body.size() && body[end] != U')' && body[end] != U'\n')
+            ++end;
+        const std::u32string_view note = body.substr(at + 1, end - at - 1);
+        if (last != Last::Other) {
+            for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {
+                if (last == Last::RangeEnd && date == &clause.back().first)
+                    continue;
+                date->weekday = weekdayNote(note);
+                date->lunar = lunarNote(note);
+            }
+        }
+        at = end < body.size() && body[end] == U')' ? end : end - 1;
+    }
+
+    // A day, or the end of the range before it.
+    void readDate()
+    {
+        const std::size_t start = at;
+        std::optional<WrittenDate> date = writtenDate();
+        if (!date) {
+            // Back to the last digit read, so that the clause goes on after it.
+            --at;
+            last = Last::Other;
+            rangePending = false;
+            return;
+        }
+        date->text = body.substr(start, at + 1 - start);
+        if (rangePending) {
+            clause.back().last = *date;
+            last = Last::RangeEnd;
+        } else {
+            clause.push_back(Span{SpanKind::DayOff, *date, *date});
+            last = Last::Date;
+        }
+        previous = std::move(date);
+        rangePending = false;
+    }
+
+    // "2026年1月1日", "1月1日" or "3日" from the digit at `at` to its 日, where `at` stays.
+    std::optional<WrittenDate> writtenDate()
+    {
+        WrittenDate date;
+        auto [value, digits] = number();
+        if (at < body.size() && body[at] == U'年' && digits == 4) {
+            date.year = value;
+            ++at;
+            if (at >= body.size() || !isDigit(body[at]))
+                return std::nullopt;
+            std::tie(value, digits) = number();
+        }
+        if (at < body.size() && body[at] == U'月' && digits <= 2) {
+            date.month = value;
+            ++at;
+            if (at >= body.size() || !isDigit(body[at]))
+                return std::nullopt;
+            std::tie(value, digits) = number();
+        }
+        const bool dayOnly = date.month == 0;
+        if (at >= body.size() || body[at] != U'日' || digits > 2
+            || (dayOnly && (date.year || !previous)))
+            return std::nullopt;
+        date.day = value;
+        if (dayOnly) {
+            date.month = previous->month;
+            date.year = previous->year;
+        }
+        return date;
+    }
+
+    // The digits from `at` on, and how many there are.
+    std::pair<int, std::size_t> number()
+    {
+        int value = 0;
+        std::size_t digits = 0;
+        for (; at < body.size() && isDigit(body[at]); ++at, ++digits)
+            value = digits < 6 ? value * 10 + static_cast<int>(body[at] - U'0') : value;
+        return {value, digits};
+    }
+
+    const std::u32string_view body;
+    std::size_t at = 0;
+    std::vector<Span> spans;
+    std::optional<WrittenDate> previous;
+    // The clause being read: its dates, those listed with it and its words.
+    std::vector<Span> clause;
+    std::vector<Span> listed;
+    std::u32string words;
+    Last last = Last::Other;
+    bool rangePending = false;
+};
+
+// The length of the break as the item gives it: "共9天".
+std::optional<int> daysStated(std::u32string_view body)
+{
+    for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
+         at = body.find(U'共', at + 1)) {
+        std::size_t end = at + 1;
+        int days = 0;
+        for (; end < body.size() && end < at + 4 && isDigit(body[end]); ++end)
+            days = days * 10 + static_cast<int>(body[end] - U'0');
+        if (end > at + 1 && end < body.size() && body[end] == U'天')
+            return days;
+    }
+    return std::nullopt;
+}
+
+bool isItemEnd(char32_t character)
+{
+    return character == U'。' || character == U';' || character == U'\n';
+}
+
+// A heading is short and ends at a colon.
+std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from)
+{
+    constexpr std::size_t longestHeading = 30;
+    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
+        if (text[at] == U':')
+            return at;
+        if (isItemEnd(text[at]))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+struct ItemStart
+{
+    std::size_t at;
+    std::size_t bodyAt;
+    std::optional<int> number;
+};
+
+// An item's number at `at`, "三、" or "三。".
+std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at)
+{
+    constexpr std::u32string_view numerals = U"一二三四五六七八九十";
+    std::size_t end = at;
+    while (end < text.size() && end < at + 3
+           && numerals.find(text[end]) != std::u32string_view::npos)
+        ++end;
+    const std::optional<int> number
+        = end > at ? chineseNumber(text.substr(at, end - at)) : std::nullopt;
+    if (number && end < text.size() && (text[end] == U'、' || text[end] == U'。'))
+        return ItemStart{at, end + 1, number};
+    return std::nullopt;
+}
+
+// A heading at `at` that names a festival ("清明节："), not the notice's title.
+bool festivalHeadingAt(std::u32string_view text, std::size_t at)
+{
+    const std::optional<std::size_t> colon = headingEnd(text, at);
+    if (!colon)
+        return false;
+    const std::u32string_view heading = text.substr(at, *colon - at);
+    return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
+}
+
+// Where the items start; the whole text is one where none does.
+std::vector<ItemStart> itemStarts(std::u32string_view text)
+{
+    std::vector<ItemStart> starts;
+    bool lineStart = true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char32_t before = at == 0 ? U'\n' : text[at - 1];
+        lineStart = before == U'\n' || (lineStart && isBlank(before));
+        if (isBlank(text[at]))
+            continue;
+        if (before == U'\n' || isItemEnd(before) || before == U':' || isBlank(before)) {
+            if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
+                starts.push_back(*numbered);
+                at = numbered->bodyAt - 1;
+                continue;
+            }
+        }
+        if (lineStart && festivalHeadingAt(text, at))
+            starts.push_back({at, at, std::nullopt});
+    }
+    if (starts.empty())
+        starts.push_back({0, 0, std::nullopt});
+    return starts;
+}
+
+// The words before an item's colon, without the blanks after them, and where they end.
+struct Heading
+{
+    std::u32string_view words;
+    std::size_t colon;
+};
+
+std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end)
+{
+    const std::optional<std::size_t> colon = headingEnd(text, bodyAt);
+    if (!colon || *colon >= end)
+        return std::nullopt;
+    std::u32string_view words = text.substr(bodyAt, *colon - bodyAt);
+    while (!words.empty() && isBlank(words.back()))
+        words.remove_suffix(1);
+    return Heading{words, *colon};
+}
+
+// "一、延长2020年春节假期至2月2日": an item without a heading names its festival in its first
+// sentence, and is headed by it.
+void nameFromFirstSentence(Item &item, std::u32string_view body)
+{
+    const std::size_t sentenceEnd = std::min(body.find(U'。'), body.find(U'\n'));
+    item.festivals = festivalsNamed(body.substr(0, sentenceEnd));
+    for (const std::string &festival : item.festivals)
+        item.heading += (item.heading.empty() ? "" : "、") + festival;
+}
+
+std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
+                             int order)
+{
+    std::size_t bodyAt = start.bodyAt;
+    while (bodyAt < end && isBlank(text[bodyAt]))
+        ++bodyAt;
+    Item item{.number = start.number.value_or(order),
+              .heading = {},
+              .festivals = {},
+              .headed = false,
+              .spans = {},
+              .daysStated = {}};
+    const std::optional<Heading> heading = headingOf(text, bodyAt, end);
+    if (heading) {
+        item.festivals = festivalsNamed(heading->words);
+        if (!item.festivals.empty()) {
+            item.heading = toUtf8(heading->words);
+            item.headed = true;
+            bodyAt = heading->colon + 1;
+        }
+    }
+    const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
+    if (!item.headed)
+        nameFromFirstSentence(item, body);
+    item.spans = SpanReader(body).read();
+    item.daysStated = daysStated(body);
+    // A numbered item with days is kept whatever it names, so that one for a festival
+    // unknown here ("十一：", 植树节) is refused, not dropped.
+    const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
+    if (unknown)
+        item.heading = heading ? toUtf8(heading->words) : std::string();
+    if (item.headed || unknown || (!item.festivals.empty() && !item.spans.empty()))
+        return item;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<Item> readItems(std::u32string_view plainText)
+{
+    const std::vector<ItemStart> starts = itemStarts(plainText);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
+        if (std::optional<Item> item = readItem(plainText, starts[i], end, static_cast<int>(i) + 1))
+            items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+NoticeProblem itemProblem(const Item &item, NoticeProblemKind kind, std::optional<CalendarDate> day,
+                          std::u32string_view written)
+{
+    return NoticeProblem{.item = item.number,
+                         .heading = item.heading,
+                         .kind = kind,
+                         .day = day,
+                         .written = toUtf8(written)};
+}
+
+} // namespace noticeReading

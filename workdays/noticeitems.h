@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dates/calendardate.h"
+#include "workdays/holidaynotice.h"
+#include "workdays/noticenotes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The items of a notice's plain text, each with the festivals it names and the dates it writes,
+// as they are written: placing them in a year is the next stage's.
+namespace noticeReading {
+
+// A date as the text writes it, its year and month left out where the text leaves them out.
+struct WrittenDate
+{
+    std::optional<int> year;
+    int month = 0;
+    int day = 0;
+    std::u32string text;
+    std::optional<int> weekday;
+    std::optional<LunarNote> lunar;
+};
+
+enum class SpanKind { DayOff, MakeUp, Extension };
+
+// One day or a range of days of one kind.
+struct Span
+{
+    SpanKind kind;
+    WrittenDate first;
+    WrittenDate last;
+};
+
+struct Item
+{
+    int number;
+    std::string heading;
+    std::vector<std::string> festivals; // none for a festival unknown here
+    bool headed; // its heading names the festival, so that it must give days off
+    std::vector<Span> spans;
+    std::optional<int> daysStated; // "共9天"
+};
+
+// An item begins with its number ("三、") or with a heading at the start of a line
+// ("清明节："); it ends where the next begins. The text before the first is the preamble and
+// names no days. Kept are the items that name a festival (by their heading, or in their first
+// sentence with dates) and the numbered ones with dates that name none.
+std::vector<Item> readItems(std::u32string_view plainText);
+
+// What is wrong with an item, for the window to word.
+NoticeProblem itemProblem(const Item &item, NoticeProblemKind kind,
+                          std::optional<CalendarDate> day = std::nullopt,
+                          std::u32string_view written = {});
+
+} // namespace noticeReading

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The first stage of reading a notice: the text made plain.
+namespace noticeReading {
+
+// The text as characters, with the signs that come in two widths written one way: the ASCII
+// digits, ':' ',' ';' '(' ')', '。' for a full stop, '至' for every dash of a range, '\n' for a
+// carriage return too and a blank for every blank. A byte that is not UTF-8 counts as a blank.
+std::u32string plainText(std::string_view utf8Text);
+
+inline bool isDigit(char32_t character)
+{
+    return character >= U'0' && character <= U'9';
+}
+
+inline bool isBlank(char32_t character)
+{
+    return character == U' ';
+}
+
+} // namespace noticeReading
