@@ -210,7 +210,7 @@ const WorkdayArrangements &WorkdayFiles::arrangements()
         if (!contents.problem)
             reading = readSchedule(contents.bytes);
     }
-    WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, reading.days);
+    WorkdaySchedule schedule(mainland(), reading.days);
     std::optional<Message> fileMessage;
     if (found)
         fileMessage

@@ -232,7 +232,7 @@ QString WorkdayPanel::festivalsText(const std::vector<FestivalDays> &festivals)
     QStringList totals;
     for (const FestivalDays &festival : festivals)
         totals << countedSentence(staticMetaObject.className(), QT_TR_N_NOOP("%1%n天"),
-                                  festival.days, {festivalText(festival.festival)});
+                                  festival.days, {statutoryFestivalText(festival.festival)});
     return totals.join(tr("、"));
 }
 
@@ -260,7 +260,7 @@ QString WorkdayPanel::dayText(const WorkdayCount &answer)
     if (!answer.statutory.festivals.empty()) {
         QStringList festivals;
         for (const FestivalDays &statutory : answer.statutory.festivals)
-            festivals << festivalText(statutory.festival);
+            festivals << statutoryFestivalText(statutory.festival);
         return tr("%1是休息日（%2，法定节假日）。").arg(date, festivals.join(tr("、")));
     }
     return festival.isEmpty() || day.listed != ListedKind::DayOff

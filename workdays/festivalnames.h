@@ -1,16 +1,18 @@
 #pragma once
 
+#include "workdays/mainlandfestivals.h"
+
 #include <string_view>
 
-// The festivals as the working-day arrangements name them, in the shipped file as in the user's.
+// The festivals' names as the notice reader spells them.
 namespace festivalName {
 
-inline constexpr std::string_view newYearsDay = "元旦";
-inline constexpr std::string_view springFestival = "春节";
-inline constexpr std::string_view qingming = "清明节";
-inline constexpr std::string_view labourDay = "劳动节";
-inline constexpr std::string_view dragonBoat = "端午节";
-inline constexpr std::string_view midAutumn = "中秋节";
-inline constexpr std::string_view nationalDay = "国庆节";
+inline constexpr std::string_view newYearsDay = festival(FestivalId::NewYearsDay).name;
+inline constexpr std::string_view springFestival = festival(FestivalId::SpringFestival).name;
+inline constexpr std::string_view qingming = festival(FestivalId::Qingming).name;
+inline constexpr std::string_view labourDay = festival(FestivalId::LabourDay).name;
+inline constexpr std::string_view dragonBoat = festival(FestivalId::DragonBoat).name;
+inline constexpr std::string_view midAutumn = festival(FestivalId::MidAutumn).name;
+inline constexpr std::string_view nationalDay = festival(FestivalId::NationalDay).name;
 
 } // namespace festivalName

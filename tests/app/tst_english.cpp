@@ -8,7 +8,7 @@
 #include "widgets/datetexts.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
-#include "workdays/holidayrules.h"
+#include "workdays/mainlandrules.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

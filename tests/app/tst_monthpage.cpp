@@ -208,7 +208,7 @@ void TestMonthPage::marksFollowTheArrangements()
 {
     QFETCH(QString, date);
     QFETCH(bool, computed);
-    const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    const WorkdaySchedule schedule(mainland(), {});
     MainWindow &w = test->window;
     clickOn(w, "someday");
     typeDate(w, "TextB1", date);
