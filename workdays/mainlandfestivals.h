@@ -54,6 +54,16 @@ struct StatutoryDays
     int fromAnchor = 0;
 };
 
+// How the rules in force shape its break in a year no notice has arranged: `length` days joined
+// to the weekend or by 调休, but its one day alone on a Wednesday; `length` days from its first
+// statutory day; or `length` days placed where they need the fewest make-up days.
+struct ComputedBreak
+{
+    enum class Kind { None, Short, FromFirstDay, Placed };
+    Kind kind = Kind::None;
+    int length = 0;
+};
+
 struct Festival
 {
     FestivalId id;
@@ -63,6 +73,7 @@ struct Festival
     std::array<std::u32string_view, 2> words;
     FestivalAnchor anchor;
     std::array<StatutoryDays, holidayLawCount> statutory; // by HolidayLaw
+    ComputedBreak computedBreak = {};
     int onlyYear = 0; // a festival of that year alone; 0 for every year
     // What the lines of statutory holidays call it where that is not its name; translatable.
     const char *statutoryName = nullptr;
@@ -74,41 +85,48 @@ inline constexpr Festival mainlandFestivals[] = {
      .name = QT_TRANSLATE_NOOP("Festivals", "元旦"),
      .words = {U"元旦"},
      .anchor = {.kind = FestivalAnchor::Kind::Date, .month = 1, .day = 1},
-     .statutory = {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}}},
+     .statutory = {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+     .computedBreak = {ComputedBreak::Kind::Short, 3}},
     // From 正月初一, or from 除夕 under the versions of 2008 and 2025.
     {.id = FestivalId::SpringFestival,
      .name = QT_TRANSLATE_NOOP("Festivals", "春节"),
      .words = {U"春节"},
      .anchor = {.kind = FestivalAnchor::Kind::LunarFestival,
                 .lunarFestival = lunar::Festival::SpringFestival},
-     .statutory = {{{3, 0}, {3, -1}, {3, 0}, {4, -1}}}},
+     .statutory = {{{3, 0}, {3, -1}, {3, 0}, {4, -1}}},
+     .computedBreak = {ComputedBreak::Kind::FromFirstDay, 8}},
     {.id = FestivalId::Qingming,
      .name = QT_TRANSLATE_NOOP("Festivals", "清明节"),
      .words = {U"清明"},
      .anchor = {.kind = FestivalAnchor::Kind::SolarTerm, .term = 6}, // 小寒, 大寒 ... 春分, 清明
-     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}}},
+     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}},
+     .computedBreak = {ComputedBreak::Kind::Short, 3}},
     {.id = FestivalId::LabourDay,
      .name = QT_TRANSLATE_NOOP("Festivals", "劳动节"),
      .words = {U"劳动节", U"五一"},
      .anchor = {.kind = FestivalAnchor::Kind::Date, .month = 5, .day = 1},
-     .statutory = {{{3, 0}, {1, 0}, {1, 0}, {2, 0}}}},
+     .statutory = {{{3, 0}, {1, 0}, {1, 0}, {2, 0}}},
+     .computedBreak = {ComputedBreak::Kind::Placed, 5}},
     {.id = FestivalId::DragonBoat,
      .name = QT_TRANSLATE_NOOP("Festivals", "端午节"),
      .words = {U"端午"},
      .anchor
      = {.kind = FestivalAnchor::Kind::LunarFestival, .lunarFestival = lunar::Festival::DragonBoat},
-     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}}},
+     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}},
+     .computedBreak = {ComputedBreak::Kind::Short, 3}},
     {.id = FestivalId::MidAutumn,
      .name = QT_TRANSLATE_NOOP("Festivals", "中秋节"),
      .words = {U"中秋"},
      .anchor
      = {.kind = FestivalAnchor::Kind::LunarFestival, .lunarFestival = lunar::Festival::MidAutumn},
-     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}}},
+     .statutory = {{{0, 0}, {1, 0}, {1, 0}, {1, 0}}},
+     .computedBreak = {ComputedBreak::Kind::Short, 3}},
     {.id = FestivalId::NationalDay,
      .name = QT_TRANSLATE_NOOP("Festivals", "国庆节"),
      .words = {U"国庆"},
      .anchor = {.kind = FestivalAnchor::Kind::Date, .month = 10, .day = 1},
-     .statutory = {{{3, 0}, {3, 0}, {3, 0}, {3, 0}}}},
+     .statutory = {{{3, 0}, {3, 0}, {3, 0}, {3, 0}}},
+     .computedBreak = {ComputedBreak::Kind::FromFirstDay, 7}},
     // A day off for everyone by 国发明电〔2015〕1号, paid as a statutory holiday.
     {.id = FestivalId::VictoryDay2015,
      .name = QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),

@@ -4,7 +4,6 @@
 #include "workdays/mainlandfestivals.h"
 
 #include <algorithm>
-#include <string_view>
 
 // The statutory holidays are those of the festival table under the version of the law in force in
 // each year.
@@ -105,11 +104,10 @@ Break placed(const Holiday &holiday, int length)
     return best;
 }
 
-// 元旦, 清明节, 端午节, and 中秋节 where it does not meet 国庆节.
-Break shortBreak(const Holiday &holiday)
+Break shortBreak(const Holiday &holiday, int length)
 {
     const CalendarDate day = holiday.days.front();
-    return day.weekday() == 3 ? breakFrom(holiday, day, 1) : placed(holiday, 3);
+    return day.weekday() == 3 ? breakFrom(holiday, day, 1) : placed(holiday, length);
 }
 
 std::vector<Break> breaks(int year)
@@ -119,25 +117,37 @@ std::vector<Break> breaks(int year)
         return *std::find_if(holidays.begin(), holidays.end(),
                              [&](const Holiday &h) { return h.festival == festival; });
     };
-    const Holiday &spring = holiday(FestivalId::SpringFestival);
-    std::vector<Break> breaks{
-        shortBreak(holiday(FestivalId::NewYearsDay)), breakFrom(spring, spring.days.front(), 8),
-        shortBreak(holiday(FestivalId::Qingming)),    placed(holiday(FestivalId::LabourDay), 5),
-        shortBreak(holiday(FestivalId::DragonBoat)),
-    };
     const CalendarDate midAutumnDay = holiday(FestivalId::MidAutumn).days.front();
-    const Holiday &national = holiday(FestivalId::NationalDay);
-    const CalendarDate october1 = national.days.front();
-    if (midAutumnDay >= dayOf(year, 9, 29) && midAutumnDay <= dayOf(year, 10, 8)) {
+    const bool meet = midAutumnDay >= dayOf(year, 9, 29) && midAutumnDay <= dayOf(year, 10, 8);
+    std::vector<Break> breaks;
+    for (const Holiday &each : holidays) {
+        if (meet
+            && (each.festival == FestivalId::MidAutumn || each.festival == FestivalId::NationalDay))
+            continue;
+        const ComputedBreak shape = festival(each.festival).computedBreak;
+        switch (shape.kind) {
+        case ComputedBreak::Kind::Short:
+            breaks.push_back(shortBreak(each, shape.length));
+            break;
+        case ComputedBreak::Kind::FromFirstDay:
+            breaks.push_back(breakFrom(each, each.days.front(), shape.length));
+            break;
+        case ComputedBreak::Kind::Placed:
+            breaks.push_back(placed(each, shape.length));
+            break;
+        case ComputedBreak::Kind::None:
+            break;
+        }
+    }
+    if (meet) {
+        const Holiday &national = holiday(FestivalId::NationalDay);
+        const CalendarDate october1 = national.days.front();
         Break together = breakFrom(national, std::min(midAutumnDay, october1), 8);
         ++together.statutoryDayCount;
         // 中秋 on one of 国庆's own days goes by 国庆's name.
         if (midAutumnDay < october1 || midAutumnDay > national.days.back())
             together.midAutumnDay = midAutumnDay;
         breaks.push_back(together);
-    } else {
-        breaks.push_back(shortBreak(holiday(FestivalId::MidAutumn)));
-        breaks.push_back(breakFrom(national, october1, 7));
     }
     std::sort(breaks.begin(), breaks.end(),
               [](const Break &a, const Break &b) { return a.first < b.first; });
