@@ -1,10 +1,10 @@
-// Prints the cost of putting the working-day schedule together and of reading a user's file of
-// broken lines, of reading a pasted notice and the longest text the import dialog reads, and
-// what the window costs: start-up against a bare window, from a new process's
-// start to the first picture and within a warm process, one clock tick, one click of each
-// calculator's button on an entry it accepts, the two working-day questions at their widest, a
-// date entry's month page, the four questions put to the Chinese calendar, and a span in
-// years, months and days.
+// Prints the cost of putting the working-day schedule together, of working out one computed year
+// and every year, of reading a user's file of broken lines, of reading a pasted notice and the
+// longest text the import dialog reads, and what the window costs: start-up against a bare
+// window, from a new process's start to the first picture and within a warm process, one clock
+// tick, one click of each calculator's button on an entry it accepts, the two working-day
+// questions at their widest, a date entry's month page, the four questions put to the Chinese
+// calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -12,6 +12,7 @@
 #include "dates/lunarcalendar.h"
 #include "tests/support/notices.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/mainland.h"
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
@@ -153,16 +154,30 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     constexpr int runs = 41;
 
-    // Before any window: the first schedule works out the rules' years.
-    QElapsedTimer timer;
-    timer.start();
-    const std::vector<ListedDay> shipped = readSchedule(shippedScheduleText()).days;
-    const WorkdaySchedule first(shipped, {});
-    const double firstSchedule = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    const double schedule = averageMicroseconds(20, [&] { WorkdaySchedule again(shipped, {}); });
-    std::printf("the schedule: %.2f ms put together with the rules' years worked out, %.2f ms "
-                "again\n",
-                firstSchedule, schedule / 1000.0);
+    // Before any window. A schedule works out a computed year when it is first asked about it.
+    const double built = averageMicroseconds(20, [] { WorkdaySchedule schedule(mainland(), {}); });
+    const CalendarDate first2060 = *CalendarDate::fromYmd(2060, 1, 1);
+    const CalendarDate last2060 = *CalendarDate::fromYmd(2060, 12, 31);
+    const auto firstAnswer = [](const std::function<void(const WorkdaySchedule &)> &ask) {
+        double total = 0;
+        constexpr int runs = 20;
+        for (int i = 0; i < runs; ++i) {
+            const WorkdaySchedule schedule(mainland(), {});
+            QElapsedTimer timer;
+            timer.start();
+            ask(schedule);
+            total += static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+        }
+        return total / runs;
+    };
+    const double oneYear = firstAnswer(
+        [&](const WorkdaySchedule &schedule) { schedule.workdays(first2060, last2060); });
+    const double everyYear = firstAnswer([](const WorkdaySchedule &schedule) {
+        schedule.workdays(schedule.firstCoveredDay(), schedule.lastCoveredDay());
+    });
+    std::printf("the schedule: %.2f ms put together; then one computed year worked out at its "
+                "first question %.3f ms, every year (2004 to 2100 counted) %.2f ms\n",
+                built / 1000.0, oneYear / 1000.0, everyYear / 1000.0);
     std::string broken;
     for (int line = 0; line < 40000; ++line)
         broken += "2027-01-01 休 元旦 x\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 #include "store/workdaystore.h"
+#include "workdays/mainland.h"
 
 #include "store/workdayfileplaces.h"
 
@@ -26,7 +27,7 @@ const WorkdayArrangements &WorkdayStore::arrangements()
         if (!contents.problem)
             reading = readSchedule(contents.bytes);
     }
-    WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, reading.days);
+    WorkdaySchedule schedule(mainland(), reading.days);
     std::optional<WorkdayFileReading> fileReading;
     if (found)
         fileReading.emplace(WorkdayFileReading{*found, contents.problem, std::move(reading),

@@ -1,5 +1,7 @@
 #include "texts/datetexts.h"
 
+#include "workdays/mainlandfestivals.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -82,20 +84,14 @@ QString yearsText(const std::vector<int> &years)
 
 QString festivalText(const std::string &festival)
 {
-    // For the translation: the names of data/workdays/workdays.tsv and of the rules in
-    // dates/holidayrules.cpp.
-    [[maybe_unused]] static const char *const names[] = {
-        QT_TRANSLATE_NOOP("Festivals", "元旦"),
-        QT_TRANSLATE_NOOP("Festivals", "春节"),
-        QT_TRANSLATE_NOOP("Festivals", "清明节"),
-        QT_TRANSLATE_NOOP("Festivals", "劳动节"),
-        QT_TRANSLATE_NOOP("Festivals", "端午节"),
-        QT_TRANSLATE_NOOP("Festivals", "中秋节"),
-        QT_TRANSLATE_NOOP("Festivals", "国庆节"),
-        QT_TRANSLATE_NOOP("Festivals", "抗战胜利70周年纪念日"),
-        QT_TRANSLATE_NOOP("Festivals", "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日"),
-    };
+    // The names are marked for the translation in the festival table.
     return QCoreApplication::translate("Festivals", festival.c_str());
+}
+
+QString statutoryFestivalText(const std::string &festival)
+{
+    const Festival *row = festivalNamed(festival);
+    return festivalText(row && row->statutoryName ? row->statutoryName : festival);
 }
 
 QString rulesText()

@@ -24,5 +24,7 @@ QString yearsText(const std::vector<int> &years);
 // computed arrangements use has its translation; a name from the user's own file is shown as
 // it stands.
 QString festivalText(const std::string &festival);
+// A festival among the statutory holidays, by the name those lines give it.
+QString statutoryFestivalText(const std::string &festival);
 // What the date boxes accept, in one sentence.
 QString rulesText();

@@ -25,7 +25,7 @@ QString festivalsText(const std::vector<FestivalDays> &festivals)
     QStringList totals;
     for (const FestivalDays &festival : festivals)
         totals << counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1%n天"), festival.days,
-                          {festivalText(festival.festival)});
+                          {statutoryFestivalText(festival.festival)});
     return totals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、")));
 }
 
@@ -42,7 +42,7 @@ QString dayText(const WorkdayCount &answer)
     if (!answer.statutory.festivals.empty()) {
         QStringList festivals;
         for (const FestivalDays &statutory : answer.statutory.festivals)
-            festivals << festivalText(statutory.festival);
+            festivals << statutoryFestivalText(statutory.festival);
         return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2，法定节假日）。"))
             .arg(date, festivals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、"))));
     }

@@ -1,7 +1,7 @@
 #include "workdays/noticedays.h"
 
 #include "dates/lunarcalendar.h"
-#include "workdays/festivalnames.h"
+#include "workdays/mainlandfestivals.h"
 #include "workdays/noticeyear.h"
 
 #include <algorithm>
@@ -16,8 +16,6 @@
 namespace noticeReading {
 
 namespace {
-
-using namespace festivalName;
 
 // Every day of a span, or its two ends where it is written backwards.
 std::vector<CalendarDate> spanDays(CalendarDate first, CalendarDate last)
@@ -128,6 +126,8 @@ void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<Cal
 // are the first one's.
 std::vector<NoticeFestival> itemFestivals(const Item &item, const ItemDays &days, int year)
 {
+    const std::string_view midAutumn = festival(FestivalId::MidAutumn).name;
+    const std::string_view nationalDay = festival(FestivalId::NationalDay).name;
     const std::set<std::string_view> named(item.festivals.begin(), item.festivals.end());
     const bool merged = named == std::set<std::string_view>{midAutumn, nationalDay};
     const std::optional<CalendarDate> midAutumnDay

@@ -1,10 +1,8 @@
 #include "workdays/noticefestivals.h"
 
-#include "dates/lunarcalendar.h"
-#include "workdays/festivalnames.h"
+#include "workdays/mainlandfestivals.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -12,32 +10,25 @@ namespace noticeReading {
 
 namespace {
 
-using namespace festivalName;
-
-// The festivals by the words the notices name them with.
-struct FestivalWord
+// Each festival a notice names by one of its words, with where the word stands.
+std::vector<std::pair<std::size_t, std::string_view>> festivalWordsIn(std::u32string_view text)
 {
-    std::u32string_view word;
-    std::string_view festival;
-};
-constexpr std::array festivalWords{
-    FestivalWord{U"元旦", newYearsDay},        FestivalWord{U"春节", springFestival},
-    FestivalWord{U"清明", qingming},           FestivalWord{U"劳动节", labourDay},
-    FestivalWord{U"五一", labourDay},          FestivalWord{U"端午", dragonBoat},
-    FestivalWord{U"中秋", midAutumn},          FestivalWord{U"国庆", nationalDay},
-    FestivalWord{U"抗日战争", victoryDay2015}, FestivalWord{U"抗战胜利", victoryDay2015},
-};
+    std::vector<std::pair<std::size_t, std::string_view>> found;
+    for (const Festival &festival : mainlandFestivals) {
+        for (const std::u32string_view word : festival.words) {
+            const std::size_t at = word.empty() ? std::u32string_view::npos : text.find(word);
+            if (at != std::u32string_view::npos)
+                found.emplace_back(at, festival.name);
+        }
+    }
+    return found;
+}
 
 } // namespace
 
 std::vector<std::string> festivalsNamed(std::u32string_view text)
 {
-    std::vector<std::pair<std::size_t, std::string_view>> found;
-    for (const FestivalWord &word : festivalWords) {
-        const std::size_t at = text.find(word.word);
-        if (at != std::u32string_view::npos)
-            found.emplace_back(at, word.festival);
-    }
+    std::vector<std::pair<std::size_t, std::string_view>> found = festivalWordsIn(text);
     std::sort(found.begin(), found.end());
     std::vector<std::string> festivals;
     for (const auto &[at, festival] : found) {
@@ -49,22 +40,18 @@ std::vector<std::string> festivalsNamed(std::u32string_view text)
 
 bool startsWithFestival(std::u32string_view text)
 {
-    return std::any_of(festivalWords.begin(), festivalWords.end(),
-                       [text](const FestivalWord &word) { return text.starts_with(word.word); });
+    const std::vector<std::pair<std::size_t, std::string_view>> found = festivalWordsIn(text);
+    return std::any_of(found.begin(), found.end(),
+                       [](const auto &word) { return word.first == 0; });
 }
 
-std::optional<CalendarDate> anchorDay(std::string_view festival, int year)
+std::optional<CalendarDate> anchorDay(std::string_view name, int year)
 {
-    if (festival == springFestival)
-        return lunar::festivalDay(lunar::Festival::SpringFestival, year);
-    constexpr int qingmingTerm = 6; // 小寒, 大寒, 立春, 雨水, 惊蛰, 春分, 清明
-    if (festival == qingming)
-        return lunar::solarTermDay(year, qingmingTerm);
-    if (festival == dragonBoat)
-        return lunar::festivalDay(lunar::Festival::DragonBoat, year);
-    if (festival == midAutumn)
-        return lunar::festivalDay(lunar::Festival::MidAutumn, year);
-    return std::nullopt;
+    // The fixed dates tell the year only by the weekdays written.
+    const Festival *festival = festivalNamed(name);
+    if (!festival || festival->anchor.kind == FestivalAnchor::Kind::Date)
+        return std::nullopt;
+    return ::anchorDay(festival->id, year);
 }
 
 } // namespace noticeReading

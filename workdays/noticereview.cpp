@@ -1,6 +1,6 @@
 #include "workdays/noticereview.h"
 
-#include "workdays/festivalnames.h"
+#include "workdays/mainlandfestivals.h"
 
 #include <algorithm>
 #include <iterator>
@@ -129,8 +129,8 @@ std::vector<std::string> festivalsShown(const Notice &notice, const FestivalDays
 std::vector<std::vector<std::string>>
 lineFestivals(const Notice &notice, const FestivalDaysList &before, const FestivalDaysList &after)
 {
-    using festivalName::midAutumn;
-    using festivalName::nationalDay;
+    const std::string_view midAutumn = festival(FestivalId::MidAutumn).name;
+    const std::string_view nationalDay = festival(FestivalId::NationalDay).name;
     std::vector<std::vector<std::string>> lines;
     for (const std::string &festival : festivalsShown(notice, before, after))
         lines.push_back({festival});
@@ -212,7 +212,7 @@ NoticeReview reviewNotice(const Notice &notice, const WorkdaySchedule &schedule)
     }
     const bool usable = known
         || ((hasYear(schedule, year - 1) || hasYear(schedule, year + 1))
-            && wholeYears(review.days).contains(year));
+            && schedule.yearsGivenWhole(review.days).contains(year));
     const bool differs = std::any_of(review.lines.begin(), review.lines.end(),
                                      [](const ReviewLine &line) { return line.changed; });
     review.verdict = !usable ? ReviewVerdict::Unusable

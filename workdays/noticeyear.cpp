@@ -1,7 +1,7 @@
 #include "workdays/noticeyear.h"
 
 #include "dates/lunarcalendar.h"
-#include "workdays/festivalnames.h"
+#include "workdays/mainlandfestivals.h"
 #include "workdays/noticefestivals.h"
 #include "workdays/noticetext.h"
 
@@ -36,7 +36,7 @@ std::optional<int> yearOfTitle(std::u32string_view text)
 
 bool isNewYearItem(const Item &item)
 {
-    return item.festivals.front() == festivalName::newYearsDay;
+    return item.festivals.front() == festival(FestivalId::NewYearsDay).name;
 }
 
 // The latest arrangement a year written with a day names: "2011年12月31日（星期六）上班" in a

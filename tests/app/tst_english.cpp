@@ -9,7 +9,8 @@
 #include "texts/translations.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
-#include "workdays/holidayrules.h"
+#include "workdays/mainland.h"
+#include "workdays/mainlandrules.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

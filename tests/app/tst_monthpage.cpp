@@ -4,6 +4,7 @@
 #include "tests/support/windowtest.h"
 #include "texts/translations.h"
 #include "widgets/monthpage.h"
+#include "workdays/mainland.h"
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
@@ -208,7 +209,7 @@ void TestMonthPage::marksFollowTheArrangements()
 {
     QFETCH(QString, date);
     QFETCH(bool, computed);
-    const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    const WorkdaySchedule schedule(mainland(), {});
     MainWindow &w = test->window;
     clickOn(w, "someday");
     typeDate(w, "TextB1", date);

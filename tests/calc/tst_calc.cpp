@@ -8,6 +8,7 @@
 #include "calc/workdays.h"
 #include "dates/lunarcalendar.h"
 #include "tests/support/verdicttext.h"
+#include "workdays/mainland.h"
 
 #include <QDate>
 #include <QTest>
@@ -31,7 +32,7 @@ QString yearsText(const std::vector<int> &years)
 
 const WorkdaySchedule &shippedSchedule()
 {
-    static const WorkdaySchedule schedule(readSchedule(shippedScheduleText()).days, {});
+    static const WorkdaySchedule schedule(mainland(), {});
     return schedule;
 }
 
@@ -469,7 +470,7 @@ void TestCalc::workdayCountDetails_data()
     QTest::newRow("2015-09-03") << "2015/9/3"
                                 << "2015/9/3"
                                 << "1 0 1"
-                                << "1: 中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1"
+                                << "1: 抗战胜利70周年纪念日1"
                                 << ""
                                 << "rest 休 抗战胜利70周年纪念日";
     QTest::newRow("a statutory day") << "2024/10/1"

@@ -12,7 +12,7 @@
 #include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
-#include "workdays/holidayrules.h"
+#include "workdays/mainlandrules.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,7 +97,7 @@ void checkDaysBetween(const DateBoxes &first, const DateBoxes &second, bool coun
 
 const WorkdaySchedule &schedule()
 {
-    static const WorkdaySchedule shipped(readSchedule(shippedScheduleText()).days, {});
+    static const WorkdaySchedule shipped(mainland(), {});
     return shipped;
 }
 

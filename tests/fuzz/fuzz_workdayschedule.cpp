@@ -6,7 +6,7 @@
 
 #include "dates/lunarcalendar.h"
 #include "tests/fuzz/fuzzinput.h"
-#include "workdays/holidayrules.h"
+#include "workdays/mainlandrules.h"
 #include "workdays/workdayschedule.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (reading.days.empty())
         return 0;
 
-    const WorkdaySchedule schedule(shippedDays(), reading.days);
+    const WorkdaySchedule schedule(mainland(), reading.days);
     // A year is the user's whole when its own days include its 春节; whole years before the
     // shipped ones and after the computed ones are covered as far as they follow on.
     std::set<int> wholeYears;

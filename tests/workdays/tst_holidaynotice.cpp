@@ -1,5 +1,7 @@
 #include "workdays/holidaynotice.h"
+#include "workdays/mainland.h"
 #include "workdays/noticereview.h"
+#include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
 #include <QDate>

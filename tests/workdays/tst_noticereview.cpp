@@ -1,5 +1,6 @@
 #include "tests/support/notices.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/mainland.h"
 #include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"
 
@@ -22,12 +23,6 @@ Notice noticeOf(const QString &text)
 std::vector<ListedDay> yearOf(const QString &text)
 {
     return applyNotice(noticeOf(text), {});
-}
-
-const std::vector<ListedDay> &shippedDays()
-{
-    static const std::vector<ListedDay> days = readSchedule(shippedScheduleText()).days;
-    return days;
 }
 
 QString dayText(CalendarDate day, int year)
@@ -193,7 +188,7 @@ void TestNoticeReview::reviews()
     QFETCH(QStringList, lines);
 
     const WorkdaySchedule schedule(
-        shippedDays(), userYear.isEmpty() ? std::vector<ListedDay>{} : yearOf(userYear));
+        mainland(), userYear.isEmpty() ? std::vector<ListedDay>{} : yearOf(userYear));
     const NoticeReview review = reviewNotice(noticeOf(notice), schedule);
     QCOMPARE(review.year, year);
     QCOMPARE(sourceText(review.source), source);
@@ -239,8 +234,8 @@ void TestNoticeReview::savesTheYearAfterTheNotice()
     QFETCH(int, year);
 
     const WorkdaySchedule schedule(
-        shippedDays(), userYear.isEmpty() ? std::vector<ListedDay>{} : yearOf(userYear));
-    const WorkdaySchedule shipped(shippedDays(), {});
+        mainland(), userYear.isEmpty() ? std::vector<ListedDay>{} : yearOf(userYear));
+    const WorkdaySchedule shipped(mainland(), {});
     const NoticeReview review = reviewNotice(noticeOf(notice), schedule);
     QVERIFY(review.canSave());
     QCOMPARE(daysText(review.days, year), daysText(shipped.arrangement(year), year));

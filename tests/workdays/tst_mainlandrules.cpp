@@ -1,4 +1,6 @@
-#include "workdays/holidayrules.h"
+#include "workdays/mainland.h"
+#include "workdays/mainlandrules.h"
+#include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
 #include <QDate>
@@ -107,7 +109,7 @@ std::vector<StatutoryDay> statutoryDaysBetween(CalendarDate first, CalendarDate 
 
 } // namespace
 
-class TestHolidayRules : public QObject
+class TestMainlandRules : public QObject
 {
     Q_OBJECT
 
@@ -129,7 +131,7 @@ private slots:
 };
 
 // The days of 国办发明电〔2026〕10号.
-void TestHolidayRules::published2027_data()
+void TestMainlandRules::published2027_data()
 {
     QTest::addColumn<QString>("festival");
     QTest::addColumn<QString>("days");
@@ -149,7 +151,7 @@ void TestHolidayRules::published2027_data()
                             << "2027-10-01–2027-10-07 班 2027-09-26 2027-10-09";
 }
 
-void TestHolidayRules::published2027()
+void TestMainlandRules::published2027()
 {
     QFETCH(QString, festival);
     QFETCH(QString, days);
@@ -157,21 +159,21 @@ void TestHolidayRules::published2027()
 }
 
 // Nothing else is listed in 2027, so every other day goes by its weekday.
-void TestHolidayRules::published2027AsAWhole()
+void TestMainlandRules::published2027AsAWhole()
 {
     QCOMPARE(publishedYear(2027).size(), std::size_t(34));
-    const WorkdaySchedule schedule(shippedDays(), {});
+    const WorkdaySchedule schedule(mainland(), {});
     QCOMPARE(schedule.lastShippedYear(), 2027);
     QCOMPARE(schedule.workdays(date(2027, 1, 1), date(2027, 12, 31)), 248);
 }
 
-void TestHolidayRules::rulesGive2025AsPublished()
+void TestMainlandRules::rulesGive2025AsPublished()
 {
     QCOMPARE(everyDayText(rulesOf(2025)), everyDayText(publishedYear(2025)));
 }
 
 // Both notices gave 春节 nine days, one more than the rules.
-void TestHolidayRules::rulesGiveEachFestivalBut2026And2027SpringFestival_data()
+void TestMainlandRules::rulesGiveEachFestivalBut2026And2027SpringFestival_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("festival");
@@ -181,14 +183,14 @@ void TestHolidayRules::rulesGiveEachFestivalBut2026And2027SpringFestival_data()
     }
 }
 
-void TestHolidayRules::rulesGiveEachFestivalBut2026And2027SpringFestival()
+void TestMainlandRules::rulesGiveEachFestivalBut2026And2027SpringFestival()
 {
     QFETCH(int, year);
     QFETCH(QString, festival);
     QCOMPARE(festivalText(rulesOf(year), festival), festivalText(publishedYear(year), festival));
 }
 
-void TestHolidayRules::computedBreaks_data()
+void TestMainlandRules::computedBreaks_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("festival");
@@ -263,7 +265,7 @@ void TestHolidayRules::computedBreaks_data()
         << "2042-10-01–2042-10-07 班 2042-09-21 2042-10-11";
 }
 
-void TestHolidayRules::computedBreaks()
+void TestMainlandRules::computedBreaks()
 {
     QFETCH(int, year);
     QFETCH(QString, festival);
@@ -274,7 +276,7 @@ void TestHolidayRules::computedBreaks()
 // Every year the rules are asked for: each statutory day is off (Art. 2), the year's breaks cost
 // exactly its 13 statutory days of work, the weekends made up included (Art. 6), make-up days are
 // weekends, and no one works more than six days in a row around a break (Art. 7).
-void TestHolidayRules::computedYearsKeepTheLaw()
+void TestMainlandRules::computedYearsKeepTheLaw()
 {
     std::map<CalendarDate, ListedKind> listed;
     for (int year = 2028; year <= 2100; ++year) {
@@ -309,7 +311,7 @@ void TestHolidayRules::computedYearsKeepTheLaw()
     }
 }
 
-void TestHolidayRules::onlyTheCalendarTablesYears()
+void TestMainlandRules::onlyTheCalendarTablesYears()
 {
     QVERIFY(provisionalArrangement(1900));
     QVERIFY(provisionalArrangement(2100));
@@ -321,7 +323,7 @@ void TestHolidayRules::onlyTheCalendarTablesYears()
     QVERIFY(!::statutoryDays(2101));
 }
 
-void TestHolidayRules::statutoryDays_data()
+void TestMainlandRules::statutoryDays_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -350,7 +352,7 @@ void TestHolidayRules::statutoryDays_data()
     QTest::newRow("644: 2015-09-03") << "2015-09-01"
                                      << "2015-09-30"
                                      << "2015-09-03 "
-                                        "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日; "
+                                        "抗战胜利70周年纪念日; "
                                         "2015-09-27 中秋节";
     QTest::newRow("644: 中秋 on 国庆's first day, a day of both")
         << "2020-09-30"
@@ -369,7 +371,7 @@ void TestHolidayRules::statutoryDays_data()
         << "2025-05-31 端午节";
 }
 
-void TestHolidayRules::statutoryDays()
+void TestMainlandRules::statutoryDays()
 {
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -380,7 +382,7 @@ void TestHolidayRules::statutoryDays()
     QCOMPARE(texts.join("; "), days);
 }
 
-void TestHolidayRules::statutoryDayCounts_data()
+void TestMainlandRules::statutoryDayCounts_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -396,7 +398,7 @@ void TestHolidayRules::statutoryDayCounts_data()
         << "2014-01-01"
         << "2024-12-31"
         << "121: 元旦11 春节33 清明节11 劳动节11 端午节11 中秋节11 国庆节33 "
-           "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1";
+           "抗战胜利70周年纪念日1";
     QTest::newRow("795") << "2025-01-01"
                          << "2027-12-31"
                          << "39: 元旦3 春节12 清明节3 劳动节6 端午节3 国庆节9 中秋节3";
@@ -412,7 +414,7 @@ void TestHolidayRules::statutoryDayCounts_data()
                           << "0: ";
 }
 
-void TestHolidayRules::statutoryDayCounts()
+void TestMainlandRules::statutoryDayCounts()
 {
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -433,5 +435,5 @@ void TestHolidayRules::statutoryDayCounts()
     QCOMPARE(QString::number(days.size()) + ": " + texts.join(' '), counts);
 }
 
-QTEST_APPLESS_MAIN(TestHolidayRules)
-#include "tst_holidayrules.moc"
+QTEST_APPLESS_MAIN(TestMainlandRules)
+#include "tst_mainlandrules.moc"

@@ -1,15 +1,12 @@
-#include "workdays/holidayrules.h"
+#include "workdays/mainlandrules.h"
 
 #include "dates/lunarcalendar.h"
-#include "workdays/festivalnames.h"
+#include "workdays/mainlandfestivals.h"
 
 #include <algorithm>
-#include <string_view>
 
-// The statutory holidays are those of article 2 of 全国年节及纪念日放假办法 in the version in force
-// in each year: the one before 2008, and those revised by 国务院令第513号 (from 2008), 第644号
-// (from 2014) and 第795号 (from 2025-01-01). 2015-09-03 was a day off for everyone by
-// 国发明电〔2015〕1号, paid as a statutory holiday.
+// The statutory holidays are those of the festival table under the version of the law in force in
+// each year.
 //
 // A year without a notice is arranged by the version of 国务院令第795号:
 // - art. 2: 元旦 1月1日; 春节 除夕 and 正月初一 to 初三; 清明节 the day of the 清明 term; 劳动节
@@ -31,24 +28,6 @@
 
 namespace {
 
-using namespace festivalName;
-constexpr std::string_view victoryDay = "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日";
-
-constexpr int qingmingTerm = 6; // 小寒, 大寒, 立春, 雨水, 惊蛰, 春分, 清明
-
-enum class Rules { Until2007, Decree513, Decree644, Decree795 };
-
-Rules rulesInForce(int year)
-{
-    if (year >= 2025)
-        return Rules::Decree795;
-    if (year >= 2014)
-        return Rules::Decree644;
-    if (year >= 2008)
-        return Rules::Decree513;
-    return Rules::Until2007;
-}
-
 CalendarDate dayOf(int year, int month, int day)
 {
     return *CalendarDate::fromYmd(year, month, day);
@@ -61,38 +40,26 @@ CalendarDate daysAfter(CalendarDate date, int days)
 
 struct Holiday
 {
-    std::string_view festival;
+    FestivalId festival;
     std::vector<CalendarDate> days; // its statutory days
 };
 
-std::vector<CalendarDate> daysFrom(CalendarDate first, int count)
+// The statutory holidays of a version, festival by festival in the table's order, for a year of
+// the Chinese calendar's tables.
+std::vector<Holiday> articleTwo(HolidayLaw law, int year)
 {
-    std::vector<CalendarDate> days;
-    for (int i = 0; i < count; ++i)
-        days.push_back(daysAfter(first, i));
-    return days;
-}
-
-// Article 2 of a version, in its order, for a year of the Chinese calendar's tables.
-std::vector<Holiday> articleTwo(Rules rules, int year)
-{
-    const CalendarDate springFestivalDay
-        = *lunar::festivalDay(lunar::Festival::SpringFestival, year);
-    const bool fromEve = rules == Rules::Decree513 || rules == Rules::Decree795;
-    const Holiday newYear{newYearsDay, {dayOf(year, 1, 1)}};
-    const Holiday spring{springFestival,
-                         daysFrom(fromEve ? daysAfter(springFestivalDay, -1) : springFestivalDay,
-                                  rules == Rules::Decree795 ? 4 : 3)};
-    const Holiday national{nationalDay, daysFrom(dayOf(year, 10, 1), 3)};
-    if (rules == Rules::Until2007)
-        return {newYear, spring, {labourDay, daysFrom(dayOf(year, 5, 1), 3)}, national};
-    return {newYear,
-            spring,
-            {qingming, {*lunar::solarTermDay(year, qingmingTerm)}},
-            {labourDay, daysFrom(dayOf(year, 5, 1), rules == Rules::Decree795 ? 2 : 1)},
-            {dragonBoat, {*lunar::festivalDay(lunar::Festival::DragonBoat, year)}},
-            {midAutumn, {*lunar::festivalDay(lunar::Festival::MidAutumn, year)}},
-            national};
+    std::vector<Holiday> holidays;
+    for (const Festival &row : mainlandFestivals) {
+        const StatutoryDays statutory = row.statutory[static_cast<std::size_t>(law)];
+        const std::optional<CalendarDate> anchor = anchorDay(row.id, year);
+        if (statutory.count == 0 || !anchor)
+            continue;
+        Holiday holiday{row.id, {}};
+        for (int i = 0; i < statutory.count; ++i)
+            holiday.days.push_back(daysAfter(*anchor, statutory.fromAnchor + i));
+        holidays.push_back(std::move(holiday));
+    }
+    return holidays;
 }
 
 bool inTables(int year)
@@ -102,7 +69,7 @@ bool inTables(int year)
 
 struct Break
 {
-    std::string_view festival;
+    FestivalId festival;
     CalendarDate first;
     CalendarDate last;
     int statutoryDayCount; // each festival's own, also where two festivals share a day
@@ -137,39 +104,50 @@ Break placed(const Holiday &holiday, int length)
     return best;
 }
 
-// 元旦, 清明节, 端午节, and 中秋节 where it does not meet 国庆节.
-Break shortBreak(const Holiday &holiday)
+Break shortBreak(const Holiday &holiday, int length)
 {
     const CalendarDate day = holiday.days.front();
-    return day.weekday() == 3 ? breakFrom(holiday, day, 1) : placed(holiday, 3);
+    return day.weekday() == 3 ? breakFrom(holiday, day, 1) : placed(holiday, length);
 }
 
 std::vector<Break> breaks(int year)
 {
-    const std::vector<Holiday> holidays = articleTwo(Rules::Decree795, year);
-    const auto holiday = [&](std::string_view festival) -> const Holiday & {
+    const std::vector<Holiday> holidays = articleTwo(HolidayLaw::Decree795, year);
+    const auto holiday = [&](FestivalId festival) -> const Holiday & {
         return *std::find_if(holidays.begin(), holidays.end(),
                              [&](const Holiday &h) { return h.festival == festival; });
     };
-    const Holiday &spring = holiday(springFestival);
-    std::vector<Break> breaks{
-        shortBreak(holiday(newYearsDay)), breakFrom(spring, spring.days.front(), 8),
-        shortBreak(holiday(qingming)),    placed(holiday(labourDay), 5),
-        shortBreak(holiday(dragonBoat)),
-    };
-    const CalendarDate midAutumnDay = holiday(midAutumn).days.front();
-    const Holiday &national = holiday(nationalDay);
-    const CalendarDate october1 = national.days.front();
-    if (midAutumnDay >= dayOf(year, 9, 29) && midAutumnDay <= dayOf(year, 10, 8)) {
+    const CalendarDate midAutumnDay = holiday(FestivalId::MidAutumn).days.front();
+    const bool meet = midAutumnDay >= dayOf(year, 9, 29) && midAutumnDay <= dayOf(year, 10, 8);
+    std::vector<Break> breaks;
+    for (const Holiday &each : holidays) {
+        if (meet
+            && (each.festival == FestivalId::MidAutumn || each.festival == FestivalId::NationalDay))
+            continue;
+        const ComputedBreak shape = festival(each.festival).computedBreak;
+        switch (shape.kind) {
+        case ComputedBreak::Kind::Short:
+            breaks.push_back(shortBreak(each, shape.length));
+            break;
+        case ComputedBreak::Kind::FromFirstDay:
+            breaks.push_back(breakFrom(each, each.days.front(), shape.length));
+            break;
+        case ComputedBreak::Kind::Placed:
+            breaks.push_back(placed(each, shape.length));
+            break;
+        case ComputedBreak::Kind::None:
+            break;
+        }
+    }
+    if (meet) {
+        const Holiday &national = holiday(FestivalId::NationalDay);
+        const CalendarDate october1 = national.days.front();
         Break together = breakFrom(national, std::min(midAutumnDay, october1), 8);
         ++together.statutoryDayCount;
         // 中秋 on one of 国庆's own days goes by 国庆's name.
         if (midAutumnDay < october1 || midAutumnDay > national.days.back())
             together.midAutumnDay = midAutumnDay;
         breaks.push_back(together);
-    } else {
-        breaks.push_back(shortBreak(holiday(midAutumn)));
-        breaks.push_back(breakFrom(national, october1, 7));
     }
     std::sort(breaks.begin(), breaks.end(),
               [](const Break &a, const Break &b) { return a.first < b.first; });
@@ -193,8 +171,9 @@ std::optional<std::vector<ListedDay>> provisionalArrangement(int year)
         for (CalendarDate day = holidayBreak.first; day <= holidayBreak.last;
              day = daysAfter(day, 1))
             days.push_back({day, ListedKind::DayOff,
-                            std::string(day == holidayBreak.midAutumnDay ? midAutumn
-                                                                         : holidayBreak.festival)});
+                            festival(day == holidayBreak.midAutumnDay ? FestivalId::MidAutumn
+                                                                      : holidayBreak.festival)
+                                .name});
     }
     const auto nearestFreeWeekendDay = [&](CalendarDate from, int step) {
         CalendarDate day = daysAfter(from, step);
@@ -218,7 +197,7 @@ std::optional<std::vector<ListedDay>> provisionalArrangement(int year)
             makeUpDays = {beforeIsNearer ? before : after};
         }
         for (CalendarDate day : makeUpDays)
-            days.push_back({day, ListedKind::MakeUpWorkday, std::string(holidayBreak.festival)});
+            days.push_back({day, ListedKind::MakeUpWorkday, festival(holidayBreak.festival).name});
     }
     std::sort(days.begin(), days.end(), byDate);
     return days;
@@ -229,12 +208,10 @@ std::optional<std::vector<StatutoryDay>> statutoryDays(int year)
     if (!inTables(year))
         return std::nullopt;
     std::vector<StatutoryDay> days;
-    for (const Holiday &holiday : articleTwo(rulesInForce(year), year)) {
+    for (const Holiday &holiday : articleTwo(holidayLawOf(year), year)) {
         for (CalendarDate day : holiday.days)
-            days.push_back({day, std::string(holiday.festival)});
+            days.push_back({day, festival(holiday.festival).name});
     }
-    if (year == 2015)
-        days.push_back({dayOf(2015, 9, 3), std::string(victoryDay)});
     std::stable_sort(days.begin(), days.end(),
                      [](const StatutoryDay &a, const StatutoryDay &b) { return a.date < b.date; });
     return days;
