@@ -1142,7 +1142,8 @@ int failingWriter(const QString &, std::string_view)
 
 void TestPanels::savingFails_data()
 {
-    QTest::addColumn<QString>("place"); // what stands in the way: file, folder, parent, link
+    // What stands in the way: file, read-only file, folder, parent, link.
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QByteArray>("file"); // the user's file as it was
     QTest::addColumn<int>("error"); // what the writer fails with; 0: the real writer
     QTest::addColumn<QString>("message"); // %1: the file, or the folder where it is named
@@ -1156,6 +1157,12 @@ void TestPanels::savingFails_data()
     QTest::newRow("a read-only file system")
         << "file" << mine << EROFS
         << "错误提示|放假安排没有保存：没有写入%1的权限。原有的文件没有改动。";
+    QTest::newRow("a read-only file")
+        << "read-only file" << mine << 0
+        << "错误提示|放假安排没有保存：%1是只读文件。原有的文件没有改动。";
+    QTest::newRow("another program saving all the while")
+        << "file" << mine << EWOULDBLOCK
+        << "错误提示|放假安排没有保存：另一个程序正在写入%1，请稍后再试。";
     QTest::newRow("any other failure")
         << "file" << mine << EIO << "错误提示|放假安排没有保存：无法写入%1。原有的文件没有改动。";
     QTest::newRow("a folder in the file's place")
@@ -1206,6 +1213,9 @@ void TestPanels::savingFails()
         QVERIFY(QFile::link(nowhere + "/workdays.tsv", path));
     } else {
         QVERIFY(writeFile(path, file));
+        if (place == "read-only file")
+            QVERIFY(QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
     injectedError = error;
     WorkdayStore store(readRegularFile, error != 0 ? failingWriter : replaceFile);
@@ -1222,7 +1232,7 @@ void TestPanels::savingFails()
         QCOMPARE(fileBytes(named), file);
     QVERIFY(store.arrangements().schedule.source(2028) == YearSource::Computed);
     // Nor is a new file left beside it.
-    QCOMPARE(QDir(folder).entryList({"workdays.tsv.*"}, QDir::AllEntries | QDir::Hidden),
+    QCOMPARE(QDir(folder).entryList({".workdays.tsv.orvalen-*"}, QDir::AllEntries | QDir::Hidden),
              QStringList());
 }
 
