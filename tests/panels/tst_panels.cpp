@@ -144,6 +144,8 @@ private slots:
     void answerFollowsTheSavedYear_data();
     void answerFollowsTheSavedYear();
     void importDialogSaysWhySavingFailed();
+    void windowClosedWithAPanelsWindowOpen_data();
+    void windowClosedWithAPanelsWindowOpen();
 
     void refusals_data();
     void refusals();
@@ -1535,6 +1537,52 @@ void TestPanels::importDialogSaysWhySavingFailed()
     QVERIFY(!textOf(w, "LabelG5").contains("用户文件"));
     clickOn(*dialog, "CommandI3");
     QTRY_VERIFY(!dialog);
+}
+
+void TestPanels::windowClosedWithAPanelsWindowOpen_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("opener"); // a button, or a box where Alt+Down opens the month page
+    QTest::newRow("the import dialog, after an import") << "workday"
+                                                        << "CommandG3";
+    QTest::newRow("a month page of the working days") << "workday"
+                                                      << "TextG1";
+    QTest::newRow("a month page of the lunar dates") << "lunarday"
+                                                     << "TextL4";
+}
+
+// The window goes whole while a window of one of its panels is open, which goes with the panel
+// and moves the focus as it does: the sanitizer run sees that nothing of a panel half gone is
+// called.
+void TestPanels::windowClosedWithAPanelsWindowOpen()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, opener);
+    MainWindow &w = test->window;
+    clickOn(w, qPrintable(panel));
+    if (opener == "CommandG3") {
+        QPointer<QDialog> dialog = openImportDialog(w);
+        QVERIFY(dialog);
+        control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(title2026 + items2026);
+        clickOn(*dialog, "CommandI2");
+        QTRY_VERIFY(!dialog);
+        dialog = openImportDialog(w);
+        QVERIFY(dialog);
+        control(*dialog, "TextI1")->setFocus();
+    } else {
+        QWidget *box = control(w, qPrintable(opener));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
+    const QPointer<QWidget> opened = QApplication::activePopupWidget()
+        ? QApplication::activePopupWidget()
+        : QApplication::activeModalWidget();
+    // The focus in it, as the window goes.
+    QTRY_VERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+    test->messages.take();
+    test = std::make_unique<TestWindow>();
+    QVERIFY(!opened);
 }
 
 // ---- refusals, on every panel
