@@ -519,6 +519,7 @@ void TestStore::failureOfAnError_data()
     QTest::newRow("over the quota") << EDQUOT << "no room";
     QTest::newRow("too large a file") << EFBIG << "no room";
     QTest::newRow("a folder") << EISDIR << "not a file";
+    QTest::newRow("the lock held by another all the while") << EWOULDBLOCK << "busy";
     QTest::newRow("any other") << EIO << "failed";
 }
 
