@@ -2013,6 +2013,14 @@
         <translation>The arrangement was not saved: there is no permission to write %1. The file as it was is unchanged.</translation>
     </message>
     <message>
+        <source>放假安排没有保存：%1是只读文件。原有的文件没有改动。</source>
+        <translation>The arrangement was not saved: %1 is a read-only file. The file as it was is unchanged.</translation>
+    </message>
+    <message>
+        <source>放假安排没有保存：另一个程序正在写入%1，请稍后再试。</source>
+        <translation>The arrangement was not saved: another program is writing %1. Try again in a moment.</translation>
+    </message>
+    <message>
         <source>放假安排没有保存：磁盘空间不足，无法写入%1。原有的文件没有改动。</source>
         <translation>The arrangement was not saved: the disk is too full to write %1. The file as it was is unchanged.</translation>
     </message>

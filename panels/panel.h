@@ -6,6 +6,7 @@
 #include "texts/message.h"
 #include "widgets/monthpage.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <variant>
@@ -25,6 +26,10 @@ class Panel : public QGroupBox
 
 public:
     using QGroupBox::QGroupBox;
+    // The panel's controls go after its own part is gone, and a dialog of its own with them: the
+    // focus leaving them must not reach a handler of that part, so what the application says
+    // stops reaching the panel first.
+    ~Panel() override { QObject::disconnect(QCoreApplication::instance(), nullptr, this, nullptr); }
 
     // The button that Enter clicks while the panel is in view; none when it has no such button
     // at the moment.

@@ -28,6 +28,8 @@ struct WorkdayFileReading
 enum class SaveProblem {
     Unread, // the file in effect could not be read whole, so its lines could not be kept
     NoPermission,
+    ReadOnly, // the file's mode forbids writing it
+    Busy, // another program was saving into the file for all the time the save waited
     NoRoom,
     NotAFile, // a folder or something else that is no file stands in its place
     NotAFolder, // a file or something else that is no folder stands in the place of one on its way

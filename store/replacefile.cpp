@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,6 +58,35 @@ std::optional<fs::path> nonFolderOnTheWay(const fs::path &file)
     return std::nullopt;
 }
 
+// Root may write any file, but one whose mode lets no one write it is meant to stay as it is.
+bool isReadOnly(const fs::path &file, const struct stat &status)
+{
+    return (status.st_mode & 0222) == 0
+        || (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+}
+
+// The start of the name of a replace's new file: hidden, and no name a user's file has.
+std::string leftoverPrefix(const fs::path &file)
+{
+    return (file.parent_path() / ("." + file.filename().string() + ".orvalen-")).string();
+}
+
+// Removes the new files that replaces of `file` killed midway left beside it; only under the
+// lock, as a running replace's file looks the same. Only names of the form mkostemp gives.
+void removeLeftovers(const fs::path &file)
+{
+    const std::string prefix = leftoverPrefix(file);
+    std::error_code error;
+    for (const fs::directory_entry &entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix)
+            && std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })
+            && entry.is_regular_file(error))
+            ::unlink(name.c_str());
+    }
+}
+
 SaveProblem saveProblem(int error)
 {
     switch (error) {
@@ -68,6 +100,8 @@ SaveProblem saveProblem(int error)
         return SaveProblem::NoRoom;
     case EISDIR:
         return SaveProblem::NotAFile;
+    case EWOULDBLOCK:
+        return SaveProblem::Busy;
     default:
         return SaveProblem::Failed;
     }
@@ -75,17 +109,27 @@ SaveProblem saveProblem(int error)
 
 } // namespace
 
-int replaceFile(const QString &path, std::string_view bytes)
+ReplacedFile replacedFile(const QString &path)
 {
     const fs::path target = writtenFile(path);
-    // The folder a link leads into is the user's to make: it may be a drive not yet mounted.
-    if (target == fs::path(QFile::encodeName(path).toStdString())) {
-        std::error_code folderError;
+    std::error_code folderError;
+    if (target == fs::path(QFile::encodeName(path).toStdString()))
         fs::create_directories(target.parent_path(), folderError);
-        if (folderError)
-            return folderError.value();
-    }
-    std::string written = target.string() + ".XXXXXX";
+    return {QFile::decodeName(target.c_str()), folderError.value()};
+}
+
+int replaceFile(const QString &path, std::string_view bytes)
+{
+    const ReplacedFile replaced = replacedFile(path);
+    if (replaced.error != 0)
+        return replaced.error;
+    const fs::path target(QFile::encodeName(replaced.path).toStdString());
+    struct stat old;
+    const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    if (hadFile && isReadOnly(target, old))
+        return EACCES;
+    removeLeftovers(target);
+    std::string written = leftoverPrefix(target) + "XXXXXX";
     const int fd = ::mkostemp(written.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -97,10 +141,14 @@ int replaceFile(const QString &path, std::string_view bytes)
         else if (errno != EINTR)
             error = errno;
     }
-    // The new file keeps the old one's permissions; a first one is readable as files usually
-    // are, not only by its owner as mkostemp made it.
-    struct stat old;
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+    // The new file keeps the old one's owner and group where the process may give them (the
+    // group alone, to a user who is not root), and its permissions, set after them as a change of
+    // owner may drop some; a first one is readable as files usually are, not only by its owner as
+    // mkostemp made it.
+    if (hadFile)
+        static_cast<void>(::fchown(fd, old.st_uid, old.st_gid) == 0
+                          || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    const mode_t mode = hadFile ? old.st_mode & 07777 : 0644;
     if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -120,5 +168,9 @@ SaveFailure replaceFailure(const QString &path, int error)
     // The user's own folder is made where it is missing; only a link leads into one that is not.
     if (error == ENOENT)
         return {SaveProblem::NoFolder, pathText(file.parent_path())};
+    struct stat status;
+    if ((error == EACCES || error == EPERM) && ::stat(file.c_str(), &status) == 0
+        && isReadOnly(file, status))
+        return {SaveProblem::ReadOnly, path};
     return {saveProblem(error), path};
 }

@@ -1,6 +1,7 @@
 #include "store/workdaystore.h"
 #include "workdays/mainland.h"
 
+#include "store/replacelock.h"
 #include "store/workdayfileplaces.h"
 
 #include <QStringList>
@@ -41,6 +42,11 @@ std::optional<SaveFailure> WorkdayStore::saveYear(int year, const std::vector<Li
                                                   CalendarDate imported)
 {
     const QStringList places = workdayFilePlaces();
+    const QString &userFile = places.front();
+    // Another program saving meanwhile would write over this year, or this one over its year.
+    const ReplaceLock lock(userFile);
+    if (lock.error() != 0)
+        return replaceFailure(userFile, lock.error());
     std::string text;
     // The file is read afresh, as it may have changed since; what cannot be read whole cannot be
     // kept, and a link to nothing holds nothing to keep.
@@ -54,7 +60,6 @@ std::optional<SaveFailure> WorkdayStore::saveYear(int year, const std::vector<Li
             text = std::move(contents.bytes);
         }
     }
-    const QString &userFile = places.front();
     const std::string written = withYearReplaced(text, year, days, imported);
     // A file the program would no longer read would take all of the user's arrangements with it.
     if (written.size() > largestScheduleFile)

@@ -40,7 +40,8 @@ public:
     // Writes the year's arrangement, imported on `imported`, into the user's own file in place of
     // the lines it had, starting from the file in effect now (a system copy when the user has
     // none), and puts the arrangements together anew; or says why it could not, leaving the file
-    // as it was.
+    // as it was. Where another program is saving into the file, it waits for it (a few seconds at
+    // most) and starts from the file as that one left it.
     std::optional<SaveFailure> saveYear(int year, const std::vector<ListedDay> &days,
                                         CalendarDate imported);
 

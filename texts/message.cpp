@@ -208,6 +208,12 @@ const char *unsavedText(SaveProblem problem)
     case SaveProblem::NoPermission:
         return QT_TRANSLATE_NOOP("WorkdayFile",
                                  "放假安排没有保存：没有写入%1的权限。原有的文件没有改动。");
+    case SaveProblem::ReadOnly:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：%1是只读文件。原有的文件没有改动。");
+    case SaveProblem::Busy:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "放假安排没有保存：另一个程序正在写入%1，请稍后再试。");
     case SaveProblem::NoRoom:
         return QT_TRANSLATE_NOOP(
             "WorkdayFile", "放假安排没有保存：磁盘空间不足，无法写入%1。原有的文件没有改动。");

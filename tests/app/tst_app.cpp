@@ -116,6 +116,8 @@ private slots:
     void resultContextMenu();
     void menusByKeyboard();
     void randomWalkLeavesNoPlaceholder();
+    void randomWalkFromTheEndsOfInt_data();
+    void randomWalkFromTheEndsOfInt();
     void endsTheProgram_data();
     void endsTheProgram();
 
@@ -1272,6 +1274,22 @@ void TestApp::menusByKeyboard()
 void TestApp::randomWalkLeavesNoPlaceholder()
 {
     walkAtRandom(*test, 20070617, 600);
+}
+
+void TestApp::randomWalkFromTheEndsOfInt_data()
+{
+    QTest::addColumn<QString>("first"); // in every box as the walk starts
+    QTest::newRow("the largest") << "2147483647";
+    QTest::newRow("the smallest") << "-2147483648";
+}
+
+// The walk types numbers next to what the boxes first hold, past the ends of int too.
+void TestApp::randomWalkFromTheEndsOfInt()
+{
+    QFETCH(QString, first);
+    for (QLineEdit *box : test->window.findChildren<QLineEdit *>())
+        box->setText(first);
+    walkAtRandom(*test, 20070617, 300);
 }
 
 void TestApp::endsTheProgram_data()

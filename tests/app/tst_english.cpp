@@ -6,6 +6,7 @@
 #include "dates/lunarcalendar.h"
 #include "tests/support/windowtest.h"
 #include "texts/datetexts.h"
+#include "texts/message.h"
 #include "texts/translations.h"
 #include "widgets/monthpage.h"
 #include "widgets/resultlabel.h"
@@ -58,6 +59,8 @@ private slots:
     void festivalsHaveEnglish();
     void workdayFileMessages_data();
     void workdayFileMessages();
+    void unsavedMessages_data();
+    void unsavedMessages();
     void longAnswersAreDrawnWhole_data();
     void longAnswersAreDrawnWhole();
     void resultContextMenu();
@@ -395,6 +398,29 @@ void TestEnglish::workdayFileMessages()
              qPrintable(shown[0]));
     QCOMPARE(shown[0].split('\n').size(), 1 + std::min(badLines, 10) + (badLines > 10 ? 1 : 0));
     QCOMPARE(shown[0].section('\n', -1), last);
+}
+
+void TestEnglish::unsavedMessages_data()
+{
+    QTest::addColumn<SaveProblem>("problem");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a read-only file")
+        << SaveProblem::ReadOnly
+        << "Error|The arrangement was not saved: /data/workdays.tsv is a read-only file. The file "
+           "as it was is unchanged.";
+    QTest::newRow("another program saving")
+        << SaveProblem::Busy
+        << "Error|The arrangement was not saved: another program is writing /data/workdays.tsv. "
+           "Try again in a moment.";
+}
+
+// Why a year was not saved, naming the file.
+void TestEnglish::unsavedMessages()
+{
+    QFETCH(SaveProblem, problem);
+    QFETCH(QString, message);
+    const Message unsaved = unsavedFileMessage({problem, QStringLiteral("/data/workdays.tsv")});
+    QCOMPARE(unsaved.title + '|' + unsaved.text, message);
 }
 
 // Every festival that the shipped arrangements, the computed ones and the statutory holidays

@@ -145,6 +145,8 @@ private slots:
     void answerFollowsTheSavedYear_data();
     void answerFollowsTheSavedYear();
     void importDialogSaysWhySavingFailed();
+    void windowClosedWithAPanelsWindowOpen_data();
+    void windowClosedWithAPanelsWindowOpen();
 
     void refusals_data();
     void refusals();
@@ -1350,7 +1352,8 @@ int failingWriter(const QString &, std::string_view)
 
 void TestPanels::savingFails_data()
 {
-    QTest::addColumn<QString>("place"); // what stands in the way: file, folder, parent, link
+    // What stands in the way: file, read-only file, folder, parent, link.
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QByteArray>("file"); // the user's file as it was
     QTest::addColumn<int>("error"); // what the writer fails with; 0: the real writer
     QTest::addColumn<QString>("message"); // %1: the file, or the folder where it is named
@@ -1364,6 +1367,12 @@ void TestPanels::savingFails_data()
     QTest::newRow("a read-only file system")
         << "file" << mine << EROFS
         << "错误提示|放假安排没有保存：没有写入%1的权限。原有的文件没有改动。";
+    QTest::newRow("a read-only file")
+        << "read-only file" << mine << 0
+        << "错误提示|放假安排没有保存：%1是只读文件。原有的文件没有改动。";
+    QTest::newRow("another program saving all the while")
+        << "file" << mine << EWOULDBLOCK
+        << "错误提示|放假安排没有保存：另一个程序正在写入%1，请稍后再试。";
     QTest::newRow("any other failure")
         << "file" << mine << EIO << "错误提示|放假安排没有保存：无法写入%1。原有的文件没有改动。";
     QTest::newRow("a folder in the file's place")
@@ -1414,6 +1423,9 @@ void TestPanels::savingFails()
         QVERIFY(QFile::link(nowhere + "/workdays.tsv", path));
     } else {
         QVERIFY(writeFile(path, file));
+        if (place == "read-only file")
+            QVERIFY(QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
     injectedError = error;
     WorkdayStore store(readRegularFile, error != 0 ? failingWriter : replaceFile);
@@ -1430,7 +1442,7 @@ void TestPanels::savingFails()
         QCOMPARE(fileBytes(named), file);
     QVERIFY(store.arrangements().schedule.source(2028) == YearSource::Computed);
     // Nor is a new file left beside it.
-    QCOMPARE(QDir(folder).entryList({"workdays.tsv.*"}, QDir::AllEntries | QDir::Hidden),
+    QCOMPARE(QDir(folder).entryList({".workdays.tsv.orvalen-*"}, QDir::AllEntries | QDir::Hidden),
              QStringList());
 }
 
@@ -1776,6 +1788,52 @@ void TestPanels::importDialogSaysWhySavingFailed()
     QVERIFY(!textOf(w, "LabelG5").contains("用户文件"));
     clickOn(*dialog, "CommandI3");
     QTRY_VERIFY(!dialog);
+}
+
+void TestPanels::windowClosedWithAPanelsWindowOpen_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("opener"); // a button, or a box where Alt+Down opens the month page
+    QTest::newRow("the import dialog, after an import") << "workday"
+                                                        << "CommandG3";
+    QTest::newRow("a month page of the working days") << "workday"
+                                                      << "TextG1";
+    QTest::newRow("a month page of the lunar dates") << "lunarday"
+                                                     << "TextL4";
+}
+
+// The window goes whole while a window of one of its panels is open, which goes with the panel
+// and moves the focus as it does: the sanitizer run sees that nothing of a panel half gone is
+// called.
+void TestPanels::windowClosedWithAPanelsWindowOpen()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, opener);
+    MainWindow &w = test->window;
+    clickOn(w, qPrintable(panel));
+    if (opener == "CommandG3") {
+        QPointer<QDialog> dialog = openImportDialog(w);
+        QVERIFY(dialog);
+        control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(title2026 + items2026);
+        clickOn(*dialog, "CommandI2");
+        QTRY_VERIFY(!dialog);
+        dialog = openImportDialog(w);
+        QVERIFY(dialog);
+        control(*dialog, "TextI1")->setFocus();
+    } else {
+        QWidget *box = control(w, qPrintable(opener));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() || QApplication::activeModalWidget());
+    const QPointer<QWidget> opened = QApplication::activePopupWidget()
+        ? QApplication::activePopupWidget()
+        : QApplication::activeModalWidget();
+    // The focus in it, as the window goes.
+    QTRY_VERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+    test->messages.take();
+    test = std::make_unique<TestWindow>();
+    QVERIFY(!opened);
 }
 
 // ---- refusals, on every panel

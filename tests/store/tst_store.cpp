@@ -1,12 +1,15 @@
 #include "store/fileproblems.h"
 #include "store/regularfile.h"
 #include "store/replacefile.h"
+#include "store/replacelock.h"
 #include "store/workdayfileplaces.h"
 #include "store/workdaystore.h"
+#include "tests/store/savedyear.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,10 @@ QString problemName(SaveProblem problem)
         return QStringLiteral("unread");
     case SaveProblem::NoPermission:
         return QStringLiteral("no permission");
+    case SaveProblem::ReadOnly:
+        return QStringLiteral("read-only");
+    case SaveProblem::Busy:
+        return QStringLiteral("busy");
     case SaveProblem::NoRoom:
         return QStringLiteral("no room");
     case SaveProblem::NotAFile:
@@ -76,11 +83,28 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
 }
 
-// What a replace left beside the file it wrote: nothing, when it cleans up after itself.
+bool setMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+// What a replace left beside the file it wrote, but for the lock that stays: nothing, when it
+// cleans up after itself.
 QStringList leftBeside(const QString &file)
 {
     const QFileInfo info(file);
-    return QDir(info.path()).entryList({info.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden);
+    QStringList left = QDir(info.path())
+                           .entryList({info.fileName() + ".*", "." + info.fileName() + ".*"},
+                                      QDir::AllEntries | QDir::Hidden);
+    left.removeOne("." + info.fileName() + ".lock");
+    return left;
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
 }
 
 bool isRoot()
@@ -185,6 +209,14 @@ private slots:
     void yearSaved();
     void savingFails_data();
     void savingFails();
+    void readOnlyFileKept_data();
+    void readOnlyFileKept();
+    void ownerAndGroupKept();
+    void leftoversRemoved_data();
+    void leftoversRemoved();
+    void savingWaitsForAnother();
+    void twoProgramsSaving_data();
+    void twoProgramsSaving();
 
 private:
     QString path(const QString &name) const { return root->filePath(name); }
@@ -487,6 +519,7 @@ void TestStore::failureOfAnError_data()
     QTest::newRow("over the quota") << EDQUOT << "no room";
     QTest::newRow("too large a file") << EFBIG << "no room";
     QTest::newRow("a folder") << EISDIR << "not a file";
+    QTest::newRow("the lock held by another all the while") << EWOULDBLOCK << "busy";
     QTest::newRow("any other") << EIO << "failed";
 }
 
@@ -673,11 +706,15 @@ void TestStore::yearSaved()
             .empty());
     QVERIFY(saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 2, 5)));
     QVERIFY(!saved.schedule.isWorkday(*CalendarDate::fromYmd(2028, 1, 25)));
-    for (const QString &written : {file, linkedFile}) {
-        if (QFileInfo::exists(QFileInfo(written).path()))
-            QCOMPARE(QDir(QFileInfo(written).path()).entryList(QDir::Files),
-                     QStringList{"workdays.tsv"});
-    }
+    // The lock stays beside the file replaced, and nothing else is left.
+    const auto inFolderOf = [](const QString &file) {
+        return QDir(QFileInfo(file).path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(inFolderOf(linked ? linkedFile : file),
+             (QStringList{".workdays.tsv.lock", "workdays.tsv"}));
+    if (linked)
+        QCOMPARE(inFolderOf(file), QStringList{"workdays.tsv"});
 }
 
 void TestStore::savingFails_data()
@@ -766,6 +803,164 @@ void TestStore::savingFails()
     QVERIFY(store.arrangements().schedule.source(2028) == YearSource::Computed);
     if (QFileInfo(folder).isDir())
         QCOMPARE(leftBeside(userFile()), QStringList());
+}
+
+void TestStore::readOnlyFileKept_data()
+{
+    QTest::addColumn<bool>("linked"); // the user's file a link to the read-only one
+    QTest::addColumn<int>("mode");
+    QTest::newRow("readable by all") << false << 0444;
+    QTest::newRow("readable by its owner alone") << false << 0400;
+    QTest::newRow("a link to a read-only file") << true << 0444;
+}
+
+// A file whose mode forbids writing it is not replaced, in a folder that may be written and by
+// root too, and the failure says it is read-only.
+void TestStore::readOnlyFileKept()
+{
+    QFETCH(bool, linked);
+    QFETCH(int, mode);
+    const QByteArray mine = "# mine\n2024-10-08\t休\t测试\n";
+    const QString written = linked ? path("elsewhere/workdays.tsv") : userFile();
+    QVERIFY(writeFile(written, mine));
+    QVERIFY(setMode(written, mode));
+    if (linked) {
+        QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
+        QVERIFY(QFile::link(written, userFile()));
+    }
+    WorkdayStore store;
+    const std::optional<SaveFailure> failure = store.saveYear(2028, year2028, imported);
+    QVERIFY(failure);
+    QCOMPARE(problemName(failure->problem), "read-only");
+    QCOMPARE(failure->path, userFile());
+    QCOMPARE(fileBytes(written), mine);
+    QCOMPARE(modeOf(written), mode);
+    QCOMPARE(QFileInfo(userFile()).isSymLink(), linked);
+    QCOMPARE(leftBeside(written), QStringList());
+    QVERIFY(store.arrangements().schedule.source(2028) == YearSource::Computed);
+}
+
+// The new file is the old one's owner's and group's, also where they are another user's.
+void TestStore::ownerAndGroupKept()
+{
+    if (!isRoot())
+        QSKIP("only root may give a file to another user");
+    const uid_t owner = 4321;
+    const gid_t group = 8765;
+    QVERIFY(writeFile(userFile(), "# mine\n"));
+    QVERIFY(setMode(userFile(), 0640));
+    QCOMPARE(::chown(QFile::encodeName(userFile()).constData(), owner, group), 0);
+    WorkdayStore store;
+    QVERIFY(!store.saveYear(2028, year2028, imported));
+    QCOMPARE(fileBytes(userFile()), "# mine\n" + lines2028);
+    const struct stat status = statusOf(userFile());
+    QCOMPARE(status.st_uid, owner);
+    QCOMPARE(status.st_gid, group);
+    QCOMPARE(int(status.st_mode & 07777), 0640);
+}
+
+void TestStore::leftoversRemoved_data()
+{
+    QTest::addColumn<QString>("name"); // beside the user's file
+    QTest::addColumn<bool>("folder"); // a folder of that name, not a file
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a save's new file") << ".workdays.tsv.orvalen-a1B2c3" << false << true;
+    QTest::newRow("one letter short") << ".workdays.tsv.orvalen-a1B2c" << false << false;
+    QTest::newRow("one letter more") << ".workdays.tsv.orvalen-a1B2c3d" << false << false;
+    QTest::newRow("not a letter") << ".workdays.tsv.orvalen-a1B2c-" << false << false;
+    QTest::newRow("not hidden") << "workdays.tsv.orvalen-a1B2c3" << false << false;
+    QTest::newRow("without the program's name") << ".workdays.tsv.a1B2c3" << false << false;
+    QTest::newRow("a copy of the user's") << "workdays.tsv.a1B2c3" << false << false;
+    QTest::newRow("another file's") << ".holidays.tsv.orvalen-a1B2c3" << false << false;
+    QTest::newRow("a folder") << ".workdays.tsv.orvalen-a1B2c3" << true << false;
+}
+
+// A new file that a killed save left is removed by the next save, and nothing else is.
+void TestStore::leftoversRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, removed);
+    QVERIFY(writeFile(userFile(), "# mine\n"));
+    const QString beside = QFileInfo(userFile()).dir().filePath(name);
+    QVERIFY(folder ? QDir().mkpath(beside) : writeFile(beside, "2028-01-01\t休\t半\n"));
+    WorkdayStore store;
+    QVERIFY(!store.saveYear(2028, year2028, imported));
+    QCOMPARE(fileBytes(userFile()), "# mine\n" + lines2028);
+    QCOMPARE(QFileInfo::exists(beside), !removed);
+}
+
+// While another program saves, a save waits for it, a few seconds at most, and then gives up
+// saying so, the file as it was; once the other is done, it saves.
+void TestStore::savingWaitsForAnother()
+{
+    const QByteArray mine = "# mine\n";
+    QVERIFY(writeFile(userFile(), mine));
+    WorkdayStore store;
+    {
+        const ReplaceLock other(userFile());
+        QCOMPARE(other.error(), 0);
+        const std::optional<SaveFailure> failure = store.saveYear(2028, year2028, imported);
+        QVERIFY(failure);
+        QCOMPARE(problemName(failure->problem), "busy");
+        QCOMPARE(failure->path, userFile());
+        QCOMPARE(fileBytes(userFile()), mine);
+    }
+    QVERIFY(!store.saveYear(2028, year2028, imported));
+    QCOMPARE(fileBytes(userFile()), mine + lines2028);
+}
+
+void TestStore::twoProgramsSaving_data()
+{
+    // Each program's year and the name its days carry.
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<int>("secondYear");
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("two computed years") << 2028 << "甲" << 2029 << "乙";
+    QTest::newRow("a shipped year and a computed one") << 2025 << "甲" << 2030 << "乙";
+    QTest::newRow("the same year") << 2028 << "甲" << 2028 << "乙";
+}
+
+// Two programs saving at once take turns: each starts from the file as the other left it, so
+// that both years are kept, and of two saves of one year, the later one's days stand. Many
+// times, as the two meet at a different moment each time.
+void TestStore::twoProgramsSaving()
+{
+    QFETCH(int, firstYear);
+    QFETCH(QString, firstName);
+    QFETCH(int, secondYear);
+    QFETCH(QString, secondName);
+    const std::string mine = "# mine\n2024-10-08\t休\t测试\n";
+    const auto saved = [](const std::string &text, int year, const QString &name) {
+        return withYearReplaced(text, year, savedYear(year, name.toStdString()), savedOn);
+    };
+    // One after the other, in either order.
+    const QByteArray firstThenSecond = QByteArray::fromStdString(
+        saved(saved(mine, firstYear, firstName), secondYear, secondName));
+    const QByteArray secondThenFirst = QByteArray::fromStdString(
+        saved(saved(mine, secondYear, secondName), firstYear, firstName));
+    for (int run = 0; run < 40; ++run) {
+        QVERIFY(writeFile(userFile(), QByteArray::fromStdString(mine)));
+        QProcess first;
+        QProcess second;
+        first.start(ORVALEN_SAVEYEAR, {QString::number(firstYear), firstName});
+        second.start(ORVALEN_SAVEYEAR, {QString::number(secondYear), secondName});
+        QVERIFY(first.waitForStarted() && second.waitForStarted());
+        // Written at once, not when each is waited for.
+        first.write("go\n");
+        second.write("go\n");
+        QVERIFY(first.waitForBytesWritten() && second.waitForBytesWritten());
+        for (QProcess *saver : {&first, &second}) {
+            QVERIFY(saver->waitForFinished());
+            QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(saver->exitCode(), 0);
+        }
+        const QByteArray bytes = fileBytes(userFile());
+        QVERIFY2(bytes == firstThenSecond || bytes == secondThenFirst,
+                 qPrintable(QStringLiteral("run %1:\n%2").arg(run).arg(QString::fromUtf8(bytes))));
+        QCOMPARE(leftBeside(userFile()), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStore)

@@ -381,7 +381,8 @@ QString randomEntry(QRandomGenerator &random, const QString &first)
                                  QStringLiteral("99999999999999999999"),
                                  QStringLiteral("1e3"),
                                  QStringLiteral(" ")};
-    const int number = first.toInt();
+    // Wide enough that a box holding the largest or the smallest int takes a step past it.
+    const qint64 number = first.toLongLong();
     switch (random.bounded(8)) {
     case 0:
     case 1:
