@@ -1,0 +1,77 @@
+#include "cli/commands.h"
+#include "cli/windowoptions.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// An answer that cannot be written (a full disk, a closed pipe) is a failure, as with any program
+// whose output is its answer.
+int answer(const std::string &text)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    if (errno != EPIPE)
+        std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
+    return 4;
+}
+
+// The window's program, where the build and the installation both put it beside this one.
+std::string windowProgram()
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+    if (length <= 0 || length == sizeof self)
+        return ORVALEN_WINDOW_PROGRAM;
+    std::string path(self, static_cast<std::size_t>(length));
+    path.erase(path.rfind('/') + 1);
+    return path + ORVALEN_WINDOW_PROGRAM;
+}
+
+} // namespace
+
+// The commands answer in a program that loads no GUI library; the window is a program of its
+// own, which this one becomes, with the same arguments, once they are seen to be the window's.
+int main(int argc, char *argv[])
+{
+    if (namesCommand(argc, argv)) {
+        // A closed standard stream would take the number of the first file opened. Taken by
+        // /dev/null read-only instead, so that an answer written into a closed standard output
+        // still fails.
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (fcntl(stream, F_GETFD) == -1)
+                open("/dev/null", stream == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+        }
+        return runCommand(argc, argv);
+    }
+    // The window's arguments are read before Qt sees them: help and the version need no window,
+    // and no display either, and a bad argument is refused before Qt would act on the others.
+    const WindowOptions options = readWindowOptions(argc, argv);
+    if (!options.refusal.empty()) {
+        // One line, as for every other failure; the usage is one --help away.
+        std::fprintf(stderr, "orvalen: %s; try 'orvalen --help'.\n", options.refusal.c_str());
+        return 2;
+    }
+    switch (options.request) {
+    case WindowOptions::Request::Help:
+        return answer(usageText());
+    case WindowOptions::Request::Version:
+        return answer("orvalen " ORVALEN_VERSION "\n");
+    case WindowOptions::Request::Window:
+        break;
+    }
+    const std::string window = windowProgram();
+    execv(window.c_str(), argv);
+    std::fprintf(stderr, "orvalen: the window's program %s cannot be started: %s\n", window.c_str(),
+                 std::strerror(errno));
+    return 1;
+}
