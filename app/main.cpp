@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-// Started by the program `orvalen` with the arguments it found to be the window's.
-int main(int argc, char *argv[])
+// Called by the program `orvalen` with the arguments it found to be the window's.
+extern "C" int orvalen_window(int argc, char *argv[])
 {
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvalen"));

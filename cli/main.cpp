@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/windowoptions.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,22 +26,22 @@ int answer(const std::string &text)
     return 4;
 }
 
-// The window's program, where the build and the installation both put it beside this one.
-std::string windowProgram()
+// The window's library, where the build and the installation both put it, beside this program.
+std::string windowLibrary()
 {
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
     if (length <= 0 || length == sizeof self)
-        return ORVALEN_WINDOW_PROGRAM;
+        return ORVALEN_WINDOW_LIBRARY;
     std::string path(self, static_cast<std::size_t>(length));
     path.erase(path.rfind('/') + 1);
-    return path + ORVALEN_WINDOW_PROGRAM;
+    return path + ORVALEN_WINDOW_LIBRARY;
 }
 
 } // namespace
 
-// The commands answer in a program that loads no GUI library; the window is a program of its
-// own, which this one becomes, with the same arguments, once they are seen to be the window's.
+// The commands answer in a program that loads no GUI library; the window is a library of its own,
+// loaded with the toolkit's GUI libraries only once the arguments are seen to be the window's.
 int main(int argc, char *argv[])
 {
     if (namesCommand(argc, argv)) {
@@ -69,9 +70,14 @@ int main(int argc, char *argv[])
     case WindowOptions::Request::Window:
         break;
     }
-    const std::string window = windowProgram();
-    execv(window.c_str(), argv);
-    std::fprintf(stderr, "orvalen: the window's program %s cannot be started: %s\n", window.c_str(),
-                 std::strerror(errno));
-    return 1;
+    const std::string library = windowLibrary();
+    void *window = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const auto openWindow = window
+        ? reinterpret_cast<int (*)(int, char *[])>(dlsym(window, "orvalen_window"))
+        : nullptr;
+    if (!openWindow) {
+        std::fprintf(stderr, "orvalen: the window cannot be opened: %s\n", dlerror());
+        return 1;
+    }
+    return openWindow(argc, argv);
 }

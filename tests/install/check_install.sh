@@ -5,8 +5,8 @@
 # page renders, that the .deb says what it needs, that Debian's checker finds nothing in it (where
 # lintian is installed), and that README, --help, the manual page, the desktop entry, AppStream and
 # the package all describe the program in the words of docs/description and
-# docs/description.zh_CN; that the installed program answers its commands and starts the window's
-# program, and that bash completes its commands. Arguments: the program, the window's program, the
+# docs/description.zh_CN; that the installed program answers its commands and opens the window's
+# library, and that bash completes its commands. Arguments: the program, the window's library, the
 # source folder.
 set -euo pipefail
 program=$1
@@ -16,14 +16,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 build=$scratch/build
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALEN_TESTS=OFF >/dev/null
-mkdir -p "$build/bin" "$build/libexec/orvalen"
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALEN_TESTS=OFF \
+    -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+mkdir -p "$build/bin" "$build/lib/orvalen"
 cp "$program" "$build/bin/orvalen"
-cp "$window" "$build/libexec/orvalen/orvalen-window"
+cp "$window" "$build/lib/orvalen/orvalen-window.so"
 
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 id=org.example.Orvalen
-for file in bin/orvalen libexec/orvalen/orvalen-window share/bash-completion/completions/orvalen \
+for file in bin/orvalen lib/orvalen/orvalen-window.so share/bash-completion/completions/orvalen \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
     share/man/man1/orvalen.1.gz share/doc/orvalen/copyright share/doc/orvalen/changelog.gz; do
@@ -33,7 +34,7 @@ installed=$scratch/usr/bin/orvalen
 answer=$(env -i LANG=C.UTF-8 "$installed" workday 2027-02-14)
 [ "$answer" = "2027年2月14日是工作日（春节调休上班）。" ] ||
     { echo "the installed program answers: $answer"; exit 1; }
-# The window's program is found beside the installed one: here it starts and is stopped.
+# The window's library is found from the installed program: here the window opens and is stopped.
 set +e
 env -i QT_QPA_PLATFORM=offscreen timeout 3 "$installed" >/dev/null 2>&1
 status=$?
@@ -69,7 +70,7 @@ description=$(awk 'NR == 1 { print; next } NR == 2 && $0 == "" { next }
     exit 1
 }
 dpkg-deb -c "$package" >"$scratch/contents"
-for file in bin/orvalen libexec/orvalen/orvalen-window share/bash-completion/completions/orvalen; do
+for file in bin/orvalen lib/orvalen/orvalen-window.so share/bash-completion/completions/orvalen; do
     grep -q "\./usr/$file\$" "$scratch/contents" || { echo "not in the package: $file"; exit 1; }
 done
 if command -v lintian >/dev/null; then
