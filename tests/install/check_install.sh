@@ -51,6 +51,9 @@ warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$scratch/usr/share/man/man1/orvalen
 [ -z "$warnings" ] || { echo "the manual page: $warnings"; exit 1; }
 LC_ALL=C.UTF-8 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" | grep -q 'workdays.tsv' ||
     { echo "the manual page does not render"; exit 1; }
+LC_ALL=C.UTF-8 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" |
+    grep -q '0 9 \* \* \* orvalen workday -q && run-report' ||
+    { echo "the manual page has no cron line"; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 package=$(ls "$scratch"/package/*.deb)
