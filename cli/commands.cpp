@@ -474,7 +474,10 @@ bool namesCommand(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (!isCommandOption(argument))
+        if (argument == "--")
+            return i + 1 < argc;
+        // `orvalen --help workday` asks for the command's help.
+        if (!isCommandOption(argument) && argument != "-h" && argument != "--help")
             return !argument.starts_with('-');
     }
     return false;

@@ -8,7 +8,7 @@
 // a signed number is an argument, never an option.
 
 // Whether the arguments name a command: the first of them that is not one of the commands' own
-// options is a word, not an option. Anything else is for the window.
+// options (or --help) is a word, not an option, or follows `--`. Anything else is for the window.
 bool namesCommand(int argc, char *argv[]);
 
 // Answers the command and returns the status to end with.

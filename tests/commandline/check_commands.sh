@@ -81,6 +81,7 @@ answers=(
     "0|||-q workday 2027-02-14"
     "1|||workday 2027-02-13 --quiet"
     "0|||workday 2100-12-31 -q"
+    "1|2027年2月13日是休息日（春节）。||-- workday 2027-02-13"
 )
 check_rows "${answers[@]}"
 check_rows "0|15||workdays 2027-02-01 2027-02-28"
@@ -125,6 +126,8 @@ refusals=(
     "2||orvalen: option '--leap' is only for solar; try 'orvalen workday --help'.|workday --leap"
     # Without a command, the options are the window's.
     "2||orvalen: unknown option '-q'; try 'orvalen --help'.|-q"
+    "2||orvalen: unknown option '--json'; try 'orvalen --help'.|--json --help"
+    "2||orvalen: unknown command '-q'; try 'orvalen --help'.|-- -q"
 )
 check_rows "${refusals[@]}"
 
@@ -153,9 +156,11 @@ run --help
 usage=$(cat out)
 for command in workday workdays add-workdays days add lunar solar holidays; do
     grep -q "^  $command " <<<"$usage" || fail "--help does not list $command"
-    run "$command" --help
-    [ "$status" -eq 0 ] && grep -q "^Usage: orvalen $command" out && grep -q '^Example:' out ||
-        fail "$command --help: $status $(cat out)"
+    for arguments in "$command --help" "--help $command" "$command 2027-02-30 -h"; do
+        run $arguments
+        [ "$status" -eq 0 ] && grep -q "^Usage: orvalen $command" out && grep -q '^Example:' out ||
+            fail "$arguments: $status $(cat out)"
+    done
 done
 
 # The user's file, read as the window reads it: a changed day is followed, a year given whole is
