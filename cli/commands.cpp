@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -88,8 +87,8 @@ QString englishFestival(const std::string &festival)
     return translated.isEmpty() ? QString::fromStdString(festival) : translated;
 }
 
-// A day counts working days forward, a negative count back; the window takes the direction
-// apart from a count of 1 or more.
+// A positive count goes forward, a negative one back; the window takes the direction apart from a
+// count of 1 or more.
 struct WorkdayCountArgument
 {
     std::string count;
@@ -485,8 +484,6 @@ bool namesCommand(int argc, char *argv[])
 
 int runCommand(int argc, char *argv[])
 {
-    // A reader that has gone (`| head`) ends the answer quietly, with a status.
-    std::signal(SIGPIPE, SIG_IGN);
     const Command *command = nullptr;
     Arguments arguments;
     bool help = false;

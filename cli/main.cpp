@@ -1,30 +1,16 @@
 #include "cli/commands.h"
+#include "cli/reply.h"
 #include "cli/windowoptions.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
-
-// An answer that cannot be written (a full disk, a closed pipe) is a failure, as with any program
-// whose output is its answer.
-int answer(const std::string &text)
-{
-    std::signal(SIGPIPE, SIG_IGN);
-    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
-        return 0;
-    if (errno != EPIPE)
-        std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
-    return 4;
-}
 
 // The window's library, where the build and the installation both put it, beside this program.
 std::string windowLibrary()
@@ -64,9 +50,9 @@ int main(int argc, char *argv[])
     }
     switch (options.request) {
     case WindowOptions::Request::Help:
-        return answer(usageText());
+        return writeOut(QByteArray::fromStdString(usageText()));
     case WindowOptions::Request::Version:
-        return answer("orvalen " ORVALEN_VERSION "\n");
+        return writeOut("orvalen " ORVALEN_VERSION "\n");
     case WindowOptions::Request::Window:
         break;
     }
