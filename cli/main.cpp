@@ -12,7 +12,8 @@
 
 namespace {
 
-// The window's library, where the build and the installation both put it, beside this program.
+// The window's library, which the build and the installation both put at the same place from
+// this program.
 std::string windowLibrary()
 {
     char self[PATH_MAX];
