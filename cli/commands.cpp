@@ -38,7 +38,8 @@ struct Command
     std::string_view arguments; // as the usage writes them
     std::size_t least;
     std::size_t most;
-    std::string_view summary;
+    std::string_view summary; // one line of the list of commands
+    std::string_view details; // its help's
     std::string_view example; // a command line and what it writes
     int (*run)(const Arguments &, Reply &);
 };
@@ -397,28 +398,30 @@ int holidays(const Arguments &arguments, Reply &reply)
 }
 
 constexpr std::array commands{
-    Command{"workday", "[DATE]", 0, 1,
-            "Says whether DATE (default today) is a working day: status 0 for a working day, 1 for "
-            "a day off.",
-            "orvalen workday 2027-02-14\n  2027年2月14日是工作日（春节调休上班）。", workday},
-    Command{"workdays", "FROM TO", 2, 2,
+    Command{
+        "workday", "[DATE]", 0, 1, "Whether DATE is a working day (0) or not (1).",
+        "Writes the working-day panel's sentence for DATE (default today) and ends with status 0 "
+        "for\na working day, 1 for a day off.",
+        "orvalen workday 2027-02-14\n  2027年2月14日是工作日（春节调休上班）。", workday},
+    Command{"workdays", "FROM TO", 2, 2, "The working days from FROM to TO.",
             "Counts the working days from FROM to TO, both counted, in either order.",
             "orvalen workdays 2027-01-01 2027-12-31\n  248", workdays},
-    Command{"add-workdays", "DATE N", 2, 2,
+    Command{"add-workdays", "DATE N", 2, 2, "The N-th working day after DATE.",
             "The N-th working day after DATE, or before it for a negative N; DATE itself never "
             "counts.",
             "orvalen add-workdays 2027-09-28 3\n  2027-10-08", addWorkdays},
-    Command{"days", "FROM TO", 2, 2, "TO minus FROM in days.",
+    Command{"days", "FROM TO", 2, 2, "TO minus FROM in days.", "TO minus FROM in days.",
             "orvalen days 2027-02-14 2027-02-11\n  -3", days},
-    Command{"add", "DATE N", 2, 2, "DATE plus N days; N may be negative.",
+    Command{"add", "DATE N", 2, 2, "DATE plus N days.", "DATE plus N days; N may be negative.",
             "orvalen add 2027-02-14 -30\n  2027-01-15", add},
-    Command{"lunar", "[DATE]", 0, 1, "The 农历 date of DATE (default today).",
+    Command{"lunar", "[DATE]", 0, 1, "The 农历 date of DATE.",
+            "The 农历 date of DATE (default today), as the window writes it under an answer.",
             "orvalen lunar 2027-01-03\n  农历丙午年冬月廿六", lunarDate},
-    Command{"solar", "YEAR MONTH DAY [--leap]", 3, 3,
+    Command{"solar", "YEAR MONTH DAY [--leap]", 3, 3, "The date of a 农历 date.",
             "The Gregorian date of a 农历 date: the lunar year's number, the month 1 to 12 (--leap "
-            "for the leap month) and the day 1 to 30.",
+            "for\nthe leap month) and the day 1 to 30.",
             "orvalen solar 2027 3 8\n  2027-04-14", solarDate},
-    Command{"holidays", "YEAR", 1, 1,
+    Command{"holidays", "YEAR", 1, 1, "The year's holiday arrangement.",
             "The year's arrangement in the form of the user's file, after a comment line naming "
             "where it comes from.",
             "orvalen holidays 2027\n  # 2027年的放假安排：已公布\n  2027-01-01\t休\t元旦 ...",
@@ -459,7 +462,7 @@ std::string commandUsage(const Command &command)
 std::string commandHelp(const Command &command)
 {
     return "Usage: " + commandUsage(command) + " [-q | --json] [--published-only]\n"
-        + std::string(command.summary) + "\n\nExample:\n  " + std::string(command.example)
+        + std::string(command.details) + "\n\nExample:\n  " + std::string(command.example)
         + "\n\nOptions:\n"
           "  -q, --quiet         Write nothing on standard output, and no estimate line.\n"
           "  --json              Write one JSON object in place of the text.\n"
@@ -543,7 +546,7 @@ std::string usageText()
                        "COMMAND --help\nexplains one):\n";
     for (const Command &command : commands) {
         std::string usage = std::string(command.name) + " " + std::string(command.arguments);
-        usage.resize(std::max<std::size_t>(usage.size() + 1, 30), ' ');
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
         text += "  " + usage + std::string(command.summary) + "\n";
     }
     text += "\nDates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole "
