@@ -6,53 +6,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-namespace {
-
-// Built here rather than by Qt, which needs an application object, and so a display, to write it.
-constexpr const char *usage
-    = "Usage: orvalen [options]\n" ORVALEN_SUMMARY "\n\n"
-      "Options:\n"
-      "  -h, --help     Show this help and exit.\n"
-      "  -v, --version  Show the version and exit.\n\n"
-      "Qt's own options are passed on to Qt: -platform, -platformpluginpath, -platformtheme,\n"
-      "-plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,\n"
-      "-stylesheet, -widgetcount and, on X11, -display and -geometry.\n";
-
-// An answer that cannot be written (a full disk, a closed pipe) is a failure, as with any program
-// whose output is its answer.
-int answer(const char *text)
+// Called by the program `orvalen` with the arguments it found to be the window's.
+extern "C" int orvalen_window(int argc, char *argv[])
 {
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
-        return 0;
-    std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
-    return 1;
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    // The arguments are read before Qt sees them: help and the version need no window, and no
-    // display either, and a bad argument is refused before Qt would act on the others.
-    const CommandLine commandLine = readCommandLine(argc, argv);
-    if (!commandLine.refusal.empty()) {
-        // One line, as for every other failure; the usage is one --help away.
-        std::fprintf(stderr, "orvalen: %s; try 'orvalen --help'.\n", commandLine.refusal.c_str());
-        return 2;
-    }
-    switch (commandLine.request) {
-    case CommandLine::Request::Help:
-        return answer(usage);
-    case CommandLine::Request::Version:
-        return answer("orvalen " ORVALEN_VERSION "\n");
-    case CommandLine::Request::Window:
-        break;
-    }
-
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvalen"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));

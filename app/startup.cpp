@@ -7,41 +7,15 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
-
-enum class OptionValue { None, Next, NextOrJoined };
-
-struct QtOption
-{
-    std::string_view name;
-    OptionValue value; // NextOrJoined: "-name value" or "-name=value"
-};
-
-// The options Qt 6 documents, in the forms QGuiApplication, QApplication and the X11 platform
-// read them; Qt reads an option starting with "--" as if it started with "-".
-constexpr std::array qtOptions{
-    QtOption{.name = "-platform", .value = OptionValue::Next},
-    QtOption{.name = "-platformpluginpath", .value = OptionValue::Next},
-    QtOption{.name = "-platformtheme", .value = OptionValue::Next},
-    QtOption{.name = "-plugin", .value = OptionValue::Next},
-    QtOption{.name = "-qwindowgeometry", .value = OptionValue::Next},
-    QtOption{.name = "-qwindowicon", .value = OptionValue::Next},
-    QtOption{.name = "-qwindowtitle", .value = OptionValue::Next},
-    QtOption{.name = "-reverse", .value = OptionValue::None},
-    QtOption{.name = "-session", .value = OptionValue::Next},
-    QtOption{.name = "-style", .value = OptionValue::NextOrJoined},
-    QtOption{.name = "-stylesheet", .value = OptionValue::NextOrJoined},
-    QtOption{.name = "-widgetcount", .value = OptionValue::None},
-    QtOption{.name = "-display", .value = OptionValue::Next},
-    QtOption{.name = "-geometry", .value = OptionValue::Next},
-};
 
 // What Qt says while it starts (see makeApplication).
 struct Remark
@@ -51,7 +25,7 @@ struct Remark
     QString text;
 };
 std::vector<Remark> heldRemarks;
-CommandLine startingCommandLine;
+WindowOptions startingOptions;
 
 [[noreturn]] void endCannotStart();
 
@@ -96,7 +70,7 @@ std::optional<Setting> setting(const std::optional<std::string> &option, std::st
 }
 
 // The platform asked for by name, or else the display that Qt was to use.
-std::string cannotStart(const CommandLine &commandLine)
+std::string cannotStart(const WindowOptions &options)
 {
     const auto named = [](std::string_view what, const Setting &setting) {
         return std::string(what) + " '" + setting.value + "' (" + std::string(setting.source) + ")";
@@ -104,10 +78,10 @@ std::string cannotStart(const CommandLine &commandLine)
     const auto cannotUse = [&named](std::string_view what, const Setting &setting) {
         return "orvalen: the " + named(what, setting) + " cannot be used.\n";
     };
-    const auto platform = setting(commandLine.platform, "-platform", "QT_QPA_PLATFORM");
+    const auto platform = setting(options.platform, "-platform", "QT_QPA_PLATFORM");
     if (platform && platform->value != "xcb")
         return cannotUse("platform", *platform);
-    if (const auto display = setting(commandLine.display, "-display", "DISPLAY"))
+    if (const auto display = setting(options.display, "-display", "DISPLAY"))
         return cannotUse("X display", *display);
     const auto cannotUseWayland = [&](std::string_view what, const Setting &setting) {
         if (!lacksPlugin(QLatin1StringView("wayland")))
@@ -127,58 +101,11 @@ std::string cannotStart(const CommandLine &commandLine)
 
 void endCannotStart()
 {
-    std::fputs(cannotStart(startingCommandLine).c_str(), stderr);
+    std::fputs(cannotStart(startingOptions).c_str(), stderr);
     std::_Exit(1);
 }
 
 } // namespace
-
-CommandLine readCommandLine(int argc, char *argv[])
-{
-    CommandLine commandLine;
-    std::optional<CommandLine::Request> ours;
-    const auto refuse = [&commandLine](std::string refusal) {
-        if (commandLine.refusal.empty())
-            commandLine.refusal = std::move(refusal);
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            ours = ours.value_or(CommandLine::Request::Help);
-            continue;
-        }
-        if (argument == "-v" || argument == "--version") {
-            ours = ours.value_or(CommandLine::Request::Version);
-            continue;
-        }
-        if (argument.size() < 2 || argument.front() != '-') {
-            refuse("unexpected argument '" + argument + "'");
-            continue;
-        }
-        const std::string_view option
-            = std::string_view(argument).substr(argument.starts_with("--") ? 1 : 0);
-        const std::size_t equals = option.find('=');
-        const bool joined = equals != std::string_view::npos;
-        const auto qt = std::ranges::find(qtOptions, option.substr(0, equals), &QtOption::name);
-        if (qt == qtOptions.end() || (joined && qt->value != OptionValue::NextOrJoined)) {
-            refuse("unknown option '" + argument + "'");
-            continue;
-        }
-        if (qt->value == OptionValue::None || joined)
-            continue;
-        if (i + 1 == argc) {
-            refuse("option '" + argument + "' needs a value");
-            continue;
-        }
-        const std::string value = argv[++i];
-        if (qt->name == "-platform")
-            commandLine.platform = value;
-        else if (qt->name == "-display")
-            commandLine.display = value;
-    }
-    commandLine.request = ours.value_or(CommandLine::Request::Window);
-    return commandLine;
-}
 
 std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
 {
@@ -188,7 +115,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
         if (fcntl(stream, F_GETFD) == -1)
             open("/dev/null", O_RDWR);
     }
-    startingCommandLine = readCommandLine(argc, argv);
+    startingOptions = readWindowOptions(argc, argv);
     std::thread fontConfiguration([] { FcInit(); });
     const QtMessageHandler passOn = qInstallMessageHandler(holdRemark);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -1,26 +1,12 @@
 #pragma once
 
+#include "cli/windowoptions.h"
+
 #include <QApplication>
 
 #include <memory>
-#include <optional>
-#include <string>
 
 class QFont;
-
-// The arguments, read as Qt reads its own options. The options Qt documents for QGuiApplication
-// and QApplication (and, on X11, -display and -geometry), in the forms Qt takes them
-// ("-style fusion", "-style=fusion", "--style fusion"), are Qt's and stay in argv for it; only
-// -h/--help and -v/--version are the program's; anything else is refused.
-struct CommandLine
-{
-    enum class Request { Window, Help, Version };
-    Request request = Request::Window; // the first of ours given
-    std::string refusal; // what is wrong with the arguments; empty when nothing is
-    std::optional<std::string> platform; // the last -platform given, the one Qt takes
-    std::optional<std::string> display; // the last -display given
-};
-CommandLine readCommandLine(int argc, char *argv[]);
 
 // Makes the application object. Reading the font configuration, a fifth of the start-up, needs
 // nothing of Qt: it runs on a thread of its own beside the making of the object, which connects

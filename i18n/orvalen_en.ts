@@ -92,6 +92,21 @@
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source># %1年的放假安排：已公布</source>
+        <translation># The arrangement of %1: published</translation>
+    </message>
+    <message>
+        <source># %1年的放假安排：尚无官方放假安排，按现行放假办法推算，仅供参考</source>
+        <translation># The arrangement of %1: not published yet, estimated by the rules in force, for reference only</translation>
+    </message>
+    <message>
+        <source># %1年的放假安排：取自用户文件%2</source>
+        <translation># The arrangement of %1: from your file %2</translation>
+    </message>
+</context>
+<context>
     <name>CommemorativeDays</name>
     <message>
         <source>1月1日——元旦</source>

@@ -146,22 +146,10 @@ void LunarDatePanel::showLunarDate(CalendarDate date)
     dayList->setCurrentIndex(lunarDate.day - 1);
 }
 
-// The refusals that name a lunar date are worded with it: the year typed (read as the core read
-// it, as it reads only once the year is a number), or the ends of the calendar.
 void LunarDatePanel::showWithDates(Message message) const
 {
-    const int month = chosenNumber(monthList);
-    const auto year = [this] {
-        return QString::fromStdString(readWholeNumber(yearBox->text().toStdString())->text());
-    };
-    if (message.refusal == Refusal::LunarDateOutOfRange)
-        message.text = message.text.arg(lunarYearDateText(*lunar::fromDate(lunar::firstDay())),
-                                        lunarYearDateText(*lunar::fromDate(lunar::lastDay())));
-    else if (message.refusal == Refusal::NoSuchLeapMonth)
-        message.text = message.text.arg(year(), lunarMonthName(month));
-    else if (message.refusal == Refusal::NoThirtiethDay)
-        message.text = message.text.arg(year(), lunarMonthText(month, leapCheck->isChecked()));
-    showMessage(message);
+    showMessage(withLunarDate(message, yearBox->text().toStdString(), chosenNumber(monthList),
+                              leapCheck->isChecked()));
 }
 
 void LunarDatePanel::convert()

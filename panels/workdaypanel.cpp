@@ -175,11 +175,7 @@ void WorkdayPanel::importArrangement()
 // The refusal of a day outside the covered years names them, and the file a new year goes into.
 void WorkdayPanel::showWithRange(Message message) const
 {
-    if (message.refusal == Refusal::OutsideSchedule)
-        message.text = message.text.arg(dateText(arrangements->schedule.firstCoveredDay()),
-                                        dateText(arrangements->schedule.lastCoveredDay()),
-                                        arrangements->userFile);
-    showMessage(message);
+    showMessage(withScheduleRange(message, *arrangements));
 }
 
 // The answer's sentence; under it the statutory holidays among its rest days, where it counts

@@ -7,4 +7,4 @@ orvalen_install_packages "${ORVALEN_PACKAGES[@]}"
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target orvalen
-exec build/release/app/orvalen "$@"
+exec build/release/bin/orvalen "$@"

@@ -73,13 +73,6 @@ const char *const dayNames[] = {
     QT_TRANSLATE_NOOP("LunarTexts", "廿九"), QT_TRANSLATE_NOOP("LunarTexts", "三十"),
 };
 
-// A lunar year by its place in the cycle of sixty, which began with 甲子 in the year 4.
-QString cycleYearName(int year)
-{
-    const int cycle = year - 4;
-    return translated(stems[cycle % 10]) + translated(branches[cycle % 12]);
-}
-
 // The lunar date with its year named as given: by its number or its place in the cycle.
 QString yearMonthDayText(const QString &year, int month, bool leap, int day)
 {
@@ -89,6 +82,13 @@ QString yearMonthDayText(const QString &year, int month, bool leap, int day)
 }
 
 } // namespace
+
+// The cycle of sixty began with 甲子 in the year 4.
+QString cycleYearName(int year)
+{
+    const int cycle = year - 4;
+    return translated(stems[cycle % 10]) + translated(branches[cycle % 12]);
+}
 
 QString lunarMonthName(int month)
 {

@@ -7,6 +7,8 @@
 
 // The texts of the Chinese calendar.
 
+// A lunar year by its place in the cycle of sixty: 甲辰.
+QString cycleYearName(int year);
 QString lunarMonthName(int month); // 1 to 12: 正月 ... 腊月
 QString lunarDayName(int day); // 1 to 30: 初一 ... 三十
 QString lunarMonthText(int month, bool leap); // 三月, 闰三月

@@ -1,7 +1,10 @@
 #include "texts/message.h"
 
+#include "dates/lunarcalendar.h"
+#include "dates/numberreading.h"
 #include "texts/countedsentence.h"
 #include "texts/datetexts.h"
+#include "texts/lunartexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -279,4 +282,33 @@ Message unsavedFileMessage(const SaveFailure &failure)
 {
     return {fileWords(unsavedText(failure.problem)).arg(failure.path),
             QCoreApplication::translate("Refusals", errorTitle)};
+}
+
+QString scheduleLineProblemText(ScheduleLineProblem problem)
+{
+    return fileWords(lineProblemText(problem));
+}
+
+Message withScheduleRange(Message message, const WorkdayArrangements &arrangements)
+{
+    if (message.refusal == Refusal::OutsideSchedule)
+        message.text = message.text.arg(dateText(arrangements.schedule.firstCoveredDay()),
+                                        dateText(arrangements.schedule.lastCoveredDay()),
+                                        arrangements.userFile);
+    return message;
+}
+
+Message withLunarDate(Message message, std::string_view yearText, int month, bool leap)
+{
+    // The year as the core read it, as it reads it only once the year is a number.
+    const auto year
+        = [yearText] { return QString::fromStdString(readWholeNumber(yearText)->text()); };
+    if (message.refusal == Refusal::LunarDateOutOfRange)
+        message.text = message.text.arg(lunarYearDateText(*lunar::fromDate(lunar::firstDay())),
+                                        lunarYearDateText(*lunar::fromDate(lunar::lastDay())));
+    else if (message.refusal == Refusal::NoSuchLeapMonth)
+        message.text = message.text.arg(year(), lunarMonthName(month));
+    else if (message.refusal == Refusal::NoThirtiethDay)
+        message.text = message.text.arg(year(), lunarMonthText(month, leap));
+    return message;
 }

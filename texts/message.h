@@ -2,11 +2,13 @@
 
 #include "dates/refusal.h"
 #include "store/fileproblems.h"
+#include "store/workdaystore.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // A modal message box to show: its text and title, whether it carries the information icon
@@ -25,6 +27,12 @@ using ShowMessage = std::function<void(const Message &)>;
 
 // The words of a refusal.
 Message refusalMessage(Refusal refusal);
+// The refusal of a working-day question outside the covered years, worded with them and with the
+// file a new year goes into; any other message as it is.
+Message withScheduleRange(Message message, const WorkdayArrangements &arrangements);
+// The refusals that name a lunar date, worded with the year typed or the ends of the calendar;
+// any other message as it is.
+Message withLunarDate(Message message, std::string_view yearText, int month, bool leap);
 // Shows the refusals one after another.
 void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals);
 
@@ -32,6 +40,9 @@ void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)
 // the lines its reading skipped and the years of its days outside the covered years; none when
 // all of it counts.
 std::optional<Message> workdayFileMessage(const WorkdayFileReading &file);
+
+// Why a line of the user's file could not be read.
+QString scheduleLineProblemText(ScheduleLineProblem problem);
 
 // That the year was not saved into the file, and why.
 Message unsavedFileMessage(const SaveFailure &failure);

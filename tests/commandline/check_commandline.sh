@@ -41,12 +41,12 @@ done
 for option in --help --version; do
     env -u DISPLAY "$program" "$option" >/dev/full 2>err
     status=$?
-    [ "$status" -eq 1 ] || fail "$option into a full disk ended with $status"
+    [ "$status" -eq 4 ] || fail "$option into a full disk ended with $status"
     [ "$(wc -l <err)" -eq 1 ] && grep -q 'write error' err ||
         fail "$option into a full disk said: $(cat err)"
     env -u DISPLAY "$program" "$option" >&- 2>err
     status=$?
-    [ "$status" -eq 1 ] && grep -q 'write error' err ||
+    [ "$status" -eq 4 ] && grep -q 'write error' err ||
         fail "$option into a closed standard output ended with $status: $(cat err)"
 done
 

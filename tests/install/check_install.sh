@@ -5,30 +5,55 @@
 # page renders, that the .deb says what it needs, that Debian's checker finds nothing in it (where
 # lintian is installed), and that README, --help, the manual page, the desktop entry, AppStream and
 # the package all describe the program in the words of docs/description and
-# docs/description.zh_CN. Arguments: the program, the source folder.
+# docs/description.zh_CN; that the installed program answers its commands and opens the window's
+# library, and that bash completes its commands. Arguments: the program, the window's library, the
+# source folder.
 set -euo pipefail
 program=$1
-source=$2
+window=$2
+source=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 build=$scratch/build
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALEN_TESTS=OFF >/dev/null
-cp "$program" "$build/app/orvalen"
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVALEN_TESTS=OFF \
+    -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+mkdir -p "$build/bin" "$build/lib/orvalen"
+cp "$program" "$build/bin/orvalen"
+cp "$window" "$build/lib/orvalen/orvalen-window.so"
 
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 id=org.example.Orvalen
-for file in bin/orvalen share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for file in bin/orvalen lib/orvalen/orvalen-window.so share/bash-completion/completions/orvalen \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
     share/man/man1/orvalen.1.gz share/doc/orvalen/copyright share/doc/orvalen/changelog.gz; do
     [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+installed=$scratch/usr/bin/orvalen
+answer=$(env -i LANG=C.UTF-8 "$installed" workday 2027-02-14)
+[ "$answer" = "2027年2月14日是工作日（春节调休上班）。" ] ||
+    { echo "the installed program answers: $answer"; exit 1; }
+# The window's library is found from the installed program: here the window opens and is stopped.
+set +e
+env -i QT_QPA_PLATFORM=offscreen timeout 3 "$installed" >/dev/null 2>&1
+status=$?
+set -e
+[ "$status" -eq 124 ] || { echo "the installed program's window ended with $status"; exit 1; }
+completions=$(bash -c 'source "$1"; COMP_WORDS=(orvalen work); COMP_CWORD=1; _orvalen
+    echo "${COMPREPLY[*]}"; COMP_WORDS=(orvalen solar 2027 --l); COMP_CWORD=3; _orvalen
+    echo "${COMPREPLY[*]}"' _ "$scratch/usr/share/bash-completion/completions/orvalen")
+[ "$completions" = $'workday workdays\n--leap' ] ||
+    { echo "bash completes: $completions"; exit 1; }
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml"
 warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$scratch/usr/share/man/man1/orvalen.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page: $warnings"; exit 1; }
 LC_ALL=C.UTF-8 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" | grep -q 'workdays.tsv' ||
     { echo "the manual page does not render"; exit 1; }
+LC_ALL=C.UTF-8 man -l "$scratch/usr/share/man/man1/orvalen.1.gz" |
+    grep -q '0 9 \* \* \* orvalen workday -q && run-report' ||
+    { echo "the manual page has no cron line"; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 package=$(ls "$scratch"/package/*.deb)
@@ -48,7 +73,9 @@ description=$(awk 'NR == 1 { print; next } NR == 2 && $0 == "" { next }
     exit 1
 }
 dpkg-deb -c "$package" >"$scratch/contents"
-grep -q '\./usr/bin/orvalen$' "$scratch/contents" || { echo "no program in the package"; exit 1; }
+for file in bin/orvalen lib/orvalen/orvalen-window.so share/bash-completion/completions/orvalen; do
+    grep -q "\./usr/$file\$" "$scratch/contents" || { echo "not in the package: $file"; exit 1; }
+done
 if command -v lintian >/dev/null; then
     lintian --fail-on error,warning "$package" || { echo "lintian objects to the package"; exit 1; }
 fi

@@ -15,9 +15,10 @@ declare -A may=(
     [widgets]="texts dates workdays calc store"
     [panels]="widgets texts store calc workdays dates"
     [holidays]="widgets texts dates"
-    [app]="dates workdays calc store texts widgets panels holidays"
+    [cli]="texts calc store workdays dates"
+    [app]="dates workdays calc store texts widgets panels holidays cli"
 )
-ours="dates workdays calc store texts widgets panels holidays app bench tests"
+ours="dates workdays calc store texts cli widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do

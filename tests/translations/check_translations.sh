@@ -9,8 +9,9 @@ source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$source/i18n/orvalen_en.ts" "$scratch/orvalen_en.ts"
-"$lupdate" -silent -no-obsolete -locations none -I "$source" "$source/texts" "$source/app" "$source/panels" \
-    "$source/widgets" "$source/holidays" "$source/workdays" -extensions cpp,h -ts "$scratch/orvalen_en.ts"
+"$lupdate" -silent -no-obsolete -locations none -I "$source" "$source/texts" "$source/cli" "$source/app" \
+    "$source/panels" "$source/widgets" "$source/holidays" "$source/workdays" -extensions cpp,h \
+    -ts "$scratch/orvalen_en.ts"
 if grep -n 'type="unfinished"' "$scratch/orvalen_en.ts"; then
     echo "these texts have no English translation"
     exit 1

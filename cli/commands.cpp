@@ -1,0 +1,561 @@
+#include "cli/commands.h"
+
+#include "calc/dateoffset.h"
+#include "calc/daysbetween.h"
+#include "calc/lunardays.h"
+#include "calc/workdays.h"
+#include "cli/reply.h"
+#include "dates/lunarcalendar.h"
+#include "dates/numberreading.h"
+#include "texts/datetexts.h"
+#include "texts/languages.h"
+#include "texts/lunartexts.h"
+#include "texts/message.h"
+#include "texts/workdayanswers.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QTranslator>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Arguments
+{
+    std::vector<std::string> words;
+    AnswerForm form;
+    bool leap = false;
+};
+
+struct Command
+{
+    std::string_view name;
+    std::string_view arguments; // as the usage writes them
+    std::size_t least;
+    std::size_t most;
+    std::string_view summary; // one line of the list of commands
+    std::string_view details; // its help's
+    std::string_view example; // a command line and what it writes
+    int (*run)(const Arguments &, Reply &);
+};
+
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QJsonValue nameOrNull(const std::string &name)
+{
+    return name.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(name));
+}
+
+QJsonArray yearList(const std::vector<int> &years)
+{
+    QJsonArray list;
+    for (const int year : years)
+        list.append(year);
+    return list;
+}
+
+// The sources keep their English names in JSON whatever the language. A switch without a
+// default: a new source of a year's arrangement does not compile without its name here.
+QString sourceName(YearSource source)
+{
+    switch (source) {
+    case YearSource::Shipped:
+        return QStringLiteral("published");
+    case YearSource::Computed:
+        return QStringLiteral("computed");
+    case YearSource::UserFile:
+        return QStringLiteral("user");
+    }
+    Q_UNREACHABLE();
+}
+
+// A festival of the arrangements in English, whatever the user's language.
+QString englishFestival(const std::string &festival)
+{
+    static QTranslator english;
+    static const bool loaded
+        = english.load(languageRow(Language::English).translation, QStringLiteral(":/i18n"));
+    const QString translated
+        = loaded ? english.translate("Festivals", festival.c_str()) : QString();
+    return translated.isEmpty() ? QString::fromStdString(festival) : translated;
+}
+
+// A positive count goes forward, a negative one back; the window takes the direction apart from a
+// count of 1 or more.
+struct WorkdayCountArgument
+{
+    std::string count;
+    Direction direction;
+};
+
+WorkdayCountArgument workdayCountOf(const std::string &text)
+{
+    const std::optional<WholeNumber> number = readWholeNumber(text);
+    if (!number)
+        return {text, Direction::After};
+    return {number->digits, number->negative ? Direction::Before : Direction::After};
+}
+
+// The dates of two festivals among the statutory rest days from first to last, each with its
+// festivals: where a range's festival totals add up to more than its days, halved until found.
+void addSharedDays(const WorkdaySchedule &schedule, CalendarDate first, CalendarDate last,
+                   QJsonArray &shared)
+{
+    const StatutoryRestDays statutory = schedule.statutoryRestDays(first, last);
+    std::int32_t festivalDays = 0;
+    for (const FestivalDays &festival : statutory.festivals)
+        festivalDays += festival.days;
+    if (festivalDays == statutory.days)
+        return;
+    if (first == last) {
+        QJsonArray festivals;
+        for (const FestivalDays &festival : statutory.festivals)
+            festivals.append(QString::fromStdString(festival.festival));
+        shared.append(QJsonObject{{"date", isoDateText(first)}, {"festivals", festivals}});
+        return;
+    }
+    const CalendarDate middle = *first.addDays(CalendarDate::daysBetween(first, last) / 2);
+    addSharedDays(schedule, first, middle, shared);
+    addSharedDays(schedule, *middle.addDays(1), last, shared);
+}
+
+QString dayKind(const SingleDay &day)
+{
+    if (day.workday)
+        return day.listed == ListedKind::MakeUpWorkday ? QStringLiteral("make-up working day")
+                                                       : QStringLiteral("working day");
+    return day.listed == ListedKind::DayOff ? QStringLiteral("day off") : QStringLiteral("weekend");
+}
+
+int workday(const Arguments &arguments, Reply &reply)
+{
+    const std::string argument = arguments.words.empty() ? "today" : arguments.words.front();
+    const std::optional<DateArgument> date = reply.readDate(argument);
+    if (!date)
+        return badInput;
+    const WorkdaySchedule &schedule = reply.workdayArrangements().schedule;
+    const Verdict<WorkdayCount> verdict = countWorkdays(date->boxes, date->boxes, schedule);
+    if (!verdict.answer)
+        return reply.refuse(argument, verdict.refusals.front());
+    const WorkdayCount &answer = *verdict.answer;
+    const SingleDay &day = *answer.day;
+    QJsonObject json;
+    if (reply.wantsJson())
+        json = {{"date", isoDateText(answer.first)},
+                {"workday", day.workday},
+                {"kind", dayKind(day)},
+                {"festival", nameOrNull(day.festival)},
+                {"festival_en",
+                 day.festival.empty() ? QJsonValue() : QJsonValue(englishFestival(day.festival))},
+                {"statutory", answer.statutory.days > 0},
+                {"source", sourceName(schedule.source(answer.first.year()))},
+                {"estimate", !answer.computedYears.empty()}};
+    return reply.answer(reply.wantsJson() ? QString() : workdayCountText(answer), json,
+                        answer.computedYears, day.workday ? answered : dayOff);
+}
+
+int workdays(const Arguments &arguments, Reply &reply)
+{
+    const std::optional<DateArgument> from = reply.readDate(arguments.words[0]);
+    if (!from)
+        return badInput;
+    const std::optional<DateArgument> to = reply.readDate(arguments.words[1]);
+    if (!to)
+        return badInput;
+    const WorkdaySchedule &schedule = reply.workdayArrangements().schedule;
+    const Verdict<WorkdayCount> verdict = countWorkdays(from->boxes, to->boxes, schedule);
+    if (!verdict.answer)
+        return reply.refuse(arguments.words[schedule.covers(from->date) ? 1 : 0],
+                            verdict.refusals.front());
+    const WorkdayCount &answer = *verdict.answer;
+    QJsonObject json;
+    if (reply.wantsJson()) {
+        QJsonObject festivals;
+        for (const FestivalDays &festival : answer.statutory.festivals)
+            festivals.insert(QString::fromStdString(festival.festival), festival.days);
+        QJsonArray shared;
+        addSharedDays(schedule, answer.first, answer.last, shared);
+        json = {{"from", isoDateText(from->date)},
+                {"to", isoDateText(to->date)},
+                {"days", answer.days},
+                {"workdays", answer.workdays},
+                {"rest_days", answer.restDays},
+                {"statutory_days", answer.statutory.days},
+                {"statutory", festivals},
+                {"shared_days", shared},
+                {"estimated_years", yearList(answer.computedYears)}};
+    }
+    return reply.answer(QString::number(answer.workdays), json, answer.computedYears);
+}
+
+int addWorkdays(const Arguments &arguments, Reply &reply)
+{
+    const std::optional<DateArgument> start = reply.readDate(arguments.words[0]);
+    if (!start)
+        return badInput;
+    const std::string &countText = arguments.words[1];
+    const WorkdayCountArgument count = workdayCountOf(countText);
+    const WorkdaySchedule &schedule = reply.workdayArrangements().schedule;
+    const Verdict<WorkdaySearch> verdict
+        = findWorkday(start->boxes, count.count, count.direction, schedule);
+    if (!verdict.answer) {
+        const Refusal refusal = verdict.refusals.front();
+        // A count too far for the covered years is the count's fault where the date is covered.
+        const bool countAtFault = refusal == Refusal::WorkdayCountInvalid
+            || (refusal == Refusal::OutsideSchedule && schedule.covers(start->date));
+        return reply.refuse(countAtFault ? countText : arguments.words[0], refusal);
+    }
+    const WorkdaySearch &answer = *verdict.answer;
+    QJsonObject json;
+    if (reply.wantsJson())
+        json = {{"from", isoDateText(answer.start)},
+                {"n", count.direction == Direction::Before ? -answer.count : answer.count},
+                {"date", isoDateText(answer.result)},
+                {"weekday", answer.result.weekday()},
+                {"estimated_years", yearList(answer.computedYears)}};
+    return reply.answer(isoDateText(answer.result), json, answer.computedYears);
+}
+
+int days(const Arguments &arguments, Reply &reply)
+{
+    const std::optional<DateArgument> from = reply.readDate(arguments.words[0]);
+    if (!from)
+        return badInput;
+    const std::optional<DateArgument> to = reply.readDate(arguments.words[1]);
+    if (!to)
+        return badInput;
+    // The window's span runs from its second date to its first.
+    const DaysBetween answer = *countDaysBetween(to->boxes, from->boxes, false).answer;
+    QJsonObject json;
+    if (reply.wantsJson())
+        json = {{"from", isoDateText(from->date)},
+                {"to", isoDateText(to->date)},
+                {"days", answer.span}};
+    return reply.answer(QString::number(answer.span), json, {});
+}
+
+int add(const Arguments &arguments, Reply &reply)
+{
+    const std::optional<DateArgument> start = reply.readDate(arguments.words[0]);
+    if (!start)
+        return badInput;
+    const std::string &count = arguments.words[1];
+    // The window takes fractions of a day; a command takes whole days.
+    if (!readWholeNumber(count))
+        return reply.refuse(
+            count, readDecimalNumber(count) ? Refusal::CountNotWhole : Refusal::CountNotNumber);
+    const Verdict<DateOffset> verdict = offsetDate(start->boxes, count, Direction::After, false);
+    if (!verdict.answer)
+        return reply.refuse(count, verdict.refusals.front());
+    const DateOffset &answer = *verdict.answer;
+    QJsonObject json;
+    if (reply.wantsJson())
+        json = {{"from", isoDateText(answer.start)},
+                {"n", answer.shownCount},
+                {"date", isoDateText(answer.result)},
+                {"weekday", answer.result.weekday()}};
+    return reply.answer(isoDateText(answer.result), json, {});
+}
+
+// The animals of the twelve years, in the order of the earthly branches from 子.
+constexpr std::array<std::string_view, 12> zodiacAnimals{"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                         "马", "羊", "猴", "鸡", "狗", "猪"};
+
+int lunarDate(const Arguments &arguments, Reply &reply)
+{
+    const std::string argument = arguments.words.empty() ? "today" : arguments.words.front();
+    const std::optional<DateArgument> date = reply.readDate(argument);
+    if (!date)
+        return badInput;
+    const std::optional<LunarDate> lunarDate = lunar::fromDate(date->date);
+    if (!lunarDate)
+        return reply.refuse(
+            argument,
+            withLunarDate(refusalMessage(Refusal::LunarDateOutOfRange), {}, 0, false).text);
+    if (!reply.wantsJson())
+        return reply.answer(lunarAnswerText(date->date), {}, {});
+    reply.speakSourceLanguage();
+    const std::optional<int> term = lunar::solarTermOn(date->date);
+    const std::optional<lunar::Festival> festival = lunar::festivalOn(date->date);
+    const QJsonObject json{
+        {"date", isoDateText(date->date)},
+        {"year", lunarDate->year},
+        {"month", lunarDate->month},
+        {"leap", lunarDate->leap},
+        {"day", lunarDate->day},
+        {"text", lunarDateText(date->date)},
+        {"ganzhi_year", cycleYearName(lunarDate->year)},
+        {"zodiac", textOf(zodiacAnimals[static_cast<std::size_t>(lunarDate->year - 4) % 12])},
+        {"term", term ? QJsonValue(solarTermName(*term)) : QJsonValue()},
+        {"festival", festival ? QJsonValue(festivalName(*festival)) : QJsonValue()}};
+    return reply.answer({}, json, {});
+}
+
+int solarDate(const Arguments &arguments, Reply &reply)
+{
+    const std::string &year = arguments.words[0];
+    const std::string &monthText = arguments.words[1];
+    const std::string &dayText = arguments.words[2];
+    // The window offers the months and the days in lists.
+    const std::optional<WholeNumber> month = readWholeNumber(monthText);
+    if (!month || !month->isWithin(1, 12))
+        return reply.refuse(monthText, Refusal::MonthInvalid);
+    const std::optional<WholeNumber> day = readWholeNumber(dayText);
+    if (!day || !day->isWithin(1, 30))
+        return reply.refuse(dayText, Refusal::DayInvalid);
+    const auto monthNumber = static_cast<int>(month->saturated());
+    const auto dayNumber = static_cast<int>(day->saturated());
+    const Verdict<LunarConversion> verdict
+        = convertLunarDate(year, monthNumber, arguments.leap, dayNumber);
+    if (!verdict.answer) {
+        const Refusal refusal = verdict.refusals.front();
+        const std::string &argument = refusal == Refusal::NoSuchLeapMonth ? monthText
+            : refusal == Refusal::NoThirtiethDay                          ? dayText
+                                                                          : year;
+        return reply.refuse(
+            argument,
+            withLunarDate(refusalMessage(refusal), year, monthNumber, arguments.leap).text);
+    }
+    const LunarConversion &answer = *verdict.answer;
+    QJsonObject json;
+    if (reply.wantsJson())
+        json = {{"year", answer.lunarDate.year},    {"month", answer.lunarDate.month},
+                {"leap", answer.lunarDate.leap},    {"day", answer.lunarDate.day},
+                {"date", isoDateText(answer.date)}, {"weekday", answer.date.weekday()}};
+    return reply.answer(isoDateText(answer.date), json, {});
+}
+
+// The comment line above a year's arrangement, naming where it comes from.
+QString arrangementComment(int year, YearSource source, const WorkdayArrangements &arrangements)
+{
+    switch (source) {
+    case YearSource::Shipped:
+        return QCoreApplication::translate("Commands", "# %1年的放假安排：已公布").arg(year);
+    case YearSource::Computed:
+        return QCoreApplication::translate(
+                   "Commands", "# %1年的放假安排：尚无官方放假安排，按现行放假办法推算，仅供参考")
+            .arg(year);
+    case YearSource::UserFile:
+        return QCoreApplication::translate("Commands", "# %1年的放假安排：取自用户文件%2")
+            .arg(year)
+            .arg(arrangements.fileReading->path);
+    }
+    Q_UNREACHABLE();
+}
+
+int holidays(const Arguments &arguments, Reply &reply)
+{
+    const std::string &yearText = arguments.words[0];
+    const std::optional<WholeNumber> number = readWholeNumber(yearText);
+    if (!number)
+        return reply.refuse(yearText, Refusal::DateNotWhole);
+    const std::optional<CalendarDate> newYear
+        = number->isWithin(CalendarDate::firstYear, CalendarDate::lastYear)
+        ? CalendarDate::fromYmd(static_cast<int>(number->saturated()), 1, 1)
+        : std::nullopt;
+    const WorkdayArrangements &arrangements = reply.workdayArrangements();
+    const WorkdaySchedule &schedule = arrangements.schedule;
+    if (!newYear || !schedule.covers(*newYear))
+        return reply.refuse(yearText, Refusal::OutsideSchedule);
+    const int year = newYear->year();
+    const YearSource source = schedule.source(year);
+    const std::vector<ListedDay> days = schedule.arrangement(year);
+    // The comment line and the key say that the year is computed, in place of the estimate line.
+    if (source == YearSource::Computed && arguments.form.publishedOnly)
+        return reply.answer({}, {}, {year});
+    if (reply.wantsJson()) {
+        QJsonArray listed;
+        QJsonArray festivals;
+        for (const ListedDay &day : days) {
+            const QString festival = QString::fromStdString(day.festival);
+            listed.append(QJsonObject{{"date", isoDateText(day.date)},
+                                      {"kind", day.kind == ListedKind::DayOff ? "off" : "work"},
+                                      {"festival", nameOrNull(day.festival)}});
+            if (source == YearSource::Computed && !festival.isEmpty()
+                && !festivals.contains(festival))
+                festivals.append(festival);
+        }
+        return reply.answer({},
+                            {{"year", year},
+                             {"source", sourceName(source)},
+                             {"festivals_computed", festivals},
+                             {"days", listed}},
+                            {});
+    }
+    // The lines as the user's file is written, without the comment an import writes above them.
+    const std::string lines = withYearReplaced({}, year, days, *newYear);
+    return reply.answer(arrangementComment(year, source, arrangements) + QLatin1Char('\n')
+                            + QString::fromStdString(lines.substr(lines.find('\n') + 1)).trimmed(),
+                        {}, {});
+}
+
+constexpr std::array commands{
+    Command{
+        "workday", "[DATE]", 0, 1, "Whether DATE is a working day (0) or not (1).",
+        "Writes the working-day panel's sentence for DATE (default today) and ends with status 0 "
+        "for\na working day, 1 for a day off.",
+        "orvalen workday 2027-02-14\n  2027年2月14日是工作日（春节调休上班）。", workday},
+    Command{"workdays", "FROM TO", 2, 2, "The working days from FROM to TO.",
+            "Counts the working days from FROM to TO, both counted, in either order.",
+            "orvalen workdays 2027-01-01 2027-12-31\n  248", workdays},
+    Command{"add-workdays", "DATE N", 2, 2, "The N-th working day after DATE.",
+            "The N-th working day after DATE, or before it for a negative N; DATE itself never "
+            "counts.",
+            "orvalen add-workdays 2027-09-28 3\n  2027-10-08", addWorkdays},
+    Command{"days", "FROM TO", 2, 2, "TO minus FROM in days.", "TO minus FROM in days.",
+            "orvalen days 2027-02-14 2027-02-11\n  -3", days},
+    Command{"add", "DATE N", 2, 2, "DATE plus N days.", "DATE plus N days; N may be negative.",
+            "orvalen add 2027-02-14 -30\n  2027-01-15", add},
+    Command{"lunar", "[DATE]", 0, 1, "The 农历 date of DATE.",
+            "The 农历 date of DATE (default today), as the window writes it under an answer.",
+            "orvalen lunar 2027-01-03\n  农历丙午年冬月廿六", lunarDate},
+    Command{"solar", "YEAR MONTH DAY [--leap]", 3, 3, "The date of a 农历 date.",
+            "The Gregorian date of a 农历 date: the lunar year's number, the month 1 to 12 (--leap "
+            "for\nthe leap month) and the day 1 to 30.",
+            "orvalen solar 2027 3 8\n  2027-04-14", solarDate},
+    Command{"holidays", "YEAR", 1, 1, "The year's holiday arrangement.",
+            "The year's arrangement in the form of the user's file, after a comment line naming "
+            "where it comes from.",
+            "orvalen holidays 2027\n  # 2027年的放假安排：已公布\n  2027-01-01\t休\t元旦 ...",
+            holidays},
+};
+
+const Command *commandNamed(std::string_view name)
+{
+    const auto found = std::ranges::find(commands, name, &Command::name);
+    return found == commands.end() ? nullptr : &*found;
+}
+
+bool isSignedNumber(std::string_view argument)
+{
+    return argument.size() > 1 && (argument[0] == '-' || argument[0] == '+') && argument[1] >= '0'
+        && argument[1] <= '9';
+}
+
+bool isCommandOption(std::string_view argument)
+{
+    return argument == "-q" || argument == "--quiet" || argument == "--json"
+        || argument == "--published-only" || argument == "--leap";
+}
+
+int usageError(std::string_view command, const std::string &problem)
+{
+    const std::string help
+        = command.empty() ? "orvalen --help" : "orvalen " + std::string(command) + " --help";
+    std::fprintf(stderr, "orvalen: %s; try '%s'.\n", problem.c_str(), help.c_str());
+    return badInput;
+}
+
+std::string commandUsage(const Command &command)
+{
+    return "orvalen " + std::string(command.name) + " " + std::string(command.arguments);
+}
+
+std::string commandHelp(const Command &command)
+{
+    return "Usage: " + commandUsage(command) + " [-q | --json] [--published-only]\n"
+        + std::string(command.details) + "\n\nExample:\n  " + std::string(command.example)
+        + "\n\nOptions:\n"
+          "  -q, --quiet         Write nothing on standard output, and no estimate line.\n"
+          "  --json              Write one JSON object in place of the text.\n"
+          "  --published-only    Refuse (status 3) an answer that rests on a computed year.\n"
+          "  --                  End the options.\n";
+}
+
+} // namespace
+
+bool namesCommand(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return i + 1 < argc;
+        // `orvalen --help workday` asks for the command's help.
+        if (!isCommandOption(argument) && argument != "-h" && argument != "--help")
+            return !argument.starts_with('-');
+    }
+    return false;
+}
+
+int runCommand(int argc, char *argv[])
+{
+    const Command *command = nullptr;
+    Arguments arguments;
+    bool help = false;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (optionsEnded || !argument.starts_with('-') || argument == "-"
+            || isSignedNumber(argument)) {
+            if (command) {
+                arguments.words.push_back(argument);
+                continue;
+            }
+            command = commandNamed(argument);
+            if (!command)
+                return usageError({}, "unknown command '" + argument + "'");
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-q" || argument == "--quiet") {
+            arguments.form.quiet = true;
+        } else if (argument == "--json") {
+            arguments.form.json = true;
+        } else if (argument == "--published-only") {
+            arguments.form.publishedOnly = true;
+        } else if (argument == "--leap") {
+            arguments.leap = true;
+        } else if (argument == "-h" || argument == "--help") {
+            help = true;
+        } else {
+            return usageError(command ? command->name : "", "unknown option '" + argument + "'");
+        }
+    }
+    if (!command)
+        return usageError({}, "no command given");
+    if (help)
+        return writeOut(QByteArray::fromStdString(commandHelp(*command)));
+    if (arguments.leap && command->name != "solar")
+        return usageError(command->name, "option '--leap' is only for solar");
+    if (arguments.form.quiet && arguments.form.json)
+        return usageError(command->name, "-q and --json do not go together");
+    if (arguments.words.size() < command->least)
+        return usageError(command->name, "missing arguments: " + commandUsage(*command));
+    if (arguments.words.size() > command->most)
+        return usageError(command->name,
+                          "unexpected argument '" + arguments.words[command->most] + "'");
+    Reply reply(argc, argv, arguments.form);
+    return command->run(arguments, reply);
+}
+
+std::string usageText()
+{
+    std::string text = "Usage: orvalen [options]\n" ORVALEN_SUMMARY "\n\n"
+                       "Options:\n"
+                       "  -h, --help     Show this help and exit.\n"
+                       "  -v, --version  Show the version and exit.\n\n"
+                       "Usage: orvalen COMMAND ARGUMENTS [-q | --json] [--published-only]\n"
+                       "Answers on standard output without opening the window. Commands (orvalen "
+                       "COMMAND --help\nexplains one):\n";
+    for (const Command &command : commands) {
+        std::string usage = std::string(command.name) + " " + std::string(command.arguments);
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
+        text += "  " + usage + std::string(command.summary) + "\n";
+    }
+    text += "\nDates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole "
+            "number.\n"
+            "Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused "
+            "by\n--published-only, 4 the answer could not be written.\n\n"
+            "Qt's own options are passed on to Qt: -platform, -platformpluginpath, "
+            "-platformtheme,\n"
+            "-plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,\n"
+            "-stylesheet, -widgetcount and, on X11, -display and -geometry.\n";
+    return text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The commands of the command line: the window's answers for scripts, cron jobs and terminals,
+// on the same arrangements, rules and words. `orvalen COMMAND ARGUMENTS...`; the options
+// (-q/--quiet, --json, --published-only, --leap, --help) may stand anywhere, `--` ends them, and
+// a signed number is an argument, never an option.
+
+// Whether the arguments name a command: the first of them that is not one of the commands' own
+// options (or --help) is a word, not an option, or follows `--`. Anything else is for the window.
+bool namesCommand(int argc, char *argv[]);
+
+// Answers the command and returns the status to end with.
+int runCommand(int argc, char *argv[]);
+
+// What `orvalen --help` says: the window's options and the commands.
+std::string usageText();

@@ -1,0 +1,185 @@
+#include "cli/reply.h"
+
+#include "dates/clock.h"
+#include "dates/dateentryrules.h"
+#include "texts/message.h"
+#include "texts/translations.h"
+#include "texts/workdayanswers.h"
+
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The three parts of a date written with one separator between them.
+std::optional<DateBoxes> splitDate(std::string_view text, std::string_view first,
+                                   std::string_view second, std::string_view end = {})
+{
+    if (!text.ends_with(end))
+        return std::nullopt;
+    text.remove_suffix(end.size());
+    const std::size_t yearEnd = text.find(first);
+    if (yearEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t monthEnd = text.find(second, yearEnd + first.size());
+    if (monthEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view year = text.substr(0, yearEnd);
+    const std::string_view month
+        = text.substr(yearEnd + first.size(), monthEnd - yearEnd - first.size());
+    const std::string_view day = text.substr(monthEnd + second.size());
+    if (!isDigits(year) || !isDigits(month) || !isDigits(day))
+        return std::nullopt;
+    return DateBoxes{std::string(year), std::string(month), std::string(day)};
+}
+
+// The boxes a date argument fills, as the user would type it into the window's three boxes.
+std::optional<DateBoxes> dateBoxesOf(std::string_view text)
+{
+    if (text == "today") {
+        const LocalTime now = SystemClock().now();
+        return DateBoxes{std::to_string(now.year), std::to_string(now.month),
+                         std::to_string(now.day)};
+    }
+    if (text.size() == 8 && isDigits(text))
+        return DateBoxes{std::string(text.substr(0, 4)), std::string(text.substr(4, 2)),
+                         std::string(text.substr(6, 2))};
+    if (auto boxes = splitDate(text, "-", "-"))
+        return boxes;
+    if (auto boxes = splitDate(text, "/", "/"))
+        return boxes;
+    return splitDate(text, "年", "月", "日");
+}
+
+// A date the window's rules refuse is refused in the words the user's file has for such a date.
+QString dateRefusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::YearOutOfRange:
+        return scheduleLineProblemText(ScheduleLineProblem::DateOutOfRange);
+    case Refusal::MonthInvalid:
+    case Refusal::DayInvalid:
+        return scheduleLineProblemText(ScheduleLineProblem::NoSuchDate);
+    default:
+        return refusalMessage(refusal).text;
+    }
+}
+
+} // namespace
+
+Reply::Reply(int &argc, char **argv, AnswerForm form)
+    : argc(argc)
+    , argv(argv)
+    , form(form)
+{
+    const Language language = chooseLanguage(QProcessEnvironment::systemEnvironment());
+    // The program's own language needs no translation, and so no application object to hold one.
+    if (language != installedLanguage()) {
+        application = std::make_unique<QCoreApplication>(this->argc, this->argv);
+        installTranslations(*application, language);
+    }
+}
+
+void Reply::say(const QString &line)
+{
+    std::fputs(("orvalen: " + line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
+int Reply::refuse(std::string_view argument, const QString &reason)
+{
+    say(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()))
+        + QStringLiteral(": ") + reason);
+    return badInput;
+}
+
+int Reply::refuse(std::string_view argument, Refusal refusal)
+{
+    Message message = refusalMessage(refusal);
+    if (refusal == Refusal::OutsideSchedule)
+        message = withScheduleRange(message, workdayArrangements());
+    return refuse(argument, message.text);
+}
+
+std::optional<DateArgument> Reply::readDate(std::string_view argument)
+{
+    const std::optional<DateBoxes> boxes = dateBoxesOf(argument);
+    if (!boxes) {
+        refuse(argument, scheduleLineProblemText(ScheduleLineProblem::Date));
+        return std::nullopt;
+    }
+    const Verdict<CalendarDate> verdict = checkSingleDate(*boxes, rewritingDateEntry);
+    if (!verdict.answer) {
+        refuse(argument, dateRefusalText(verdict.refusals.front()));
+        return std::nullopt;
+    }
+    return DateArgument{*boxes, *verdict.answer};
+}
+
+const WorkdayArrangements &Reply::workdayArrangements()
+{
+    if (store)
+        return store->arrangements();
+    store = std::make_unique<WorkdayStore>();
+    const WorkdayArrangements &arrangements = store->arrangements();
+    if (arrangements.fileReading) {
+        if (const std::optional<Message> message = workdayFileMessage(*arrangements.fileReading))
+            say(message->text);
+    }
+    return arrangements;
+}
+
+int Reply::answer(const QString &text, const QJsonObject &json,
+                  const std::vector<int> &computedYears, int status)
+{
+    if (!computedYears.empty()) {
+        if (form.publishedOnly) {
+            say(QStringLiteral("--published-only: ") + computedYearsText(computedYears));
+            return unpublished;
+        }
+        if (!form.quiet)
+            say(computedYearsText(computedYears));
+    }
+    if (form.quiet)
+        return status;
+    if (form.json)
+        return writeOut(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n', status);
+    return writeOut(text.toUtf8() + '\n', status);
+}
+
+void Reply::speakSourceLanguage()
+{
+    if (installedLanguage() != sourceLanguage)
+        removeTranslations();
+}
+
+int writeOut(const QByteArray &bytes, int status)
+{
+    // A reader that has gone is told by the write's error, not by a signal that would end the
+    // program without its status.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return status;
+    if (errno != EPIPE)
+        std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
+    return writeFailed;
+}
+
+QString isoDateText(CalendarDate date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
