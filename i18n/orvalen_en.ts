@@ -49,6 +49,69 @@
     </message>
 </context>
 <context>
+    <name>CalendarFile</name>
+    <message>
+        <source>中国大陆放假安排 %1</source>
+        <translation>Mainland China holidays %1</translation>
+    </message>
+    <message>
+        <source>中国大陆放假安排 %1–%2</source>
+        <translation>Mainland China holidays %1–%2</translation>
+    </message>
+    <message>
+        <source>%1（休）</source>
+        <translation>%1 (day off)</translation>
+    </message>
+    <message>
+        <source>%1（班）</source>
+        <translation>%1 (make-up working day)</translation>
+    </message>
+    <message>
+        <source>（推算）</source>
+        <translation> (estimate)</translation>
+    </message>
+    <message>
+        <source>休</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>班</source>
+        <translation>Make-up working day</translation>
+    </message>
+    <message>
+        <source>%1假期第%2天，共%3天</source>
+        <translation>%1 break: day %2 of %3</translation>
+    </message>
+    <message>
+        <source>；法定节假日</source>
+        <translation>; a statutory holiday</translation>
+    </message>
+    <message>
+        <source>%1调休上班</source>
+        <translation>%1: a make-up working day</translation>
+    </message>
+    <message>
+        <source>%1年尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %1 yet: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>来自工作日安排文件</source>
+        <translation>From your working-day file</translation>
+    </message>
+    <message>
+        <source>这年%1没有三十，按廿九</source>
+        <translation>Month %1 has no 30th this year: on its 29th</translation>
+    </message>
+    <message>
+        <source>放假安排%1.ics</source>
+        <translation>Holidays %1.ics</translation>
+    </message>
+    <message>
+        <source>放假安排%1-%2.ics</source>
+        <translation>Holidays %1-%2.ics</translation>
+    </message>
+</context>
+<context>
     <name>ClockPanel</name>
     <message>
         <source>系统当前时间</source>
