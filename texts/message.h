@@ -35,3 +35,5 @@ std::optional<Message> workdayFileMessage(const WorkdayFileReading &file);
 
 // That the year was not saved into the file, and why.
 Message unsavedFileMessage(const SaveFailure &failure);
+// That an exported file was not written, and why.
+Message unwrittenExportMessage(const SaveFailure &failure);
