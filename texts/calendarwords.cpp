@@ -17,6 +17,16 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
+// An event's title and description start with the festival's name, with a capital in a language
+// that has them.
+QString festivalTitle(const std::string &festival)
+{
+    QString name = festivalText(festival);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
 QString yearsText(int firstYear, int lastYear, const char *oneYear, const char *years)
 {
     return firstYear == lastYear ? translated(oneYear).arg(firstYear)
@@ -39,7 +49,7 @@ HolidayCalendarWords holidayCalendarWords()
                 const QString text = kind == ListedKind::DayOff
                     ? translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（休）"))
                     : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（班）"));
-                QString summary = text.arg(festivalText(festival));
+                QString summary = text.arg(festivalTitle(festival));
                 if (computed)
                     summary += translated(QT_TRANSLATE_NOOP("CalendarFile", "（推算）"));
                 return utf8(summary);
@@ -53,7 +63,7 @@ HolidayCalendarWords holidayCalendarWords()
         .dayOff =
             [](const std::string &festival, int day, int length, bool statutory) {
                 QString text = translated(QT_TRANSLATE_NOOP("CalendarFile", "%1假期第%2天，共%3天"))
-                                   .arg(festivalText(festival))
+                                   .arg(festivalTitle(festival))
                                    .arg(day)
                                    .arg(length);
                 if (statutory)
@@ -63,7 +73,7 @@ HolidayCalendarWords holidayCalendarWords()
         .makeUpWorkday =
             [](const std::string &festival) {
                 return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "%1调休上班"))
-                                .arg(festivalText(festival)));
+                                .arg(festivalTitle(festival)));
             },
         .computedYear =
             [](int year) {
