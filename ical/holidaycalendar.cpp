@@ -44,7 +44,7 @@ bool follows(const ListedDay &day, const ListedDay &before)
 
 std::string uid(CalendarDate date)
 {
-    char text[9];
+    char text[16];
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
     std::string id(text);
     id += '@';

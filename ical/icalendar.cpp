@@ -13,7 +13,7 @@ bool continuesCharacter(char byte)
 
 std::string dateValue(CalendarDate date)
 {
-    char text[9];
+    char text[16];
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year(), date.month(), date.day());
     return text;
 }
@@ -23,7 +23,7 @@ std::string stampValue(std::chrono::sys_seconds stamp)
     const auto day = std::chrono::floor<std::chrono::days>(stamp);
     const std::chrono::year_month_day ymd(day);
     const std::chrono::hh_mm_ss time(stamp - day);
-    char text[17];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
