@@ -2,6 +2,7 @@
 
 #include "ical/icalendar.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 

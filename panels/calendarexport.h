@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 class QDialog;
 class QLineEdit;
