@@ -203,6 +203,12 @@ void MainWindow::createMenus()
         workdays.selector->click();
         static_cast<WorkdayPanel *>(workdays.panel)->importArrangement();
     });
+    QAction *exportItem = calc->addAction(tr("导出放假安排(&E)…"));
+    exportItem->setObjectName(QStringLiteral("menuexport"));
+    connect(exportItem, &QAction::triggered, this, [&workdays] {
+        workdays.selector->click();
+        static_cast<WorkdayPanel *>(workdays.panel)->exportArrangements();
+    });
 
     holidayMenu = menuBar()->addMenu(tr("插入节日(&I)"));
     holidayMenu->setObjectName(QStringLiteral("fastval"));

@@ -1,6 +1,7 @@
 // Prints the cost of putting the working-day schedule together, of working out one computed year
 // and every year, of reading a user's file of broken lines, of reading a pasted notice and the
-// longest text the import dialog reads, and what the window costs: start-up against a bare
+// longest text the import dialog reads, of exporting every year's arrangement as a calendar file,
+// and what the window costs: start-up against a bare
 // window, from a new process's start to the first picture and within a warm process, one clock
 // tick, one click of each calculator's button on an entry it accepts, the two working-day
 // questions at their widest, a date entry's month page, the four questions put to the Chinese
@@ -10,7 +11,9 @@
 #include "app/startup.h"
 #include "calc/span.h"
 #include "dates/lunarcalendar.h"
+#include "ical/holidaycalendar.h"
 #include "tests/support/notices.h"
+#include "texts/calendarwords.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/mainland.h"
 #include "workdays/workdayschedule.h"
@@ -203,6 +206,25 @@ int main(int argc, char *argv[])
                 "characters of them\n",
                 readingCost(2000, notice), readingCost(200, items),
                 readingCost(20, longestText) / 1000.0, static_cast<long long>(longest.size()));
+
+    // Every covered year, on a schedule that has worked them all out already.
+    {
+        const WorkdaySchedule schedule(mainland(), {});
+        schedule.workdays(schedule.firstCoveredDay(), schedule.lastCoveredDay());
+        const HolidayExportOptions options{.firstYear = 2004, .lastYear = 2100};
+        const HolidayCalendarWords words = holidayCalendarWords();
+        const auto stamp
+            = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        std::size_t days = 0;
+        std::size_t bytes = 0;
+        const double exporting = averageMicroseconds(10, [&] {
+            const std::vector<ExportedDay> exported = exportedDays(schedule, {}, options);
+            days = exported.size();
+            bytes = holidayCalendar(exported, options, words, stamp).size();
+        });
+        std::printf("exporting 2004 to 2100 as a calendar file: %.2f ms, %zu days (%zu KB)\n",
+                    exporting / 1000.0, days, bytes / 1024);
+    }
 
     constexpr int processes = 9;
     const double fullFirstPaint = medianFirstPaint(processes, "full");

@@ -49,6 +49,115 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>保存日历文件</source>
+        <translation>Save the calendar file</translation>
+    </message>
+    <message>
+        <source>iCalendar 日历文件 (*.ics)</source>
+        <translation>iCalendar files (*.ics)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已保存到%1，共%n天。</source>
+        <translation>
+            <numerusform>Saved to %1: %n day.</numerusform>
+            <numerusform>Saved to %1: %n days.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>年份只能在%1至%2之间！</source>
+        <translation>The years must lie between %1 and %2!</translation>
+    </message>
+    <message>
+        <source>起始年份不能晚于结束年份！</source>
+        <translation>The first year cannot be later than the last!</translation>
+    </message>
+    <message>
+        <source>起始年份</source>
+        <translation>First year</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>结束年份</source>
+        <translation>Last year</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>中国大陆放假安排 %1</source>
+        <translation>Mainland China holidays %1</translation>
+    </message>
+    <message>
+        <source>中国大陆放假安排 %1–%2</source>
+        <translation>Mainland China holidays %1–%2</translation>
+    </message>
+    <message>
+        <source>%1（休）</source>
+        <translation>%1 (day off)</translation>
+    </message>
+    <message>
+        <source>%1（班）</source>
+        <translation>%1 (make-up working day)</translation>
+    </message>
+    <message>
+        <source>（推算）</source>
+        <translation> (estimate)</translation>
+    </message>
+    <message>
+        <source>休</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>班</source>
+        <translation>Make-up working day</translation>
+    </message>
+    <message>
+        <source>%1假期第%2天，共%3天</source>
+        <translation>%1 break: day %2 of %3</translation>
+    </message>
+    <message>
+        <source>；法定节假日</source>
+        <translation>; a statutory holiday</translation>
+    </message>
+    <message>
+        <source>%1调休上班</source>
+        <translation>%1: a make-up working day</translation>
+    </message>
+    <message>
+        <source>%1年尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %1 yet: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>来自工作日安排文件</source>
+        <translation>From your working-day file</translation>
+    </message>
+    <message>
+        <source>这年%1没有三十，按廿九</source>
+        <translation>Month %1 has no 30th this year: on its 29th</translation>
+    </message>
+    <message>
+        <source>放假安排%1.ics</source>
+        <translation>Holidays %1.ics</translation>
+    </message>
+    <message>
+        <source>放假安排%1-%2.ics</source>
+        <translation>Holidays %1-%2.ics</translation>
+    </message>
+</context>
+<context>
     <name>ClockPanel</name>
     <message>
         <source>系统当前时间</source>
@@ -733,6 +842,41 @@
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>导出放假安排</source>
+        <translation>Export holidays</translation>
+    </message>
+    <message>
+        <source>年份：</source>
+        <translation>Years:</translation>
+    </message>
+    <message>
+        <source>包括：</source>
+        <translation>Days:</translation>
+    </message>
+    <message>
+        <source>放假和调休上班</source>
+        <translation>Days off and make-up working days</translation>
+    </message>
+    <message>
+        <source>只有放假</source>
+        <translation>Days off only</translation>
+    </message>
+    <message>
+        <source>只有调休上班</source>
+        <translation>Make-up working days only</translation>
+    </message>
+    <message>
+        <source>导出的日子</source>
+        <translation>Days exported</translation>
+    </message>
+    <message>
+        <source>包括推算的年份</source>
+        <translation>Include the computed years</translation>
+    </message>
+</context>
+<context>
     <name>Festivals</name>
     <message>
         <source>元旦</source>
@@ -1044,6 +1188,37 @@
             <numerusform>Born %1: %n year old today.</numerusform>
             <numerusform>Born %1: %n years old today.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>导出农历日期…</source>
+        <translation>Export lunar dates…</translation>
+    </message>
+</context>
+<context>
+    <name>LunarExportDialog</name>
+    <message>
+        <source>导出农历日期</source>
+        <translation>Export lunar dates</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>农历年份：</source>
+        <translation>Lunar years:</translation>
+    </message>
+    <message>
+        <source>每年按平月</source>
+        <translation>The ordinary month every year</translation>
+    </message>
+    <message>
+        <source>名称不能为空！</source>
+        <translation>The name cannot be empty!</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1727,10 @@
         <source>导入放假安排…</source>
         <translation>Import holidays…</translation>
     </message>
+    <message>
+        <source>导出放假安排(&amp;E)…</source>
+        <translation>&amp;Export holidays…</translation>
+    </message>
 </context>
 <context>
     <name>MonthPage</name>
@@ -2059,6 +2238,34 @@
         <source>放假安排没有保存：工作日安排文件是指向文件夹%1中的链接，而这个文件夹不存在。</source>
         <translation>The arrangement was not saved: the working-day file is a link into the folder %1, which does not exist.</translation>
     </message>
+    <message>
+        <source>文件没有保存：没有写入%1的权限。</source>
+        <translation>The file was not saved: no permission to write %1.</translation>
+    </message>
+    <message>
+        <source>文件没有保存：%1是只读文件。原有的文件没有改动。</source>
+        <translation>The file was not saved: %1 is read-only. The old file is unchanged.</translation>
+    </message>
+    <message>
+        <source>文件没有保存：磁盘空间不足，无法写入%1。</source>
+        <translation>The file was not saved: not enough disk space to write %1.</translation>
+    </message>
+    <message>
+        <source>文件没有保存：%1不是普通文件（例如是一个文件夹）。</source>
+        <translation>The file was not saved: %1 is not a regular file (a folder, for example).</translation>
+    </message>
+    <message>
+        <source>文件没有保存：%1不是文件夹，文件无法写在其中。</source>
+        <translation>The file was not saved: %1 is not a folder, so the file cannot be written in it.</translation>
+    </message>
+    <message>
+        <source>文件没有保存：文件夹%1不存在。</source>
+        <translation>The file was not saved: the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>文件没有保存：无法写入%1。</source>
+        <translation>The file was not saved: %1 could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>
@@ -2197,6 +2404,10 @@
     <message>
         <source>导入放假安排…</source>
         <translation>Import holidays…</translation>
+    </message>
+    <message>
+        <source>导出放假安排…</source>
+        <translation>Export holidays…</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "calc/lunardays.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
+#include "panels/lunarexportdialog.h"
 #include "texts/lunaranswers.h"
 #include "texts/lunartexts.h"
 #include "widgets/controls.h"
@@ -86,6 +87,8 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     addLabel(this, "LabelL3", tr("出生日期："), twipRect(240, birthLayout.top, 1020, 255));
     ageButton = addControl<QPushButton>(this, "CommandL3", tr("计算年龄"),
                                         twipRect(240, ageButtonTop, 1455, 375));
+    exportButton = addControl<QPushButton>(this, "CommandL4", tr("导出农历日期…"),
+                                           twipRect(1815, ageButtonTop, 1695, 375));
     ageLabel = addResultLabel(this, "resultL2", twipRect(240, ageTop, 4215, rulesTop - ageTop - 75),
                               Qt::AlignHCenter);
     rulesLabel = addLabel(this, "LabelL7",
@@ -99,13 +102,14 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
 
     chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton,
                    birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(),
-                   birthDate.pickButton(), ageButton});
+                   birthDate.pickButton(), ageButton, exportButton});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
     connect(convertButton, &QPushButton::clicked, this, &LunarDatePanel::convert);
     connect(nextButton, &QPushButton::clicked, this, &LunarDatePanel::findNext);
     connect(ageButton, &QPushButton::clicked, this, &LunarDatePanel::countAge);
+    connect(exportButton, &QPushButton::clicked, this, &LunarDatePanel::exportDays);
 }
 
 QPushButton *LunarDatePanel::defaultButton() const
@@ -184,4 +188,12 @@ void LunarDatePanel::countAge()
     if (!answer)
         return;
     ageLabel->setText(ageText(*answer));
+}
+
+// The days of the month and day in the lists, whatever the year box says.
+void LunarDatePanel::exportDays()
+{
+    if (!exportDialog)
+        exportDialog = new LunarExportDialog(workDate, showMessage, this);
+    exportDialog->start(chosenNumber(monthList), leapCheck->isChecked(), chosenNumber(dayList));
 }

@@ -4,6 +4,7 @@
 #include "panels/panel.h"
 #include "widgets/dateentry.h"
 
+class LunarExportDialog;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,6 +35,7 @@ private:
     void convert();
     void findNext();
     void countAge();
+    void exportDays();
 
     const WorkDateSource workDate;
     const ShowMessage showMessage;
@@ -48,6 +50,8 @@ private:
     QLabel *resultLabel;
     DateEntry birthDate;
     QPushButton *ageButton;
+    QPushButton *exportButton;
+    LunarExportDialog *exportDialog = nullptr; // made when first opened
     QLabel *ageLabel;
     QLabel *rulesLabel;
 };

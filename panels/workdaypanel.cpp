@@ -1,6 +1,7 @@
 #include "panels/workdaypanel.h"
 
 #include "calc/workdays.h"
+#include "panels/exportdialog.h"
 #include "panels/importdialog.h"
 #include "texts/datetexts.h"
 #include "texts/lunartexts.h"
@@ -85,6 +86,8 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
                                            twipRect(1575, buttonRowTop, 1215, 375));
     importButton = addControl<QPushButton>(this, "CommandG3", tr("导入放假安排…"),
                                            twipRect(2910, buttonRowTop, 1545, 375));
+    exportButton = addControl<QPushButton>(this, "CommandG4", tr("导出放假安排…"),
+                                           twipRect(2910, 0, 1545, 300));
     rulesLabel
         = addLabel(this, "LabelG5", {}, twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
     resultLabel = addResultLabel(
@@ -99,13 +102,14 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
                    startDate.pickButton(), endDate.yearBox(), endDate.monthBox(), endDate.dayBox(),
                    endDate.pickButton(), afterOption, countBox, countButton, searchButton,
-                   importButton});
+                   importButton, exportButton});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
     connect(countButton, &QPushButton::clicked, this, &WorkdayPanel::count);
     connect(searchButton, &QPushButton::clicked, this, &WorkdayPanel::search);
     connect(importButton, &QPushButton::clicked, this, &WorkdayPanel::importArrangement);
+    connect(exportButton, &QPushButton::clicked, this, &WorkdayPanel::exportArrangements);
 }
 
 QPushButton *WorkdayPanel::defaultButton() const
@@ -170,6 +174,14 @@ void WorkdayPanel::importArrangement()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, &WorkdayPanel::useArrangements);
     dialog->open();
+}
+
+void WorkdayPanel::exportArrangements()
+{
+    showing();
+    if (!exportDialog)
+        exportDialog = new ExportDialog(workdays, workDate, showMessage, this);
+    exportDialog->start();
 }
 
 // The refusal of a day outside the covered years names them, and the file a new year goes into.

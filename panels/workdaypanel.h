@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class ExportDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     // Opens the dialog that takes a year's arrangement from the text of its notice into the user's
     // file; the panel counts on it as soon as it is saved.
     void importArrangement();
+    // Opens the dialog that saves the arrangements of some years as a calendar file.
+    void exportArrangements();
 
 private:
     void followFocus(QWidget *focused);
@@ -66,6 +69,8 @@ private:
     QLineEdit *countBox;
     QPushButton *searchButton;
     QPushButton *importButton;
+    QPushButton *exportButton;
+    ExportDialog *exportDialog = nullptr; // made when first opened
     QLabel *rulesLabel;
     QLabel *resultLabel;
     QLabel *resultLabel2;

@@ -241,6 +241,32 @@ const char *unsavedText(SaveProblem problem)
     Q_UNREACHABLE();
 }
 
+// %1: the file, or the folder in its way.
+const char *unwrittenText(SaveProblem problem)
+{
+    switch (problem) {
+    case SaveProblem::NoPermission:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：没有写入%1的权限。");
+    case SaveProblem::ReadOnly:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：%1是只读文件。原有的文件没有改动。");
+    case SaveProblem::NoRoom:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：磁盘空间不足，无法写入%1。");
+    case SaveProblem::NotAFile:
+        return QT_TRANSLATE_NOOP("WorkdayFile",
+                                 "文件没有保存：%1不是普通文件（例如是一个文件夹）。");
+    case SaveProblem::NotAFolder:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：%1不是文件夹，文件无法写在其中。");
+    case SaveProblem::NoFolder:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：文件夹%1不存在。");
+    case SaveProblem::Unread:
+    case SaveProblem::Busy:
+    case SaveProblem::TooLarge:
+    case SaveProblem::Failed:
+        return QT_TRANSLATE_NOOP("WorkdayFile", "文件没有保存：无法写入%1。");
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 Message refusalMessage(Refusal refusal)
@@ -311,4 +337,10 @@ Message withLunarDate(Message message, std::string_view yearText, int month, boo
     else if (message.refusal == Refusal::NoThirtiethDay)
         message.text = message.text.arg(year(), lunarMonthText(month, leap));
     return message;
+}
+
+Message unwrittenExportMessage(const SaveFailure &failure)
+{
+    return {fileWords(unwrittenText(failure.problem)).arg(failure.path),
+            QCoreApplication::translate("Refusals", errorTitle)};
 }

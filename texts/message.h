@@ -46,3 +46,5 @@ QString scheduleLineProblemText(ScheduleLineProblem problem);
 
 // That the year was not saved into the file, and why.
 Message unsavedFileMessage(const SaveFailure &failure);
+// That an exported file was not written, and why.
+Message unwrittenExportMessage(const SaveFailure &failure);

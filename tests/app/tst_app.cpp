@@ -192,11 +192,14 @@ void TestApp::geometryAndCaptions()
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
         calcItems << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
-    QCOMPARE(calcItems,
-             (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
-                          "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H",
-                          "工作日计算 Ctrl+G", "农历日期换算 Ctrl+L", "-", "导入放假安排… "}));
-    QCOMPARE(control<QMenu>(w, "calc")->actions().last()->objectName(), "menuimport");
+    QCOMPARE(
+        calcItems,
+        (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H", "工作日计算 Ctrl+G",
+                     "农历日期换算 Ctrl+L", "-", "导入放假安排… ", "导出放假安排(&E)… "}));
+    const QList<QAction *> calcActions = control<QMenu>(w, "calc")->actions();
+    QCOMPARE(calcActions[calcActions.size() - 2]->objectName(), "menuimport");
+    QCOMPARE(calcActions.last()->objectName(), "menuexport");
     const QList<QAction *> holidayEntries = control<QMenu>(w, "fastval")->actions();
     QCOMPARE(holidayEntries.size(), 16);
     QCOMPARE(holidayEntries.at(12)->menu()->objectName(), "lunarmenu");

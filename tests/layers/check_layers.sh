@@ -10,15 +10,16 @@ declare -A may=(
     [dates]=""
     [workdays]="dates"
     [calc]="workdays dates"
+    [ical]="workdays dates"
     [store]="workdays dates"
-    [texts]="calc workdays dates store"
+    [texts]="calc ical workdays dates store"
     [widgets]="texts dates workdays calc store"
-    [panels]="widgets texts store calc workdays dates"
+    [panels]="widgets texts store calc ical workdays dates"
     [holidays]="widgets texts dates"
     [cli]="texts calc store workdays dates"
-    [app]="dates workdays calc store texts widgets panels holidays cli"
+    [app]="dates workdays calc ical store texts widgets panels holidays cli"
 )
-ours="dates workdays calc store texts cli widgets panels holidays app bench tests"
+ours="dates workdays calc ical store texts cli widgets panels holidays app bench tests"
 include_of_ours="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(tr ' ' '|' <<<"$ours"))/"
 failed=0
 for folder in "${!may[@]}"; do

@@ -1,8 +1,11 @@
 // Renders the real window, one picture per panel, one with the holiday menu open, two with a
-// month page open and one of the import dialog, into the folder given on the command line, in the
+// month page open, one of the import dialog and one of each export dialog with its file saved,
+// into the folder given on the command line, in the
 // language given after it. The clock stands still at 2007-06-17 09:05:03.
 
 #include "app/paneltable.h"
+#include "panels/exportdialog.h"
+#include "panels/lunarexportdialog.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "texts/translations.h"
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -126,5 +130,25 @@ int main(int argc, char *argv[])
     QTest::qWait(150);
     saved = save(dialog->grab(), folder, QStringLiteral("importdialog")) && saved;
     dialog->reject();
+
+    // Each export dialog once its file is saved, into a folder that goes again.
+    const QTemporaryDir exported;
+    const ChooseFile intoExported
+        = [&exported](QWidget *, const QString &name) { return exported.filePath(name); };
+    clickOn(window, "CommandG4");
+    auto *exportDialog = control<ExportDialog>(window, "exportdialog");
+    exportDialog->setChooseFile(intoExported);
+    clickOn(*exportDialog, "CommandE5");
+    QTest::qWait(150);
+    saved = save(exportDialog->grab(), folder, QStringLiteral("exportdialog")) && saved;
+    exportDialog->reject();
+    clickOn(window, "lunarday");
+    clickOn(window, "CommandL4");
+    auto *lunarDialog = control<LunarExportDialog>(window, "lunarexportdialog");
+    lunarDialog->setChooseFile(intoExported);
+    clickOn(*lunarDialog, "CommandN5");
+    QTest::qWait(150);
+    saved = save(lunarDialog->grab(), folder, QStringLiteral("lunarexportdialog")) && saved;
+    lunarDialog->reject();
     return saved ? 0 : 1;
 }

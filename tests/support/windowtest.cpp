@@ -537,7 +537,26 @@ QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
     clickOn(window, "CommandG3");
     auto *dialog = control<QDialog>(window, "importdialog");
     control<QLabel>(*dialog, "LabelI3")->setText(importVerdict);
-    const QStringList clipped = clippedCaptions(window);
+    QStringList clipped = clippedCaptions(window);
     dialog->reject();
+    // The export dialogs with their line at its longest: a file deep in a home folder, and
+    // thousands of days.
+    const QString deepFile = QStringLiteral("/home/someone/Documents/calendars/")
+        + QCoreApplication::translate("CalendarFile", "放假安排%1-%2.ics").arg(2004).arg(2100);
+    const QString saved
+        = QCoreApplication::translate("CalendarExport", "已保存到%1，共%n天。", nullptr, 3540)
+              .arg(deepFile);
+    clickOn(window, "CommandG4");
+    auto *exportDialog = control<QDialog>(window, "exportdialog");
+    control<QLabel>(*exportDialog, "LabelE4")->setText(saved);
+    clipped << clippedCaptions(window);
+    exportDialog->reject();
+    clickOn(window, "lunarday");
+    clickOn(window, "CommandL4");
+    auto *lunarDialog = control<QDialog>(window, "lunarexportdialog");
+    control<QLabel>(*lunarDialog, "LabelN4")->setText(saved);
+    clipped << clippedCaptions(window);
+    lunarDialog->reject();
+    clipped.removeDuplicates();
     return clipped;
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The exported files as real readers take them: the icalendar library of Python, and calcurse,
+# a calendar program, importing them into a calendar of its own.
+# Argument: the program that writes the files.
+set -euo pipefail
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+"$1" "$folder/holidays.ics" "$folder/lunar.ics"
+
+/usr/bin/python3 - "$folder/holidays.ics" "$folder/lunar.ics" <<'PY'
+import datetime, sys
+import icalendar
+
+holidays = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+assert str(holidays['X-WR-CALNAME']) == '中国大陆放假安排 2027–2028', holidays['X-WR-CALNAME']
+events = {e.decoded('DTSTART'): e for e in holidays.walk('VEVENT')}
+spring = events[datetime.date(2027, 2, 5)]
+assert spring.decoded('DTEND') == datetime.date(2027, 2, 6)
+assert str(spring['SUMMARY']) == '春节（休）'
+assert str(spring['DESCRIPTION']) == '春节假期第1天，共9天；法定节假日'
+assert str(events[datetime.date(2027, 2, 14)]['SUMMARY']) == '春节（班）'
+assert str(events[datetime.date(2028, 1, 25)]['DESCRIPTION']).endswith('仅供参考。')
+stamp = spring.decoded('DTSTAMP')
+assert stamp.tzinfo is not None and stamp.utcoffset() == datetime.timedelta(0), stamp
+assert len({str(e['UID']) for e in events.values()}) == len(events)
+
+lunar = icalendar.Calendar.from_ical(open(sys.argv[2], 'rb').read())
+days = [(e.decoded('DTSTART'), str(e['DESCRIPTION'])) for e in lunar.walk('VEVENT')]
+assert days[0] == (datetime.date(1990, 5, 17), '农历庚午年四月廿三'), days
+assert len(days) == 3
+PY
+
+calcurse=(calcurse -D "$folder/calcurse")
+mkdir "$folder/calcurse"
+"${calcurse[@]}" -i "$folder/holidays.ics" >/dev/null
+listed=$("${calcurse[@]}" --input-datefmt 4 -Q --from 2027-02-05 --days 10)
+for day in 05 06 07 08 09 10 11 12 13; do
+    grep -A1 -F "02/$day/27" <<<"$listed" | grep -qF '春节（休）' ||
+        { echo "2027-02-$day is no 春节 day off in calcurse:"; echo "$listed"; exit 1; }
+done
+grep -A1 -F "02/14/27" <<<"$listed" | grep -qF '春节（班）' ||
+    { echo "2027-02-14 is no make-up day in calcurse:"; echo "$listed"; exit 1; }
+
+"${calcurse[@]}" -i "$folder/lunar.ics" >/dev/null
+birthday=$("${calcurse[@]}" --input-datefmt 4 -Q --from 1990-05-17 --days 1)
+grep -qF '农历四月廿三' <<<"$birthday" ||
+    { echo "1990-05-17 has no birthday in calcurse:"; echo "$birthday"; exit 1; }
+echo "python3-icalendar and calcurse read the exported files"

@@ -1,0 +1,106 @@
+#include "texts/calendarwords.h"
+
+#include "texts/datetexts.h"
+#include "texts/lunartexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CalendarFile", text);
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// An event's title and description start with the festival's name, with a capital in a language
+// that has them.
+QString festivalTitle(const std::string &festival)
+{
+    QString name = festivalText(festival);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+QString yearsText(int firstYear, int lastYear, const char *oneYear, const char *years)
+{
+    return firstYear == lastYear ? translated(oneYear).arg(firstYear)
+                                 : translated(years).arg(firstYear).arg(lastYear);
+}
+
+} // namespace
+
+HolidayCalendarWords holidayCalendarWords()
+{
+    return {
+        .calendarName =
+            [](int firstYear, int lastYear) {
+                return utf8(yearsText(firstYear, lastYear,
+                                      QT_TRANSLATE_NOOP("CalendarFile", "中国大陆放假安排 %1"),
+                                      QT_TRANSLATE_NOOP("CalendarFile", "中国大陆放假安排 %1–%2")));
+            },
+        .summary =
+            [](const std::string &festival, ListedKind kind, bool computed) {
+                const QString text = kind == ListedKind::DayOff
+                    ? translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（休）"))
+                    : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（班）"));
+                QString summary = text.arg(festivalTitle(festival));
+                if (computed)
+                    summary += translated(QT_TRANSLATE_NOOP("CalendarFile", "（推算）"));
+                return utf8(summary);
+            },
+        .category =
+            [](ListedKind kind) {
+                return utf8(kind == ListedKind::DayOff
+                                ? translated(QT_TRANSLATE_NOOP("CalendarFile", "休"))
+                                : translated(QT_TRANSLATE_NOOP("CalendarFile", "班")));
+            },
+        .dayOff =
+            [](const std::string &festival, int day, int length, bool statutory) {
+                QString text = translated(QT_TRANSLATE_NOOP("CalendarFile", "%1假期第%2天，共%3天"))
+                                   .arg(festivalTitle(festival))
+                                   .arg(day)
+                                   .arg(length);
+                if (statutory)
+                    text += translated(QT_TRANSLATE_NOOP("CalendarFile", "；法定节假日"));
+                return utf8(text);
+            },
+        .makeUpWorkday =
+            [](const std::string &festival) {
+                return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "%1调休上班"))
+                                .arg(festivalTitle(festival)));
+            },
+        .computedYear =
+            [](int year) {
+                return utf8(translated(QT_TRANSLATE_NOOP(
+                                           "CalendarFile",
+                                           "%1年尚无官方放假安排，按现行放假办法推算，仅供参考。"))
+                                .arg(year));
+            },
+        .userFile
+        = [] { return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "来自工作日安排文件"))); },
+    };
+}
+
+LunarCalendarWords lunarCalendarWords()
+{
+    return {
+        .lunarDate = [](CalendarDate date) { return utf8(lunarDateText(date)); },
+        .noThirtieth =
+            [](int month, bool leap) {
+                return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "这年%1没有三十，按廿九"))
+                                .arg(lunarMonthText(month, leap)));
+            },
+    };
+}
+
+QString holidayCalendarFileName(int firstYear, int lastYear)
+{
+    return yearsText(firstYear, lastYear, QT_TRANSLATE_NOOP("CalendarFile", "放假安排%1.ics"),
+                     QT_TRANSLATE_NOOP("CalendarFile", "放假安排%1-%2.ics"));
+}
