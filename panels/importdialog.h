@@ -34,6 +34,7 @@ public:
 
 private:
     void readText();
+    void announceVerdict();
     void showNotice(const Notice &notice);
     void save();
     // Whether the program has an arrangement for the year: shipped, computed or the user's.

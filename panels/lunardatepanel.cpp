@@ -6,6 +6,7 @@
 #include "texts/lunaranswers.h"
 #include "texts/lunartexts.h"
 #include "widgets/controls.h"
+#include "widgets/namedlist.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 
@@ -36,9 +37,9 @@ constexpr int ageTop = 2700;
 constexpr int rulesTop = 3720;
 constexpr int rulesBottom = 4530;
 
-QComboBox *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)
+NamedList *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new NamedList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     list->setGeometry(place);
@@ -73,9 +74,11 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
         days << lunarDayName(day);
     // The lists stand a little taller than the box, centred on its row.
     monthList = addList(this, "ComboL2", months, twipRect(1890, lunarRowTop - 30, 840, 330));
+    monthList->setAccessibleName(tr("农历月"));
     leapCheck
         = addControl<QCheckBox>(this, "CheckL1", tr("闰月"), twipRect(2790, lunarRowTop, 840, 255));
     dayList = addList(this, "ComboL3", days, twipRect(3630, lunarRowTop - 30, 825, 330));
+    dayList->setAccessibleName(tr("农历日"));
     convertButton = addControl<QPushButton>(this, "CommandL1", tr("换算成公历"),
                                             twipRect(240, buttonRowTop, 1455, 375));
     nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),
@@ -97,9 +100,9 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     showLunarDate(today);
     birthDate.showDate(today);
 
-    chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton,
+    chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton, resultLabel,
                    birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(),
-                   birthDate.pickButton(), ageButton});
+                   birthDate.pickButton(), ageButton, ageLabel});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -174,6 +177,7 @@ void LunarDatePanel::convert()
     if (!answer)
         return;
     resultLabel->setText(lunarConversionText(*answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void LunarDatePanel::findNext()
@@ -187,6 +191,7 @@ void LunarDatePanel::findNext()
     if (!answer)
         return;
     resultLabel->setText(nextLunarDayText(month, leap, day, *answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void LunarDatePanel::countAge()
@@ -196,4 +201,5 @@ void LunarDatePanel::countAge()
     if (!answer)
         return;
     ageLabel->setText(ageText(*answer));
+    ageLabel->setFocus(Qt::OtherFocusReason);
 }

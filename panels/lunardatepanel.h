@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ResultLabel;
 
 // Lunar dates as input: the day a lunar date falls on, the next day that is a lunar month and
 // day (a birthday, an anniversary), and an age counted both ways, 周岁 and 虚岁.
@@ -45,9 +46,9 @@ private:
     QComboBox *dayList;
     QPushButton *convertButton;
     QPushButton *nextButton;
-    QLabel *resultLabel;
+    ResultLabel *resultLabel;
     DateEntry birthDate;
     QPushButton *ageButton;
-    QLabel *ageLabel;
+    ResultLabel *ageLabel;
     QLabel *rulesLabel;
 };

@@ -98,8 +98,8 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
                    startDate.pickButton(), endDate.yearBox(), endDate.monthBox(), endDate.dayBox(),
-                   endDate.pickButton(), afterOption, countBox, countButton, searchButton,
-                   importButton});
+                   endDate.pickButton(), afterOption, beforeOption, countBox, countButton,
+                   searchButton, importButton, resultLabel, resultLabel2, lunarLabel});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -212,6 +212,7 @@ void WorkdayPanel::count()
     if (!answer)
         return;
     showCount(*answer);
+    resultLabel->setFocus(Qt::OtherFocusReason);
     // Asked again with the boxes as they were, as the user may have typed in them since.
     answerAgain = [this, start, end] {
         const Verdict<WorkdayCount> again = countWorkdays(start, end, arrangements->schedule);
@@ -246,6 +247,7 @@ void WorkdayPanel::search()
     if (!answer)
         return;
     showSearch(*answer, direction);
+    resultLabel->setFocus(Qt::OtherFocusReason);
     answerAgain = [this, start, count, direction] {
         const Verdict<WorkdaySearch> again
             = findWorkday(start, count, direction, arrangements->schedule);

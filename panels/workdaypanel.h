@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultLabel;
 enum class Direction;
 struct WorkdayCount;
 struct WorkdaySearch;
@@ -67,7 +68,7 @@ private:
     QPushButton *searchButton;
     QPushButton *importButton;
     QLabel *rulesLabel;
-    QLabel *resultLabel;
-    QLabel *resultLabel2;
-    QLabel *lunarLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *resultLabel2;
+    ResultLabel *lunarLabel;
 };

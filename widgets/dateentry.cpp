@@ -63,6 +63,11 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
     const std::array<QString, 3> units = {QCoreApplication::translate("DateEntry", "年"),
                                           QCoreApplication::translate("DateEntry", "月"),
                                           QCoreApplication::translate("DateEntry", "日")};
+    // What a screen reader calls each box: the label's unit may be a mere letter.
+    const std::array<QString, 3> boxNames
+        = {QCoreApplication::translate("DateEntry", "%1 年").arg(what),
+           QCoreApplication::translate("DateEntry", "%1 月").arg(what),
+           QCoreApplication::translate("DateEntry", "%1 日").arg(what)};
     const std::array<const std::string *, 3> texts = {&initial.year, &initial.month, &initial.day};
     const std::array<const DateEntryLayout::Part *, 3> parts
         = {&layout.year, &layout.month, &layout.day};
@@ -71,7 +76,7 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
         const DateEntryLayout::Label &label = parts[i]->label;
         boxes[i] = addControl<QLineEdit>(panel, box.name, QString::fromStdString(*texts[i]),
                                          twipRect(box.left, layout.top, box.width, 270));
-        boxes[i]->setAccessibleName(what + QLatin1Char(' ') + units[i]);
+        boxes[i]->setAccessibleName(boxNames[i]);
         addLabel(panel, label.name, units[i], twipRect(label.left, layout.top, label.width, 255),
                  label.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         new QShortcut(
@@ -83,7 +88,7 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
     pick->setGeometry(twipRect(layout.pickLeft, layout.top, 300, 270));
     pick->setIcon(QIcon(new CalendarGlyph));
     pick->setIconSize(QSize(14, 14));
-    pick->setAccessibleName(QCoreApplication::translate("DateEntry", "选择日期"));
+    pick->setAccessibleName(QCoreApplication::translate("DateEntry", "选择%1").arg(what));
     // The window shows a control's status tip in its hint bar.
     pick->setStatusTip(QCoreApplication::translate("DateEntry", "打开月历，从中选择日期。"));
     QObject::connect(pick, &QToolButton::clicked, pick, [this] { openPage(); });

@@ -225,7 +225,7 @@ void TestEnglish::monthPage()
     const auto spoken = [](QWidget *control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
-    QCOMPARE(spoken(control(w, "TextB1Pick")), "Pick a date");
+    QCOMPARE(spoken(control(w, "TextB1Pick")), "Date from the calendar");
     clickOn(w, "TextB1Pick");
     auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
     QVERIFY(page);

@@ -523,7 +523,7 @@ void TestMonthPage::pickButtons()
     QVERIFY(!pick->isEnabled());
     clickOn(w, "CheckT1");
     QVERIFY(pick->isEnabled());
-    QCOMPARE(spokenName(pick), "选择日期");
+    QCOMPARE(spokenName(pick), "选择独立的日期");
     // Around the drawn leaf the button's own face shows, nothing of what the memory held.
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
         QPixmap(pick->iconSize()).fill(Qt::red);
@@ -542,9 +542,14 @@ void TestMonthPage::pickButtons()
     QCOMPARE(w.findChildren<MonthPage *>().size(), 1);
     clickOn(w, "CheckT1");
     QVERIFY(!pick->isEnabled());
-    for (const char *name : {"TextB1Pick", "TextM1Pick", "Text2M1Pick", "TextH1Pick", "TextG1Pick",
-                             "Text2G1Pick", "TextL4Pick"})
-        QCOMPARE(spokenName(control(w, name)), "选择日期");
+    const std::pair<const char *, const char *> names[] = {
+        {"TextB1Pick", "选择日期"},        {"TextM1Pick", "选择第一个日期"},
+        {"Text2M1Pick", "选择第二个日期"}, {"TextH1Pick", "选择日期"},
+        {"TextG1Pick", "选择开始日期"},    {"Text2G1Pick", "选择结束日期"},
+        {"TextL4Pick", "选择出生日期"},
+    };
+    for (const auto &[pickName, spoken] : names)
+        QCOMPARE(spokenName(control(w, pickName)), QString::fromUtf8(spoken));
 }
 
 QTEST_MAIN(TestMonthPage)
