@@ -1644,6 +1644,24 @@
         <source>%1年%2</source>
         <translation>%2 %1</translation>
     </message>
+    <message>
+        <source>今天</source>
+        <comment>the working date&apos;s day</comment>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>上个月</source>
+        <translation>previous month</translation>
+    </message>
+    <message>
+        <source>下个月</source>
+        <translation>next month</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>between a day&apos;s parts</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

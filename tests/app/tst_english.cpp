@@ -193,20 +193,22 @@ void TestEnglish::monthPage_data()
     QTest::addColumn<QString>("name"); // of the day in that cell
     QTest::newRow("published") << "2027/2/6"
                                << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
-                               << "6 February 2027 Saturday Lunar 1/1 Spring Festival day off";
-    QTest::newRow("make-up working day") << "2027/2/6"
-                                         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1"
-                                         << 13 << "14 February 2027 Sunday Lunar 1/9 working day";
+                               << "6 February 2027, Saturday, Lunar 1/1, Spring Festival, day off";
+    QTest::newRow("make-up working day")
+        << "2027/2/6"
+        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
+        << "14 February 2027, Sunday, Lunar 1/9, working day";
     QTest::newRow("computed") << "2028/10/1"
                               << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
-                              << "1 October 2028 Sunday Lunar 8/13 day off (estimate)";
+                              << "1 October 2028, Sunday, Lunar 8/13, day off (estimate)";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
         << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (estimate)" << 20
-        << "19 February 2034 Sunday Lunar 1/1 Spring Festival day off (estimate)";
-    QTest::newRow("one lunar month") << "2022/2/12"
-                                     << "February 2022 Lunar Renyin month 1" << 0
-                                     << "31 January 2022 Monday Lunar 12/29 New Year’s Eve day off";
+        << "19 February 2034, Sunday, Lunar 1/1, Spring Festival, day off (estimate)";
+    QTest::newRow("one lunar month")
+        << "2022/2/12"
+        << "February 2022 Lunar Renyin month 1" << 0
+        << "31 January 2022, Monday, Lunar 12/29, New Year’s Eve, day off, previous month";
 }
 
 // The month page's title and its days' names for screen readers, in English, and its title fits.
