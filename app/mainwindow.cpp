@@ -283,17 +283,21 @@ void MainWindow::createConnections()
 void MainWindow::select(const Selection &selection)
 {
     const bool changed = &selection != current;
-    for (const Selection &other : selections)
-        other.panel->setVisible(&other == &selection);
     current = &selection;
+    selection.panel->show();
+    // Before the old panel is hidden: the focus would otherwise fall from it onto whatever comes
+    // next, the exit button among others, which a screen reader would announce and the next
+    // Enter press.
+    if (changed)
+        focusPanel(selection);
+    for (const Selection &other : selections) {
+        if (&other != &selection)
+            other.panel->hide();
+    }
     selection.panel->showing();
     if (!selection.row->keepsDefaultButton)
         setDefaultButton(selection.panel->defaultButton());
     updateHolidayMenu();
-    // The focus would otherwise fall from the hidden panel onto whatever comes next, the exit
-    // button among others, and the next Enter would press it.
-    if (changed)
-        focusPanel(selection);
 }
 
 // The first box to type into, or the selector of a panel that has none to type into now.

@@ -17,6 +17,10 @@ orvalen_install_packages() {
         "${missing[@]}"
 }
 
+# What the test of what a screen reader hears needs besides an X server: the session bus, the
+# accessibility bus and Debian's Python bindings of it.
+ORVALEN_ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
+
 # What building and running the program needs.
 ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-noto-cjk fonts-arphic-uming fonts-liberation2)

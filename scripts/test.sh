@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 orvalen_install_packages "${ORVALEN_PACKAGES[@]}" clang libclang-rt-14-dev clang-format \
-    desktop-file-utils appstream man-db lintian tzdata xvfb x11-utils
+    desktop-file-utils appstream man-db lintian tzdata xvfb x11-utils \
+    "${ORVALEN_ACCESSIBILITY_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 

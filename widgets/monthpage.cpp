@@ -450,7 +450,10 @@ void MonthPage::showDay(CalendarDate day)
     DayCell *cell = currentCell();
     if (cell->hasFocus()) {
         // A move that keeps the cell (a month on, from one that starts on the same weekday) is
-        // said as a move of the focus would be.
+        // said as a move of the focus would be, with the name screen readers may have kept
+        // renewed first.
+        QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
         QAccessibleEvent moved(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&moved);
     }
