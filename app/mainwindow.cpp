@@ -307,11 +307,13 @@ void MainWindow::focusPanel(const Selection &selection)
          control = control->nextInFocusChain()) {
         const auto *box = qobject_cast<QLineEdit *>(control);
         if (box && !box->isReadOnly() && box->isEnabled() && selection.panel->isAncestorOf(box)) {
-            control->setFocus(Qt::ShortcutFocusReason);
+            control->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    selection.selector->setFocus(Qt::ShortcutFocusReason);
+    // A click on the selector has given it the focus already.
+    if (!selection.selector->hasFocus())
+        selection.selector->setFocus(Qt::OtherFocusReason);
 }
 
 // A panel in view that claims Enter for a button gets it; one that gives it up loses it.
