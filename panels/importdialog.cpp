@@ -30,6 +30,10 @@ public:
 protected:
     void insertFromMimeData(const QMimeData *source) override
     {
+        // An empty clipboard on X gives a source without text, which the toolkit's own paste
+        // does not survive.
+        if (!source->hasText())
+            return;
         QPlainTextEdit::insertFromMimeData(source);
         pasted();
     }

@@ -71,6 +71,10 @@ int work(TestWindow &test)
     control<QAction>(w, "menuimport")->trigger();
     settle();
     auto *dialog = control<QDialog>(w, "importdialog");
+    control(*dialog, "TextI1")->setFocus();
+    // Pasting from an empty clipboard pastes nothing, and says nothing.
+    QGuiApplication::clipboard()->clear();
+    key(Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral(
         "国务院办公厅关于2026年部分节假日安排的通知\n"
         "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。"));
