@@ -307,7 +307,8 @@ void MainWindow::focusPanel(const Selection &selection)
          control = control->nextInFocusChain()) {
         const auto *box = qobject_cast<QLineEdit *>(control);
         if (box && !box->isReadOnly() && box->isEnabled() && selection.panel->isAncestorOf(box)) {
-            control->setFocus(Qt::OtherFocusReason);
+            // As by Tab: what is typed then takes the place of the box's text.
+            control->setFocus(Qt::TabFocusReason);
             return;
         }
     }

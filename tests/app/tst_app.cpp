@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -503,6 +504,9 @@ void TestApp::arrivingOnAPanel()
     choosePanel(w, route);
     QTRY_COMPARE(visiblePanel(w), panel);
     QTRY_COMPARE(focusName(), focus);
+    // What is typed takes the place of the box's text.
+    if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QCOMPARE(box->selectedText(), box->text());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     for (const char *label : resultLabels)
         QCOMPARE(textOf(w, label).isEmpty(), answer != QLatin1String(label));
