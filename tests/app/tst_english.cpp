@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void monthPage_data();
     void monthPage();
     void captionsAreNotClipped();
+    void controlsSayWhatTheyAre();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
@@ -274,6 +276,33 @@ void TestEnglish::lunarWorkDate()
         QTest::mouseMove(control(w, "Labellunarform"));
         QTRY_COMPARE(textOf(w, "tishi"), outside);
     }
+}
+
+// What a screen reader says of each control in English: the date boxes are named by their date
+// and part, not by the letter after them.
+void TestEnglish::controlsSayWhatTheyAre()
+{
+    MainWindow &w = test->window;
+    const std::pair<const char *, const char *> names[] = {
+        {"TextM1", "First date: Year"}, {"Text2M2", "Second date: Month"},
+        {"TextB3", "Date: Day"},        {"TextM1Pick", "First date from the calendar"},
+        {"opttime", "System time"},     {"exit", "Quit"},
+        {"CommandThelp", "Help"},       {"OptionM2", "Holidays go into the second date"},
+        {"ComboL2", "Lunar month"},     {"ComboL3", "Lunar day"},
+    };
+    for (const auto &[name, spoken] : names) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, name));
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    control<QAction>(w, "menuimport")->trigger();
+    auto *dialog = control<QDialog>(w, "importdialog");
+    QCOMPARE(control<QPushButton>(*dialog, "CommandI1")->text(), "&Read");
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(*dialog, "CommandI1"))
+                 ->text(QAccessible::Name),
+             "Read");
+    dialog->reject();
+    const QStringList misnamed = misnamedControlsEverywhere(w);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QStringLiteral("; "))));
 }
 
 void TestEnglish::captionsAreNotClipped()
