@@ -42,16 +42,19 @@ constexpr int workDateHeight = 495;
 constexpr int lunarWorkDateTop = workDateTop + workDateHeight;
 
 // Hints of the controls on the panels and below the selectors; each selector's is in its row.
+// A hint is also its control's description for screen readers, unless it speaks of another one.
 struct Hint
 {
     const char *control;
     const char *text;
+    bool describesControl = true;
 };
 
 const Hint hintTable[] = {
     {"exit", QT_TRANSLATE_NOOP("MainWindow", "退出。")},
     {"CheckT1", QT_TRANSLATE_NOOP("MainWindow", "使用独立于系统时间的日期")},
-    {"CommandT2", QT_TRANSLATE_NOOP("MainWindow", "这是什么？")},
+    // The help button's purpose, shown over the confirming button.
+    {"CommandT2", QT_TRANSLATE_NOOP("MainWindow", "这是什么？"), false},
     {"CommandB1", QT_TRANSLATE_NOOP("MainWindow", "计算。")},
     {"Label9", QT_TRANSLATE_NOOP("MainWindow", "本软件的版权归 Orvalen 开发组所有。")},
 };
@@ -139,6 +142,9 @@ void MainWindow::createUi(const Clock &clock)
         selections.push_back({&row, selector, panel});
     }
     selections.front().selector->setChecked(true);
+    // Tab runs down the selectors, then through the panel in view, and ends on the exit button.
+    for (auto selection = selections.begin() + 1; selection != selections.end(); ++selection)
+        setTabOrder((selection - 1)->selector, selection->selector);
     // Every box the user types into, on every panel.
     for (QLineEdit *box : client->findChildren<QLineEdit *>()) {
         if (!box->isReadOnly())
@@ -185,7 +191,7 @@ void MainWindow::createMenus()
     for (const Selection &selection : selections) {
         if (!selection.row->menuItem)
             continue;
-        QAction *item = calc->addAction(menuCaption(selection.selector->text()));
+        QAction *item = calc->addAction(menuCaption(*selection.row));
         item->setObjectName(QString::fromLatin1(selection.row->menuItem));
         item->setShortcut(QKeySequence(Qt::CTRL | selection.row->menuKey));
         // The item ends in the state its selector button's click produces.
@@ -197,7 +203,7 @@ void MainWindow::createMenus()
         = *std::find_if(selections.begin(), selections.end(), [](const Selection &selection) {
               return qobject_cast<WorkdayPanel *>(selection.panel);
           });
-    QAction *import = calc->addAction(tr("导入放假安排…"));
+    QAction *import = calc->addAction(tr("导入放假安排(&I)…"));
     import->setObjectName(QStringLiteral("menuimport"));
     connect(import, &QAction::triggered, this, [&workdays] {
         workdays.selector->click();
@@ -238,24 +244,27 @@ void MainWindow::createMenus()
 
 void MainWindow::createHints()
 {
-    const auto watch = [this](QWidget *control, const QString &hint) {
+    const auto watch = [this](QWidget *control, const QString &hint, bool describesControl) {
         hints.insert(control, hint);
         control->setMouseTracking(true);
         control->installEventFilter(this);
+        if (describesControl)
+            control->setAccessibleDescription(hint);
     };
     for (const Selection &selection : selections)
-        watch(selection.selector, QCoreApplication::translate("PanelTable", selection.row->hint));
+        watch(selection.selector, QCoreApplication::translate("PanelTable", selection.row->hint),
+              true);
     for (const Hint &hint : hintTable)
         watch(findChild<QWidget *>(QString::fromLatin1(hint.control)),
-              QCoreApplication::translate("MainWindow", hint.text));
+              QCoreApplication::translate("MainWindow", hint.text), hint.describesControl);
     // Controls that carry their own hint, as each date entry's picker does.
     for (QWidget *control : centralWidget()->findChildren<QWidget *>()) {
         if (!control->statusTip().isEmpty())
-            watch(control, control->statusTip());
+            watch(control, control->statusTip(), true);
     }
     // Their hints follow the working date.
-    watch(workDateLabel, {});
-    watch(lunarWorkDateLabel, {});
+    watch(workDateLabel, {}, false);
+    watch(lunarWorkDateLabel, {}, false);
 }
 
 void MainWindow::createConnections()
@@ -279,13 +288,39 @@ void MainWindow::createConnections()
 
 void MainWindow::select(const Selection &selection)
 {
-    for (const Selection &other : selections)
-        other.panel->setVisible(&other == &selection);
+    const bool changed = &selection != current;
     current = &selection;
+    selection.panel->show();
+    // Before the old panel is hidden: the focus would otherwise fall from it onto whatever comes
+    // next, the exit button among others, which a screen reader would announce and the next
+    // Enter press.
+    if (changed)
+        focusPanel(selection);
+    for (const Selection &other : selections) {
+        if (&other != &selection)
+            other.panel->hide();
+    }
     selection.panel->showing();
     if (!selection.row->keepsDefaultButton)
         setDefaultButton(selection.panel->defaultButton());
     updateHolidayMenu();
+}
+
+// The first box to type into, or the selector of a panel that has none to type into now.
+void MainWindow::focusPanel(const Selection &selection)
+{
+    for (QWidget *control = selection.panel->nextInFocusChain(); control != selection.panel;
+         control = control->nextInFocusChain()) {
+        const auto *box = qobject_cast<QLineEdit *>(control);
+        if (box && !box->isReadOnly() && box->isEnabled() && selection.panel->isAncestorOf(box)) {
+            // As by Tab: what is typed then takes the place of the box's text.
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // A click on the selector has given it the focus already.
+    if (!selection.selector->hasFocus())
+        selection.selector->setFocus(Qt::OtherFocusReason);
 }
 
 // A panel in view that claims Enter for a button gets it; one that gives it up loses it.
@@ -387,6 +422,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 // control with a hint is reached.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The access key of the panel in view changes nothing, not even where the focus is.
+    if (event->type() == QEvent::Shortcut && watched == current->selector)
+        return true;
     if (event->type() == QEvent::MouseMove && hints.contains(watched))
         showHint(watched);
     // A box copies its selection itself, and nothing where nothing is selected.

@@ -58,6 +58,7 @@ private:
     void createConnections();
 
     void select(const Selection &selection);
+    void focusPanel(const Selection &selection);
     void panelStateChanged(const Selection &selection);
     void setDefaultButton(QPushButton *button);
     void updateHolidayMenu();

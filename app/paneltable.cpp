@@ -10,6 +10,9 @@
 #include "panels/workdate.h"
 #include "panels/workdaypanel.h"
 
+#include "widgets/controls.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -78,6 +81,7 @@ const PanelRow rows[] = {
         .selectorTop = 1920,
         .menuItem = "menucalc5",
         .menuKey = Qt::Key_G,
+        .menuAccessKey = true,
         .hint = QT_TRANSLATE_NOOP("PanelTable",
                                   "计算两个日期之间的工作日天数，或某日之后（前）第n个工作日。"),
         .make = [](const PanelServices &s) -> Panel * {
@@ -91,6 +95,7 @@ const PanelRow rows[] = {
         .selectorTop = 2280,
         .menuItem = "menucalc6",
         .menuKey = Qt::Key_L,
+        .menuAccessKey = true,
         .hint = QT_TRANSLATE_NOOP("PanelTable",
                                   "输入农历日期，换算成公历日期，或推算下一个农历生日、纪念日。"),
         .make = [](const PanelServices &s) -> Panel * {
@@ -112,8 +117,11 @@ std::span<const PanelRow> panelTable()
     return rows;
 }
 
-QString menuCaption(const QString &selectorCaption)
+QString menuCaption(const PanelRow &row)
 {
-    static const QRegularExpression accessKey(QStringLiteral("\\s*\\(&\\w\\)$"));
-    return QString(selectorCaption).remove(accessKey);
+    const QString caption = QCoreApplication::translate("PanelTable", row.caption);
+    if (!row.menuAccessKey)
+        return withoutAccessKey(caption);
+    static const QRegularExpression padding(QStringLiteral("\\s{2,}(?=\\(&)"));
+    return QString(caption).remove(padding);
 }

@@ -15,6 +15,7 @@ struct PanelRow
     int selectorTop; // the selector's place in the left column, in twips
     const char *menuItem = nullptr; // the calc menu item's object name; none when it has no item
     Qt::Key menuKey = Qt::Key_unknown; // the item's shortcut is Ctrl and this key
+    bool menuAccessKey = false; // the item keeps the selector's access key
     const char *hint; // what the hint bar says over the selector
     bool keepsDefaultButton = false; // selecting the panel leaves Enter's button where it was
     Panel *(*make)(const PanelServices &services);
@@ -24,6 +25,6 @@ struct PanelRow
 // the one in view at start.
 std::span<const PanelRow> panelTable();
 
-// The calc menu item says what the selector says, without the access key and the blanks that
-// line the selectors' keys up.
-QString menuCaption(const QString &selectorCaption);
+// The calc menu item says what the selector says, without the blanks that line the selectors' keys
+// up, and without the access key unless the row keeps it.
+QString menuCaption(const PanelRow &row);

@@ -199,6 +199,10 @@
         <source>如果您的系统时间不正确而且您不能修改或不愿修改，为了计算准确，请使用独立的日期！</source>
         <translation>If your system’s date is wrong and you cannot or do not want to change it, use a date of your own so that the answers come out right!</translation>
     </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -547,12 +551,24 @@
         <translation>D</translation>
     </message>
     <message>
-        <source>选择日期</source>
-        <translation>Pick a date</translation>
-    </message>
-    <message>
         <source>打开月历，从中选择日期。</source>
         <translation>Opens a month calendar to pick the date from.</translation>
+    </message>
+    <message>
+        <source>%1 年</source>
+        <translation>%1: Year</translation>
+    </message>
+    <message>
+        <source>%1 月</source>
+        <translation>%1: Month</translation>
+    </message>
+    <message>
+        <source>%1 日</source>
+        <translation>%1: Day</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>%1 from the calendar</translation>
     </message>
 </context>
 <context>
@@ -793,6 +809,14 @@
             <numerusform>%1 is %n days before %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>节日插入第一个日期</source>
+        <translation>Holidays go into the first date</translation>
+    </message>
+    <message>
+        <source>节日插入第二个日期</source>
+        <translation>Holidays go into the second date</translation>
+    </message>
 </context>
 <context>
     <name>DaysToTodayPanel</name>
@@ -997,24 +1021,12 @@
         <translation>Text of the notice</translation>
     </message>
     <message>
-        <source>识别</source>
-        <translation>Read</translation>
-    </message>
-    <message>
         <source>识别结果：</source>
         <translation>What was read:</translation>
     </message>
     <message>
         <source>识别结果</source>
         <translation>What was read</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1年</source>
@@ -1113,6 +1125,18 @@
         <source>文字太长，远超一份通知的篇幅，没有识别。</source>
         <translation>The text is far longer than any notice; it was not read.</translation>
     </message>
+    <message>
+        <source>识别(&amp;R)</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>
@@ -1192,6 +1216,14 @@
     <message>
         <source>导出农历日期…</source>
         <translation>Export lunar dates…</translation>
+    </message>
+    <message>
+        <source>农历月</source>
+        <translation>Lunar month</translation>
+    </message>
+    <message>
+        <source>农历日</source>
+        <translation>Lunar day</translation>
     </message>
 </context>
 <context>
@@ -1724,8 +1756,8 @@
         <translation>Lunar dates can be shown only from %1 to %2.</translation>
     </message>
     <message>
-        <source>导入放假安排…</source>
-        <translation>Import holidays…</translation>
+        <source>导入放假安排(&amp;I)…</source>
+        <translation>&amp;Import holidays…</translation>
     </message>
     <message>
         <source>导出放假安排(&amp;E)…</source>
@@ -1805,6 +1837,24 @@
     <message>
         <source>%1年%2</source>
         <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <comment>the working date&apos;s day</comment>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>上个月</source>
+        <translation>previous month</translation>
+    </message>
+    <message>
+        <source>下个月</source>
+        <translation>next month</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>between a day&apos;s parts</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,7 @@ ClockPanel::ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showM
                                              twipRect(480, 2520, 1815, 255));
     helpButton = addControl<QPushButton>(this, "CommandThelp", QStringLiteral("?"),
                                          twipRect(2280, 2520, 375, 255));
+    helpButton->setAccessibleName(tr("帮助"));
     confirmButton
         = addControl<QPushButton>(this, "CommandT2", tr("确定"), twipRect(2880, 3240, 735, 255));
     timer = new QTimer(this);
@@ -95,7 +96,12 @@ void ClockPanel::tick()
     const std::optional<CalendarDate> today = reading.date();
     dateLabel->setText(dateText(reading.year, reading.month, reading.day));
     timeLabel->setText(QString::fromStdString(reading.timeText()));
-    weekdayLabel->setText(clockWeekdayText(reading.weekday));
+    // The text ends in a blank, which a screen reader need not hear.
+    if (const QString weekday = clockWeekdayText(reading.weekday);
+        weekday != weekdayLabel->text()) {
+        weekdayLabel->setText(weekday);
+        weekdayLabel->setAccessibleName(weekday.trimmed());
+    }
     // Worked out once a day, not on every tick.
     if (today != lunarLabelDate) {
         lunarLabelDate = today;

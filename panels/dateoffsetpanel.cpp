@@ -59,7 +59,8 @@ DateOffsetPanel::DateOffsetPanel(ShowMessage showMessage, MonthPageSources pages
     // Reading order: the date's row with its tick box, the direction, then the count and the
     // button beside it.
     chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), entry.pickButton(),
-                   includeCheck, beforeOption, countBox, calculateButton});
+                   includeCheck, beforeOption, afterOption, countBox, calculateButton, resultLabel,
+                   lunarLabel});
 
     connect(calculateButton, &QPushButton::clicked, this, &DateOffsetPanel::calculate);
 }
@@ -79,4 +80,5 @@ void DateOffsetPanel::calculate()
         return;
     resultLabel->setText(dateOffsetText(*answer, direction));
     lunarLabel->setText(lunarAnswerText(answer->result));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }

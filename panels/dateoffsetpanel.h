@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultLabel;
 
 // Which date and weekday lie a number of days before or after a typed date.
 class DateOffsetPanel : public Panel
@@ -32,6 +33,6 @@ private:
     QRadioButton *afterOption;
     QLineEdit *countBox;
     QPushButton *calculateButton;
-    QLabel *resultLabel;
-    QLabel *lunarLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *lunarLabel;
 };

@@ -56,6 +56,8 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, MonthPageSources pag
                                                   twipRect(1560, 1920, 1455, 255));
     secondTakesHolidays = addControl<QRadioButton>(this, "OptionM2", tr("允许插入节日"),
                                                    twipRect(1560, 2880, 1455, 255));
+    firstTakesHolidays->setAccessibleName(tr("节日插入第一个日期"));
+    secondTakesHolidays->setAccessibleName(tr("节日插入第二个日期"));
     firstTakesHolidays->setChecked(true);
     includeCheck
         = addControl<QCheckBox>(this, "CheckM", tr("包含这一天"), twipRect(3240, 2400, 1215, 255));
@@ -68,7 +70,7 @@ DaysBetweenPanel::DaysBetweenPanel(ShowMessage showMessage, MonthPageSources pag
     chainTabOrder({firstTakesHolidays, firstDate.yearBox(), firstDate.monthBox(),
                    firstDate.dayBox(), firstDate.pickButton(), includeCheck, secondTakesHolidays,
                    secondDate.yearBox(), secondDate.monthBox(), secondDate.dayBox(),
-                   secondDate.pickButton(), calculateButton});
+                   secondDate.pickButton(), calculateButton, resultLabel, spanLabel});
 
     connect(calculateButton, &QPushButton::clicked, this, &DaysBetweenPanel::calculate);
     connect(firstTakesHolidays, &QRadioButton::toggled, this, [this](bool selected) {
@@ -95,4 +97,5 @@ void DaysBetweenPanel::calculate()
         return;
     spanLabel->setText(spanText(answer->yearsMonthsDays));
     resultLabel->setText(daysBetweenText(*answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ResultLabel;
 
 // How many days lie between two typed dates, and which comes first.
 class DaysBetweenPanel : public Panel
@@ -32,6 +33,6 @@ private:
     QRadioButton *secondTakesHolidays;
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
-    QLabel *resultLabel;
-    QLabel *spanLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *spanLabel;
 };

@@ -46,7 +46,7 @@ DaysToTodayPanel::DaysToTodayPanel(WorkDateSource workDate, ShowMessage showMess
     rulesLabel = addLabel(this, "LabelB6", {}, twipRect(240, 3000, 4215, 1335));
 
     chainTabOrder({entry.yearBox(), entry.monthBox(), entry.dayBox(), entry.pickButton(),
-                   includeCheck, calculateButton});
+                   includeCheck, calculateButton, resultLabel, spanLabel});
 
     connect(calculateButton, &QPushButton::clicked, this, &DaysToTodayPanel::calculate);
 }
@@ -71,4 +71,5 @@ void DaysToTodayPanel::calculate()
         return;
     spanLabel->setText(spanText(answer->span));
     resultLabel->setText(daysToTodayText(*answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class ResultLabel;
 
 // How many days lie between a typed date and the working date.
 class DaysToTodayPanel : public Panel
@@ -31,7 +32,7 @@ private:
     DateEntry entry;
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
-    QLabel *resultLabel;
-    QLabel *spanLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *spanLabel;
     QLabel *rulesLabel;
 };

@@ -5,14 +5,42 @@
 #include "texts/datetexts.h"
 #include "widgets/controls.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
 namespace {
+
+// The notice's text box, which says when a text was pasted or dropped into it, not typed.
+class NoticeBox : public QPlainTextEdit
+{
+public:
+    NoticeBox(std::function<void()> pasted, QWidget *parent)
+        : QPlainTextEdit(parent)
+        , pasted(std::move(pasted))
+    {
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        // An empty clipboard on X gives a source without text, which the toolkit's own paste
+        // does not survive.
+        if (!source->hasText())
+            return;
+        QPlainTextEdit::insertFromMimeData(source);
+        pasted();
+    }
+
+private:
+    const std::function<void()> pasted;
+};
 
 QString words(const char *text)
 {
@@ -118,12 +146,12 @@ ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, Sa
     addLabel(this, "LabelI1",
              tr("把国务院办公厅关于某年部分节假日安排的通知全文或其中各条粘贴到这里。"),
              twipRect(columnLeft, 120, columnWidth, 495));
-    textBox = new QPlainTextEdit(this);
+    textBox = new NoticeBox([this] { announceVerdict(); }, this);
     textBox->setObjectName(QStringLiteral("TextI1"));
     textBox->setGeometry(twipRect(columnLeft, textTop, columnWidth, readTop - 120 - textTop));
     textBox->setTabChangesFocus(true);
     textBox->setAccessibleName(tr("通知的文字"));
-    readButton = addControl<QPushButton>(this, "CommandI1", tr("识别"),
+    readButton = addControl<QPushButton>(this, "CommandI1", tr("识别(&R)"),
                                          twipRect(columnLeft, readTop, 1215, 375));
     addLabel(this, "LabelI2", tr("识别结果："),
              twipRect(columnLeft, understoodTop - 285, columnWidth, 255));
@@ -136,16 +164,22 @@ ImportDialog::ImportDialog(const WorkdaySchedule &schedule, int expectedYear, Sa
     understoodBox->setAccessibleName(tr("识别结果"));
     verdictLabel
         = addLabel(this, "LabelI3", {}, twipRect(columnLeft, verdictTop, columnWidth, 735));
-    saveButton = addControl<QPushButton>(this, "CommandI2", tr("保存"),
+    // Tab reaches the verdict, which says why 保存 is greyed; ClickFocus keeps it in the chain
+    // while it is empty.
+    verdictLabel->setFocusPolicy(Qt::ClickFocus);
+    saveButton = addControl<QPushButton>(this, "CommandI2", tr("保存(&S)"),
                                          twipRect(4335, buttonsTop, 1215, 375));
     saveButton->setEnabled(false);
-    cancelButton = addControl<QPushButton>(this, "CommandI3", tr("取消"),
+    cancelButton = addControl<QPushButton>(this, "CommandI3", tr("取消(&C)"),
                                            twipRect(5655, buttonsTop, 1215, 375));
 
-    chainTabOrder({textBox, readButton, understoodBox, saveButton, cancelButton});
+    chainTabOrder({textBox, readButton, understoodBox, verdictLabel, saveButton, cancelButton});
 
     connect(textBox, &QPlainTextEdit::textChanged, this, &ImportDialog::readText);
-    connect(readButton, &QPushButton::clicked, this, &ImportDialog::readText);
+    connect(readButton, &QPushButton::clicked, this, [this] {
+        readText();
+        announceVerdict();
+    });
     connect(saveButton, &QPushButton::clicked, this, &ImportDialog::save);
     connect(cancelButton, &QPushButton::clicked, this, &ImportDialog::reject);
 }
@@ -167,6 +201,15 @@ void ImportDialog::readText()
             verdictLabel->setText(problemText(std::get<NoticeProblem>(reading)));
     }
     saveButton->setEnabled(review && review->canSave());
+    verdictLabel->setFocusPolicy(verdictLabel->text().isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+// A screen reader speaks the control that takes the focus: the verdict, after a reading asked
+// for or a text pasted, not at every key typed.
+void ImportDialog::announceVerdict()
+{
+    if (!verdictLabel->text().isEmpty())
+        verdictLabel->setFocus(Qt::OtherFocusReason);
 }
 
 // Each line of the review, and under each that the notice changes what the program had; then

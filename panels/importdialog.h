@@ -35,6 +35,7 @@ public:
 
 private:
     void readText();
+    void announceVerdict();
     void showNotice(const Notice &notice);
     void save();
     static QString sourceText(YearSource source);

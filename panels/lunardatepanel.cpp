@@ -7,6 +7,7 @@
 #include "texts/lunaranswers.h"
 #include "texts/lunartexts.h"
 #include "widgets/controls.h"
+#include "widgets/namedlist.h"
 #include "widgets/runningtext.h"
 #include "widgets/verdicts.h"
 
@@ -37,9 +38,9 @@ constexpr int ageTop = 2700;
 constexpr int rulesTop = 3720;
 constexpr int rulesBottom = 4530;
 
-QComboBox *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)
+NamedList *addList(QWidget *parent, const char *name, const QStringList &items, QRect place)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new NamedList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     list->setGeometry(place);
@@ -74,9 +75,11 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
         days << lunarDayName(day);
     // The lists stand a little taller than the box, centred on its row.
     monthList = addList(this, "ComboL2", months, twipRect(1890, lunarRowTop - 30, 840, 330));
+    monthList->setAccessibleName(tr("农历月"));
     leapCheck
         = addControl<QCheckBox>(this, "CheckL1", tr("闰月"), twipRect(2790, lunarRowTop, 840, 255));
     dayList = addList(this, "ComboL3", days, twipRect(3630, lunarRowTop - 30, 825, 330));
+    dayList->setAccessibleName(tr("农历日"));
     convertButton = addControl<QPushButton>(this, "CommandL1", tr("换算成公历"),
                                             twipRect(240, buttonRowTop, 1455, 375));
     nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),
@@ -100,9 +103,9 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     showLunarDate(today);
     birthDate.showDate(today);
 
-    chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton,
+    chainTabOrder({yearBox, monthList, leapCheck, dayList, convertButton, nextButton, resultLabel,
                    birthDate.yearBox(), birthDate.monthBox(), birthDate.dayBox(),
-                   birthDate.pickButton(), ageButton, exportButton});
+                   birthDate.pickButton(), ageButton, exportButton, ageLabel});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -128,12 +131,12 @@ void LunarDatePanel::showing()
 }
 
 // Where the focus went last on this panel decides Enter's button; a menu opened meanwhile does
-// not change it.
+// not change it. The age, which takes the focus once counted, belongs to the birth date's row.
 void LunarDatePanel::followFocus(QWidget *focused)
 {
     if (!focused || !isAncestorOf(focused))
         return;
-    const bool inBirthRow = birthDate.contains(focused);
+    const bool inBirthRow = birthDate.contains(focused) || focused == ageLabel;
     if (inBirthRow != focusInBirthRow) {
         focusInBirthRow = inBirthRow;
         emit stateChanged();
@@ -166,6 +169,7 @@ void LunarDatePanel::convert()
     if (!answer)
         return;
     resultLabel->setText(lunarConversionText(*answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void LunarDatePanel::findNext()
@@ -179,6 +183,7 @@ void LunarDatePanel::findNext()
     if (!answer)
         return;
     resultLabel->setText(nextLunarDayText(month, leap, day, *answer));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void LunarDatePanel::countAge()
@@ -188,6 +193,7 @@ void LunarDatePanel::countAge()
     if (!answer)
         return;
     ageLabel->setText(ageText(*answer));
+    ageLabel->setFocus(Qt::OtherFocusReason);
 }
 
 // The days of the month and day in the lists, whatever the year box says.

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ResultLabel;
 
 // Lunar dates as input: the day a lunar date falls on, the next day that is a lunar month and
 // day (a birthday, an anniversary), and an age counted both ways, 周岁 and 虚岁.
@@ -47,11 +48,11 @@ private:
     QComboBox *dayList;
     QPushButton *convertButton;
     QPushButton *nextButton;
-    QLabel *resultLabel;
+    ResultLabel *resultLabel;
     DateEntry birthDate;
     QPushButton *ageButton;
     QPushButton *exportButton;
     LunarExportDialog *exportDialog = nullptr; // made when first opened
-    QLabel *ageLabel;
+    ResultLabel *ageLabel;
     QLabel *rulesLabel;
 };

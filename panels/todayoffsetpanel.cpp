@@ -35,6 +35,9 @@ TodayOffsetPanel::TodayOffsetPanel(WorkDateSource workDate, ShowMessage showMess
     resultLabel = addResultLabel(this, "resultW", twipRect(480, 2520, 3615, 735));
     lunarLabel = addResultLabel(this, "lunarW", twipRect(240, 3300, 4215, 510));
 
+    chainTabOrder({countBox, beforeOption, afterOption, includeCheck, calculateButton, resultLabel,
+                   lunarLabel});
+
     connect(calculateButton, &QPushButton::clicked, this, &TodayOffsetPanel::calculate);
 }
 
@@ -48,4 +51,5 @@ void TodayOffsetPanel::calculate()
         return;
     resultLabel->setText(todayOffsetText(*answer, direction));
     lunarLabel->setText(lunarAnswerText(answer->result));
+    resultLabel->setFocus(Qt::OtherFocusReason);
 }

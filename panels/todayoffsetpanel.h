@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultLabel;
 
 // Which date and weekday lie n days before or after the working date.
 class TodayOffsetPanel : public Panel
@@ -30,6 +31,6 @@ private:
     QRadioButton *afterOption;
     QCheckBox *includeCheck;
     QPushButton *calculateButton;
-    QLabel *resultLabel;
-    QLabel *lunarLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *lunarLabel;
 };

@@ -99,10 +99,11 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
         this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
     lunarLabel->hide();
 
-    chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
+    // The export button stands in the caption's row, above everything else.
+    chainTabOrder({exportButton, startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
                    startDate.pickButton(), endDate.yearBox(), endDate.monthBox(), endDate.dayBox(),
-                   endDate.pickButton(), afterOption, countBox, countButton, searchButton,
-                   importButton, exportButton});
+                   endDate.pickButton(), afterOption, beforeOption, countBox, countButton,
+                   searchButton, importButton, resultLabel, resultLabel2, lunarLabel});
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *focused) { followFocus(focused); });
@@ -126,7 +127,9 @@ HolidayEntry WorkdayPanel::holidayEntry()
 // menu opened meanwhile does not change it.
 void WorkdayPanel::followFocus(QWidget *focused)
 {
-    if (!focused || !isAncestorOf(focused))
+    // An answer, which takes the focus once given, belongs to the row whose button gave it.
+    if (!focused || !isAncestorOf(focused) || focused == resultLabel || focused == resultLabel2
+        || focused == lunarLabel)
         return;
     const bool inCountRow = focused == afterOption || focused == beforeOption || focused == countBox
         || focused == searchButton;
@@ -220,6 +223,7 @@ void WorkdayPanel::count()
     if (!answer)
         return;
     showCount(*answer);
+    resultLabel->setFocus(Qt::OtherFocusReason);
     // Asked again with the boxes as they were, as the user may have typed in them since.
     answerAgain = [this, start, end] {
         const Verdict<WorkdayCount> again = countWorkdays(start, end, arrangements->schedule);
@@ -254,6 +258,7 @@ void WorkdayPanel::search()
     if (!answer)
         return;
     showSearch(*answer, direction);
+    resultLabel->setFocus(Qt::OtherFocusReason);
     answerAgain = [this, start, count, direction] {
         const Verdict<WorkdaySearch> again
             = findWorkday(start, count, direction, arrangements->schedule);

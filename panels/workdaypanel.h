@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultLabel;
 enum class Direction;
 struct WorkdayCount;
 struct WorkdaySearch;
@@ -72,7 +73,7 @@ private:
     QPushButton *exportButton;
     ExportDialog *exportDialog = nullptr; // made when first opened
     QLabel *rulesLabel;
-    QLabel *resultLabel;
-    QLabel *resultLabel2;
-    QLabel *lunarLabel;
+    ResultLabel *resultLabel;
+    ResultLabel *resultLabel2;
+    ResultLabel *lunarLabel;
 };

@@ -2,13 +2,25 @@
 
 #include "widgets/resultlabel.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
+#include <type_traits>
+
+// A caption as a screen reader should say it: without its access key, neither the bracketed
+// "(&T)" with the blanks before it nor a lone "&".
+inline QString withoutAccessKey(const QString &caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&]\\)"));
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return QString(caption).remove(bracketed).replace(mark, QStringLiteral("\\1"));
+}
 
 // The layout is given in twips; 15 twips make one device-independent pixel (96 dpi).
 inline QRect twipRect(int left, int top, int width, int height)
@@ -24,6 +36,10 @@ Control *addControl(QWidget *parent, const char *name, const QString &text, QRec
     auto *control = new Control(text, parent);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(place);
+    if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
+        if (text.contains(QLatin1Char('&')))
+            control->setAccessibleName(withoutAccessKey(text));
+    }
     return control;
 }
 

@@ -3,6 +3,7 @@
 #include "dates/dateentryrules.h"
 #include "widgets/controls.h"
 
+#include <QAccessibleWidget>
 #include <QIconEngine>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,6 +57,66 @@ public:
 
 } // namespace
 
+// The button that opens the entry's month page, which is its child: to screen readers too, as
+// the toolkit leaves a popup out of every list of children.
+class PickButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    using QToolButton::QToolButton;
+};
+
+namespace {
+
+class PickButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit PickButtonAccessible(PickButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    int childCount() const override { return openPage() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        MonthPage *page = openPage();
+        return index == 0 && page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        MonthPage *page = openPage();
+        return page && child && child->object() == page ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<PickButton *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    MonthPage *openPage() const
+    {
+        auto *page = widget()->findChild<MonthPage *>(QString(), Qt::FindDirectChildrenOnly);
+        return page && page->isVisible() ? page : nullptr;
+    }
+};
+
+QAccessibleInterface *pickButtonAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PickButton") && object->isWidgetType())
+        return new PickButtonAccessible(static_cast<PickButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout &layout,
                      MonthPageSources pageSources, const DateBoxes &initial)
     : pageSources(std::move(pageSources))
@@ -63,6 +124,11 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
     const std::array<QString, 3> units = {QCoreApplication::translate("DateEntry", "年"),
                                           QCoreApplication::translate("DateEntry", "月"),
                                           QCoreApplication::translate("DateEntry", "日")};
+    // What a screen reader calls each box: the label's unit may be a mere letter.
+    const std::array<QString, 3> boxNames
+        = {QCoreApplication::translate("DateEntry", "%1 年").arg(what),
+           QCoreApplication::translate("DateEntry", "%1 月").arg(what),
+           QCoreApplication::translate("DateEntry", "%1 日").arg(what)};
     const std::array<const std::string *, 3> texts = {&initial.year, &initial.month, &initial.day};
     const std::array<const DateEntryLayout::Part *, 3> parts
         = {&layout.year, &layout.month, &layout.day};
@@ -71,19 +137,23 @@ DateEntry::DateEntry(QWidget *panel, const QString &what, const DateEntryLayout 
         const DateEntryLayout::Label &label = parts[i]->label;
         boxes[i] = addControl<QLineEdit>(panel, box.name, QString::fromStdString(*texts[i]),
                                          twipRect(box.left, layout.top, box.width, 270));
-        boxes[i]->setAccessibleName(what + QLatin1Char(' ') + units[i]);
+        boxes[i]->setAccessibleName(boxNames[i]);
         addLabel(panel, label.name, units[i], twipRect(label.left, layout.top, label.width, 255),
                  label.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         new QShortcut(
             QKeySequence(Qt::ALT | Qt::Key_Down), boxes[i], [this] { openPage(); },
             Qt::WidgetShortcut);
     }
-    pick = new QToolButton(panel);
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(pickButtonAccessible);
+        return true;
+    }();
+    pick = new PickButton(panel);
     pick->setObjectName(QString::fromLatin1(layout.year.box.name) + QStringLiteral("Pick"));
     pick->setGeometry(twipRect(layout.pickLeft, layout.top, 300, 270));
     pick->setIcon(QIcon(new CalendarGlyph));
     pick->setIconSize(QSize(14, 14));
-    pick->setAccessibleName(QCoreApplication::translate("DateEntry", "选择日期"));
+    pick->setAccessibleName(QCoreApplication::translate("DateEntry", "选择%1").arg(what));
     // The window shows a control's status tip in its hint bar.
     pick->setStatusTip(QCoreApplication::translate("DateEntry", "打开月历，从中选择日期。"));
     QObject::connect(pick, &QToolButton::clicked, pick, [this] { openPage(); });
@@ -97,7 +167,7 @@ bool DateEntry::contains(const QWidget *control) const
 void DateEntry::openPage()
 {
     if (!page) {
-        page = new MonthPage(pageSources, pick->parentWidget());
+        page = new MonthPage(pageSources, pick);
         QObject::connect(page, &MonthPage::picked, pick, [this](CalendarDate day) {
             showDate(day);
             dayBox()->setFocus(Qt::OtherFocusReason);
@@ -139,3 +209,5 @@ void DateEntry::setEnabled(bool enabled)
         box->setEnabled(enabled);
     pick->setEnabled(enabled);
 }
+
+#include "dateentry.moc"

@@ -6,6 +6,7 @@
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ QString estimated(const QString &text)
 struct DayFace
 {
     std::optional<CalendarDate> date; // none outside the calendar's range
-    bool inMonth = false;
+    int monthSide = 0; // -1 in the month before the one shown, 1 in the month after
     bool today = false;
     QString note; // the lunar day, or the festival or term of the day
     QColor noteColour; // invalid for a lunar day
@@ -63,11 +64,13 @@ struct DayFace
     bool computed = false; // the mark is of a computed arrangement
 };
 
-// One day of the grid: a button, so that screen readers read it as one and a click picks it.
+// One day of the grid: a button that a click picks, and to screen readers a cell of its week's row.
 // The keys are the page's, and so is the focus: a press does not take it, so that the day in
 // focus is always the one Enter picks, also after a press dragged off its day.
 class DayCell : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     explicit DayCell(QWidget *parent)
         : QAbstractButton(parent)
@@ -101,6 +104,82 @@ private:
     DayFace shown;
 };
 
+// A week of the grid, a row of a table to screen readers.
+class WeekRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// The six weeks, a table to screen readers.
+class MonthGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+namespace {
+
+class DayCellAccessible : public QAccessibleWidget
+{
+public:
+    explicit DayCellAccessible(DayCell *cell)
+        : QAccessibleWidget(cell, QAccessible::Cell)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<DayCell *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// The page is a popup, which the toolkit takes for a window of the application's, though the
+// application lists no popups among its windows: its place is under the button that opened it.
+class MonthPageAccessible : public QAccessibleWidget
+{
+public:
+    explicit MonthPageAccessible(MonthPage *page)
+        : QAccessibleWidget(page, QAccessible::Dialog)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+};
+
+QAccessibleInterface *monthPageAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("MonthPage"))
+        return new MonthPageAccessible(static_cast<MonthPage *>(widget));
+    if (className == QLatin1String("DayCell"))
+        return new DayCellAccessible(static_cast<DayCell *>(widget));
+    if (className == QLatin1String("WeekRow"))
+        return new QAccessibleWidget(widget, QAccessible::Row);
+    if (className == QLatin1String("MonthGrid"))
+        return new QAccessibleWidget(widget, QAccessible::Table);
+    return nullptr;
+}
+
+} // namespace
+
+// Its parts one after the other, as a screen reader should pause between them.
 QString DayCell::spokenName() const
 {
     if (!shown.date)
@@ -119,7 +198,13 @@ QString DayCell::spokenName() const
             : QCoreApplication::translate("MonthPage", "班", "a day's spoken name");
         parts << (shown.computed ? estimated(mark) : mark);
     }
-    return parts.join(QLatin1Char(' '));
+    if (shown.today)
+        parts << QCoreApplication::translate("MonthPage", "今天", "the working date's day");
+    if (shown.monthSide < 0)
+        parts << QCoreApplication::translate("MonthPage", "上个月");
+    else if (shown.monthSide > 0)
+        parts << QCoreApplication::translate("MonthPage", "下个月");
+    return parts.join(QCoreApplication::translate("MonthPage", "，", "between a day's parts"));
 }
 
 void DayCell::paintEvent(QPaintEvent *)
@@ -146,7 +231,7 @@ void DayCell::paintEvent(QPaintEvent *)
     QColor textColour
         = hasFocus() ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text);
     // The neighbouring months' days are greyed, with all they show.
-    if (!shown.inMonth)
+    if (shown.monthSide != 0)
         painter.setOpacity(0.4);
     QFont numberFont = font();
     numberFont.setPointSizeF(11);
@@ -267,11 +352,23 @@ MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
         header->setGeometry(margin + column * cellWidth, headerTop, cellWidth, headerHeight);
     }
 
-    for (int i = 0; i < cellCount; ++i) {
-        cells[i] = new DayCell(this);
-        cells[i]->setObjectName(QStringLiteral("monthday%1").arg(i));
-        cells[i]->setGeometry(margin + i % 7 * cellWidth, gridTop + i / 7 * cellHeight, cellWidth,
-                              cellHeight);
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(monthPageAccessible);
+        return true;
+    }();
+    grid = new MonthGrid(this);
+    grid->setObjectName(QStringLiteral("monthgrid"));
+    grid->setGeometry(margin, gridTop, 7 * cellWidth, 6 * cellHeight);
+    for (int week = 0; week < 6; ++week) {
+        auto *row = new WeekRow(grid);
+        row->setObjectName(QStringLiteral("monthweek%1").arg(week));
+        row->setGeometry(0, week * cellHeight, 7 * cellWidth, cellHeight);
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const int i = week * 7 + weekday;
+            cells[i] = new DayCell(row);
+            cells[i]->setObjectName(QStringLiteral("monthday%1").arg(i));
+            cells[i]->setGeometry(weekday * cellWidth, 0, cellWidth, cellHeight);
+        }
     }
 
     for (DayCell *cell : cells)
@@ -317,6 +414,7 @@ void MonthPage::showDay(CalendarDate day)
     const QString lunarMonths = lunarMonthsText(first, last);
     lunarLabel->setText(computed && !lunarMonths.isEmpty() ? estimated(lunarMonths) : lunarMonths);
     setAccessibleName(title());
+    grid->setAccessibleName(title());
     previousYear->setEnabled(year > CalendarDate::firstYear);
     previousMonth->setEnabled(first > *CalendarDate::fromYmd(CalendarDate::firstYear, 1, 1));
     nextMonth->setEnabled(last < *CalendarDate::fromYmd(CalendarDate::lastYear, 12, 31));
@@ -330,7 +428,8 @@ void MonthPage::showDay(CalendarDate day)
         face.date = first.addDays(i - lead);
         if (face.date) {
             const CalendarDate date = *face.date;
-            face.inMonth = date.month() == month;
+            if (date.month() != month)
+                face.monthSide = date < first ? -1 : 1;
             face.today = date == today;
             face.note = lunarDayText(date);
             if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date)) {
@@ -348,7 +447,17 @@ void MonthPage::showDay(CalendarDate day)
         }
         cells[i]->setFace(std::move(face));
     }
-    currentCell()->setFocus(Qt::OtherFocusReason);
+    DayCell *cell = currentCell();
+    if (cell->hasFocus()) {
+        // A move that keeps the cell (a month on, from one that starts on the same weekday) is
+        // said as a move of the focus would be, with the name screen readers may have kept
+        // renewed first.
+        QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent moved(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    }
+    cell->setFocus(Qt::OtherFocusReason);
 }
 
 DayCell *MonthPage::currentCell() const
@@ -396,11 +505,12 @@ void MonthPage::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         moveByDays(7);
         break;
+    // With Ctrl, by a year, as the buttons beside the title, which take no focus.
     case Qt::Key_PageUp:
-        moveByMonths(-1);
+        moveByMonths(event->modifiers() & Qt::ControlModifier ? -12 : -1);
         break;
     case Qt::Key_PageDown:
-        moveByMonths(1);
+        moveByMonths(event->modifiers() & Qt::ControlModifier ? 12 : 1);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -413,3 +523,5 @@ void MonthPage::keyPressEvent(QKeyEvent *event)
         QFrame::keyPressEvent(event);
     }
 }
+
+#include "monthpage.moc"

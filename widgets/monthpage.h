@@ -9,6 +9,7 @@
 #include <functional>
 
 class DayCell;
+class MonthGrid;
 class QLabel;
 class QToolButton;
 class WorkdaySchedule;
@@ -25,7 +26,8 @@ struct MonthPageSources
 // A month of the calendar to look at and to pick a day from: six weeks from Monday, each day
 // with its lunar day, festival or solar term and its 休 or 班. A popup: a click or Enter picks
 // the day and closes it, Esc closes it and picks none; the arrows move by a day or a week, Page
-// Up and Page Down by a month.
+// Up and Page Down by a month, with Ctrl by a year. To screen readers the weeks are the rows of a
+// table, each day a cell that says all it shows.
 class MonthPage : public QFrame
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ class MonthPage : public QFrame
 public:
     static constexpr int cellCount = 42;
 
+    // The parent is the button that opens the page, under which screen readers find it.
     MonthPage(MonthPageSources sources, QWidget *parent);
 
     // Shows the month of `day`, the focus on that day, under `below`.
@@ -63,5 +66,6 @@ private:
     QToolButton *previousMonth;
     QToolButton *nextMonth;
     QToolButton *nextYear;
+    MonthGrid *grid;
     std::array<DayCell *, cellCount> cells;
 };

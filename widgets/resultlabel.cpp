@@ -2,6 +2,7 @@
 
 #include "texts/datetexts.h"
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -99,6 +100,31 @@ qsizetype endInsidePhrase(const QString &text, qsizetype start, qsizetype end, c
     return characters.toNextBoundary();
 }
 
+// A result says its text, and nothing while it has none: the toolkit would name an empty label
+// after the frame around it.
+class ResultLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResultLabelAccessible(ResultLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const ResultLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *resultLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ResultLabel") && object->isWidgetType())
+        return new ResultLabelAccessible(static_cast<ResultLabel *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 // Each line reaches as far as the room allows, to the last place where a line may start; where
@@ -174,7 +200,17 @@ ResultLabel::ResultLabel(const QString &text, QWidget *parent)
     setWordWrap(true);
     // QLabel's own selection would follow its own layout of the text, not the lines drawn here.
     setTextInteractionFlags(Qt::NoTextInteraction);
-    setFocusPolicy(Qt::ClickFocus);
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(resultLabelAccessible);
+        return true;
+    }();
+    setText(text);
+}
+
+void ResultLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    setFocusPolicy(text.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 ResultLabel::~ResultLabel() = default;

@@ -15,9 +15,11 @@ class QMenu;
 // the line breaks are drawn, not written into it.
 //
 // Its text can be selected with the mouse, on the lines as they are drawn, and the selection
-// copied with Ctrl+C; its context menu copies all of the text. A click gives it the focus, so that
-// Ctrl+C reaches it, and Tab passes it by. Ctrl+C with nothing selected is left to the window,
-// which copies the panel's whole answer.
+// copied with Ctrl+C; its context menu copies all of the text. Ctrl+C with nothing selected is left
+// to the window, which copies the panel's whole answer, and so is Enter.
+//
+// Screen readers read its text as its name; while it holds an answer it takes the focus by Tab and
+// by a click, and while empty it has no name and Tab passes it by.
 class ResultLabel : public QLabel
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ class ResultLabel : public QLabel
 public:
     explicit ResultLabel(const QString &text, QWidget *parent = nullptr);
     ~ResultLabel() override;
+
+    // Hides QLabel's, which knows nothing of the focus an answer takes.
+    void setText(const QString &text);
 
     int heightForWidth(int width) const override;
     // The text as it is shown, line by line, each with its line break: together, the whole text.

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
 
@@ -79,6 +81,12 @@ private slots:
     void enterClicksTheDefaultButton();
     void focusedButtonAnswersEnter();
     void focusedSelectorPassesEnterOn();
+    void arrivingOnAPanel_data();
+    void arrivingOnAPanel();
+    void choosingTheShownPanel_data();
+    void choosingTheShownPanel();
+    void answerTakesTheFocus_data();
+    void answerTakesTheFocus();
     void clockTexts();
     void unchangedTickPaintsNothing();
     void midnightMovesClockButNotWorkDate();
@@ -107,6 +115,8 @@ private slots:
     void tabOrder();
     void importDialogTabOrder();
     void accessibleNames();
+    void controlsSayWhatTheyAre();
+    void importVerdictIsAnnounced();
     void resultsCanBeCopied();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
@@ -192,11 +202,11 @@ void TestApp::geometryAndCaptions()
     QStringList calcItems;
     for (QAction *item : control<QMenu>(w, "calc")->actions())
         calcItems << (item->isSeparator() ? "-" : item->text() + " " + item->shortcut().toString());
-    QCOMPARE(
-        calcItems,
-        (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
-                     "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H", "工作日计算 Ctrl+G",
-                     "农历日期换算 Ctrl+L", "-", "导入放假安排… ", "导出放假安排(&E)… "}));
+    QCOMPARE(calcItems,
+             (QStringList{"某日距离今天多少天 Ctrl+B", "某日距离某日多少天 Ctrl+M",
+                          "今天之后（前）n天 Ctrl+W", "某日之后（前）n天 Ctrl+H",
+                          "工作日计算(&G) Ctrl+G", "农历日期换算(&L) Ctrl+L", "-",
+                          "导入放假安排(&I)… ", "导出放假安排(&E)… "}));
     const QList<QAction *> calcActions = control<QMenu>(w, "calc")->actions();
     QCOMPARE(calcActions[calcActions.size() - 2]->objectName(), "menuimport");
     QCOMPARE(calcActions.last()->objectName(), "menuexport");
@@ -393,6 +403,240 @@ void TestApp::focusedSelectorPassesEnterOn()
     QTest::keyClick(control(w, "someday"), Qt::Key_Return);
     QCOMPARE(textOf(w, "LabelB5"), "今天已经超过2007年1月1日167天");
     QCOMPARE(visiblePanel(w), "FrameB");
+}
+
+void TestApp::arrivingOnAPanel_data()
+{
+    QTest::addColumn<QString>("from"); // the control with the focus on the panel left
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("focus"); // where the focus is on arrival
+    QTest::addColumn<QString>("answer"); // the result label Enter then fills, or none
+
+    struct Arrival
+    {
+        const char *panel;
+        const char *selector;
+        Qt::Key key;
+        int menuItem; // its place in the calc menu, or -1
+        const char *focus;
+        const char *answer;
+    };
+    // A panel with no box to type into now gives the focus to its selector, where Enter presses
+    // the default button if it is in view: none on the clock panel after start-up or on About.
+    const Arrival arrivals[] = {
+        {"FrameT", "opttime", Qt::Key_T, -1, "opttime", ""},
+        {"FrameB", "someday", Qt::Key_B, 0, "TextB1", "LabelB5"},
+        {"FrameM", "tosomeday", Qt::Key_M, 1, "TextM1", "resultM"},
+        {"FrameW", "todaynday", Qt::Key_W, 2, "TextW1", "resultW"},
+        {"FrameH", "somedaynday", Qt::Key_H, 3, "TextH1", "resultH"},
+        {"FrameG", "workday", Qt::Key_G, 4, "TextG1", "resultG"},
+        {"FrameL", "lunarday", Qt::Key_L, 5, "TextL1", "resultL"},
+        {"FrameA", "about", Qt::Key_A, -1, "about", ""},
+    };
+    for (const Arrival &arrival : arrivals) {
+        // From the date offset panel, or to it from the days-to-today panel.
+        const bool toOffset = QLatin1String(arrival.panel) == QLatin1String("FrameH");
+        for (const char *from :
+             {toOffset ? "TextB2" : "TextH2", toOffset ? "CommandB1" : "CommandH1"}) {
+            QStringList routes{QStringLiteral("selector click"),
+                               QStringLiteral("Alt+%1").arg(QChar(arrival.key))};
+            if (arrival.menuItem >= 0) {
+                routes << QStringLiteral("Ctrl+%1").arg(QChar(arrival.key));
+                routes << QStringLiteral("menu %1").arg(arrival.menuItem);
+            }
+            for (const QString &route : routes) {
+                QTest::addRow("%s from %s, %s", arrival.panel, from, qPrintable(route))
+                    << from << (route == "selector click" ? arrival.selector : route)
+                    << arrival.panel << arrival.focus << arrival.answer;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A selector clicked, its access key, the calc menu's shortcut, or the calc menu by keyboard.
+void choosePanel(MainWindow &window, const QString &route)
+{
+    if (route.startsWith("Alt+")) {
+        QTest::keyClick(QApplication::focusWidget(), route.back().toLatin1(), Qt::AltModifier);
+    } else if (route.startsWith("Ctrl+")) {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(route));
+    } else if (route.startsWith("menu ")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == control(window, "calc"));
+        for (int i = 0; i < route.section(' ', 1).toInt(); ++i)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The offscreen platform leaves the closed menu the active window, as no window system
+        // gives the activation back.
+        window.activateWindow();
+        QTRY_VERIFY(window.isActiveWindow());
+    } else {
+        clickOn(window, route.toLatin1().constData());
+    }
+}
+
+// Where the focus is, by name; nothing while no control has it.
+QString focusName()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+const char *const resultLabels[]
+    = {"LabelB5", "resultM", "resultW", "resultH", "resultG", "resultL", "resultL2"};
+
+} // namespace
+
+// However a panel is reached, the focus lands on it, never on 退出, and Enter does the panel's
+// calculation; the answer then has the focus.
+void TestApp::arrivingOnAPanel()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, route);
+    QFETCH(QString, panel);
+    QFETCH(QString, focus);
+    QFETCH(QString, answer);
+    MainWindow &w = *window;
+    clickOn(w, from.startsWith("TextH") || from.startsWith("CommandH") ? "somedaynday" : "someday");
+    control(w, from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QSignalSpy exitPressed(control<QPushButton>(w, "exit"), &QPushButton::clicked);
+
+    choosePanel(w, route);
+    QTRY_COMPARE(visiblePanel(w), panel);
+    QTRY_COMPARE(focusName(), focus);
+    // What is typed takes the place of the box's text.
+    if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const char *label : resultLabels)
+        QCOMPARE(textOf(w, label).isEmpty(), answer != QLatin1String(label));
+    QCOMPARE(QApplication::focusWidget()->objectName(), answer.isEmpty() ? focus : answer);
+    QCOMPARE(exitPressed.count(), 0);
+    QCOMPARE(messages->take(), QStringList());
+}
+
+void TestApp::choosingTheShownPanel_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Alt+H") << "Alt+H";
+    QTest::newRow("Ctrl+H") << "Ctrl+H";
+    QTest::newRow("menu") << "menu 3";
+}
+
+// Choosing the panel in view changes nothing, not even where the focus is.
+void TestApp::choosingTheShownPanel()
+{
+    QFETCH(QString, route);
+    MainWindow &w = *window;
+    clickOn(w, "somedaynday");
+    setBoxText(w, "TextH4", "5");
+    control(w, "TextH4")->setFocus(Qt::TabFocusReason);
+    choosePanel(w, route);
+    QTest::qWait(200); // an access key's click comes a moment later
+    QTRY_COMPARE(focusName(), "TextH4");
+    QCOMPARE(textOf(w, "TextH4"), "5");
+    QCOMPARE(defaultButtons(w), QStringList{"CommandH1"});
+    QCOMPARE(pressedSelector(w), "somedaynday");
+}
+
+void TestApp::answerTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("box"); // where Enter is pressed
+    QTest::addColumn<QString>("button"); // Shift+Tab from the answer
+    QTest::addColumn<QStringList>("answer"); // the result labels Tab runs through
+    QTest::addColumn<QString>("again"); // the label that Enter on the answer fills anew
+    QTest::addColumn<QString>("enter"); // the button Enter clicks, on the answer too
+    QTest::newRow("FrameB") << "someday"
+                            << "TextB1"
+                            << "CommandB1" << QStringList{"LabelB5", "resultB2"} << "LabelB5"
+                            << "CommandB1";
+    QTest::newRow("FrameM") << "tosomeday"
+                            << "Text2M1"
+                            << "CommandM1" << QStringList{"resultM", "resultM2"} << "resultM"
+                            << "CommandM1";
+    QTest::newRow("FrameW") << "todaynday"
+                            << "TextW1"
+                            << "CommandW1" << QStringList{"resultW", "lunarW"} << "resultW"
+                            << "CommandW1";
+    QTest::newRow("FrameH") << "somedaynday"
+                            << "TextH4"
+                            << "CommandH1" << QStringList{"resultH", "lunarH"} << "resultH"
+                            << "CommandH1";
+    // A count over one day names its date, with its lunar line.
+    QTest::newRow("FrameG") << "workday"
+                            << "Text2G1"
+                            << "CommandG3" << QStringList{"resultG", "lunarG"} << "resultG"
+                            << "CommandG1";
+    // The answer belongs to the row whose button gave it: Enter there searches again.
+    QTest::newRow("FrameG, search") << "workday"
+                                    << "TextG4"
+                                    << "CommandG3" << QStringList{"resultG", "lunarG"} << "resultG"
+                                    << "CommandG2";
+    QTest::newRow("FrameL, conversion") << "lunarday"
+                                        << "TextL1"
+                                        << "CommandL2" << QStringList{"resultL"} << "resultL"
+                                        << "CommandL1";
+    // The age belongs to the birth date's row, so Enter there counts it again.
+    QTest::newRow("FrameL, age") << "lunarday"
+                                 << "TextL4"
+                                 << "CommandL4" << QStringList{"resultL2"} << "resultL2"
+                                 << "CommandL3";
+}
+
+// After Enter the answer has the focus, so that a screen reader reads it; Tab runs through its
+// lines, Shift+Tab goes back to the panel's buttons, and Enter still calculates.
+void TestApp::answerTakesTheFocus()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QStringList, answer);
+    QFETCH(QString, again);
+    QFETCH(QString, enter);
+    MainWindow &w = *window;
+    clickOn(w, selector.toLatin1().constData());
+    // Nameless while empty, as the frame around would otherwise lend its caption.
+    for (const QString &label : answer) {
+        QAccessibleInterface *accessible
+            = QAccessible::queryAccessibleInterface(control(w, label.toLatin1().constData()));
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+    }
+    control(w, box.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), answer.front());
+    QCOMPARE(defaultButtons(w), QStringList{enter});
+    QAccessibleInterface *spoken
+        = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QCOMPARE(spoken->text(QAccessible::Name), textOf(w, answer.front().toLatin1().constData()));
+    QVERIFY(!spoken->text(QAccessible::Name).isEmpty());
+
+    QStringList visited{answer.front()};
+    for (qsizetype i = 1; i < answer.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!answer.contains(QApplication::focusWidget()->objectName()));
+    for (qsizetype i = 0; i < answer.size(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), answer.front());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), button);
+
+    // Enter on the answer calculates again, on the boxes as they are now.
+    const QString before = textOf(w, again.toLatin1().constData());
+    setBoxText(w, box.toLatin1().constData(), box == "TextL4" ? "1999" : "2020");
+    control(w, answer.front().toLatin1().constData())->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(textOf(w, again.toLatin1().constData()) != before);
+    QCOMPARE(QApplication::focusWidget()->objectName(), again);
+    QCOMPARE(messages->take(), QStringList());
 }
 
 void TestApp::clockTexts()
@@ -947,54 +1191,119 @@ void TestApp::captionsAreNotClipped()
 void TestApp::tabOrder_data()
 {
     QTest::addColumn<QString>("selector");
+    // The option button that an arrow key moves on from, or none: right to its neighbour, down
+    // to the one under it.
+    QTest::addColumn<QString>("arrow");
     QTest::addColumn<QStringList>("order"); // reading order: row by row, left to right
-    // Each date entry's picker right after its day.
+    QTest::addColumn<QStringList>("messages");
+    // From the panel's selector (of the selectors, as of a group of option buttons, Tab stops at
+    // the one pressed) through the panel, each date entry's picker right after its day, to the
+    // exit button and round to the selector.
+    const auto cycle = [](const char *selector, const QStringList &panel) {
+        return QStringList{selector} + panel + QStringList{"exit", selector};
+    };
     QTest::newRow("FrameT") << "opttime"
-                            << QStringList{"CheckT1", "CommandThelp", "TextT1",   "TextT2",
-                                           "TextT3",  "TextT1Pick",   "CommandT2"};
-    QTest::newRow("FrameB") << "someday" << QStringList{"TextB1",     "TextB2",  "TextB3",
-                                                        "TextB1Pick", "CheckB1", "CommandB1"};
-    QTest::newRow("FrameM") << "tosomeday"
-                            << QStringList{"OptionM1",   "TextM1",      "TextM2",   "TextM3",
-                                           "TextM1Pick", "CheckM",      "Text2M1",  "Text2M2",
-                                           "Text2M3",    "Text2M1Pick", "CommandM1"};
-    QTest::newRow("FrameW") << "todaynday"
-                            << QStringList{"TextW1", "OptionW1", "CheckW", "CommandW1"};
-    QTest::newRow("FrameH") << "somedaynday"
-                            << QStringList{"TextH1", "TextH2",   "TextH3", "TextH1Pick",
-                                           "CheckH", "OptionH1", "TextH4", "CommandH1"};
-    QTest::newRow("FrameG") << "workday"
-                            << QStringList{"TextG1",   "TextG2",  "TextG3",    "TextG1Pick",
-                                           "Text2G1",  "Text2G2", "Text2G3",   "Text2G1Pick",
-                                           "OptionG1", "TextG4",  "CommandG1", "CommandG2",
-                                           "CommandG3"};
+                            << ""
+                            << cycle("opttime",
+                                     {"CheckT1", "CommandThelp", "TextT1", "TextT2", "TextT3",
+                                      "TextT1Pick", "CommandT2"})
+                            << QStringList{};
+    QTest::newRow("FrameB") << "someday"
+                            << ""
+                            << cycle("someday",
+                                     {"TextB1", "TextB2", "TextB3", "TextB1Pick", "CheckB1",
+                                      "CommandB1"})
+                            << QStringList{};
+    const QStringList firstDate{"TextM1", "TextM2", "TextM3", "TextM1Pick", "CheckM"};
+    const QStringList secondDate{"Text2M1", "Text2M2", "Text2M3", "Text2M1Pick", "CommandM1"};
+    QTest::newRow("FrameM, first date")
+        << "tosomeday"
+        << "" << cycle("tosomeday", QStringList{"OptionM1"} + firstDate + secondDate)
+        << QStringList{};
+    // The arrow shows the box that says where holidays go now.
+    QTest::newRow("FrameM, second date")
+        << "tosomeday"
+        << "OptionM1" << cycle("tosomeday", firstDate + QStringList{"OptionM2"} + secondDate)
+        << QStringList{"提示|节日日期将只允许插入到第二个日期中。"};
+    QTest::newRow("FrameW, before")
+        << "todaynday"
+        << "" << cycle("todaynday", {"TextW1", "OptionW1", "CheckW", "CommandW1"}) << QStringList{};
+    QTest::newRow("FrameW, after")
+        << "todaynday"
+        << "OptionW1" << cycle("todaynday", {"TextW1", "OptionW2", "CheckW", "CommandW1"})
+        << QStringList{};
+    const QStringList offsetDate{"TextH1", "TextH2", "TextH3", "TextH1Pick", "CheckH"};
+    QTest::newRow("FrameH, before")
+        << "somedaynday"
+        << "" << cycle("somedaynday", offsetDate + QStringList{"OptionH1", "TextH4", "CommandH1"})
+        << QStringList{};
+    QTest::newRow("FrameH, after")
+        << "somedaynday"
+        << "OptionH1"
+        << cycle("somedaynday", offsetDate + QStringList{"OptionH2", "TextH4", "CommandH1"})
+        << QStringList{};
+    const QStringList workdayDates{"TextG1",  "TextG2",  "TextG3",  "TextG1Pick",
+                                   "Text2G1", "Text2G2", "Text2G3", "Text2G1Pick"};
+    const QStringList workdayButtons{"TextG4", "CommandG1", "CommandG2", "CommandG3"};
+    QTest::newRow("FrameG, after")
+        << "workday"
+        << ""
+        << cycle("workday",
+                 QStringList{"CommandG4"} + workdayDates + QStringList{"OptionG1"} + workdayButtons)
+        << QStringList{};
+    QTest::newRow("FrameG, before")
+        << "workday"
+        << "OptionG1"
+        << cycle("workday",
+                 QStringList{"CommandG4"} + workdayDates + QStringList{"OptionG2"} + workdayButtons)
+        << QStringList{};
     QTest::newRow("FrameL") << "lunarday"
-                            << QStringList{"TextL1",    "ComboL2",    "CheckL1",  "ComboL3",
-                                           "CommandL1", "CommandL2",  "TextL4",   "TextL5",
-                                           "TextL6",    "TextL4Pick", "CommandL3"};
+                            << ""
+                            << cycle("lunarday",
+                                     {"TextL1", "ComboL2", "CheckL1", "ComboL3", "CommandL1",
+                                      "CommandL2", "TextL4", "TextL5", "TextL6", "TextL4Pick",
+                                      "CommandL3", "CommandL4"})
+                            << QStringList{};
+    QTest::newRow("FrameA") << "about"
+                            << "" << cycle("about", {"Text1"}) << QStringList{};
 }
 
-// Tab runs through a panel in reading order; of a group of option buttons only the selected one
-// takes the focus, as usual.
+// Tab runs through a panel in reading order, whichever option button of a pair is selected; of a
+// group of option buttons only the selected one takes the focus, as usual.
 void TestApp::tabOrder()
 {
     QFETCH(QString, selector);
+    QFETCH(QString, arrow);
     QFETCH(QStringList, order);
+    QFETCH(QStringList, messages);
     MainWindow &w = *window;
     clickOn(w, selector.toLatin1().constData());
     if (selector == "opttime")
         clickOn(w, "CheckT1");
-    QWidget *first = control(w, order.front().toLatin1().constData());
-    first->setFocus(Qt::TabFocusReason);
+    if (!arrow.isEmpty()) {
+        control(w, arrow.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(),
+                        arrow == "OptionM1" ? Qt::Key_Down : Qt::Key_Right);
+        QVERIFY(!control<QRadioButton>(w, arrow.toLatin1().constData())->isChecked());
+        // The offscreen platform gives the activation back to no window after a message box.
+        w.activateWindow();
+        QTRY_VERIFY(w.isActiveWindow());
+    }
+    QCOMPARE(this->messages->take(), messages);
+    control(w, order.front().toLatin1().constData())->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, order);
+    // And back.
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
 }
 
-// The dialog's Tab runs from the text to its buttons in reading order; 保存 takes the focus once
 // there is something to save, and the text box lets Tab go on rather than take it.
 void TestApp::importDialogTabOrder()
 {
@@ -1016,8 +1325,9 @@ void TestApp::importDialogTabOrder()
         ->setPlainText(
             "国务院办公厅关于2026年部分节假日安排的通知\n"
             "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。");
-    QCOMPARE(visited(6),
-             (QStringList{"TextI1", "CommandI1", "TextI2", "CommandI2", "CommandI3", "TextI1"}));
+    QCOMPARE(visited(7),
+             (QStringList{"TextI1", "CommandI1", "TextI2", "LabelI3", "CommandI2", "CommandI3",
+                          "TextI1"}));
     QCOMPARE(control<QPlainTextEdit>(*dialog, "TextI1")->toPlainText().count('\t'), 0);
     dialog->reject();
 }
@@ -1042,6 +1352,81 @@ void TestApp::accessibleNames()
     QCOMPARE(result->role(), QAccessible::StaticText);
     QCOMPARE(result->text(QAccessible::Name), textOf(w, "resultH"));
     QCOMPARE(result->text(QAccessible::Description), "计算结果");
+}
+
+// What a screen reader says of each control: its name, without access keys, and the hint as its
+// description where the hint speaks of it.
+void TestApp::controlsSayWhatTheyAre()
+{
+    MainWindow &w = *window;
+    const std::pair<const char *, const char *> names[] = {
+        {"opttime", "系统当前时间"},
+        {"lunarday", "农历日期换算"},
+        {"exit", "退出"},
+        {"CommandThelp", "帮助"},
+        {"LabelT4", "星期日"},
+        {"OptionM1", "节日插入第一个日期"},
+        {"OptionM2", "节日插入第二个日期"},
+        {"ComboL2", "农历月"},
+        {"ComboL3", "农历日"},
+        {"TextM1Pick", "选择第一个日期"},
+    };
+    for (const auto &[name, spoken] : names) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, name));
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    QCOMPARE(textOf(w, "LabelT4"), "星期日 ");
+    const std::pair<const char *, const char *> descriptions[] = {
+        {"someday", "计算某年某月某日距离今天有多少天。"},
+        {"exit", "退出。"},
+        {"CheckT1", "使用独立于系统时间的日期"},
+        {"CommandB1", "计算。"},
+        {"TextB1Pick", "打开月历，从中选择日期。"},
+        // Its hint asks what the help button beside it is for.
+        {"CommandT2", ""},
+    };
+    for (const auto &[name, description] : descriptions) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, name));
+        QCOMPARE(accessible->text(QAccessible::Description), QString::fromUtf8(description));
+    }
+    const QStringList misnamed = misnamedControlsEverywhere(w);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QStringLiteral("; "))));
+    QCOMPARE(messages->take().size(), 0);
+}
+
+// The verdict under the list is spoken after 识别 or a paste, not at every key typed; Tab reaches
+// it, so that a keyboard user learns why 保存 is greyed.
+void TestApp::importVerdictIsAnnounced()
+{
+    MainWindow &w = *window;
+    control<QAction>(w, "menuimport")->trigger();
+    auto *dialog = control<QDialog>(w, "importdialog");
+    QTRY_VERIFY(dialog->isActiveWindow());
+    auto *text = control<QPlainTextEdit>(*dialog, "TextI1");
+    text->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(text, "x");
+    QCOMPARE(QApplication::focusWidget(), text);
+    const QString cannotRead = textOf(*dialog, "LabelI3");
+    QVERIFY(!cannotRead.isEmpty());
+
+    QTest::keyClick(dialog, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), "LabelI3");
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        cannotRead);
+    QVERIFY(!control(*dialog, "CommandI2")->isEnabled());
+
+    text->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(
+        "国务院办公厅关于2026年部分节假日安排的通知\n"
+        "一、元旦：1月1日（周四）至3日（周六）放假调休，共3天。1月4日（周日）上班。");
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "LabelI3");
+    QCOMPARE(textOf(*dialog, "LabelI3"), "与本软件已有的安排相同");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "CommandI2");
+    dialog->reject();
 }
 
 void TestApp::resultsCanBeCopied()

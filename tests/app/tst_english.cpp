@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void monthPage_data();
     void monthPage();
     void captionsAreNotClipped();
+    void controlsSayWhatTheyAre();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
     void resultsBreakBetweenPhrases();
@@ -197,20 +199,22 @@ void TestEnglish::monthPage_data()
     QTest::addColumn<QString>("name"); // of the day in that cell
     QTest::newRow("published") << "2027/2/6"
                                << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
-                               << "6 February 2027 Saturday Lunar 1/1 Spring Festival day off";
-    QTest::newRow("make-up working day") << "2027/2/6"
-                                         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1"
-                                         << 13 << "14 February 2027 Sunday Lunar 1/9 working day";
+                               << "6 February 2027, Saturday, Lunar 1/1, Spring Festival, day off";
+    QTest::newRow("make-up working day")
+        << "2027/2/6"
+        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
+        << "14 February 2027, Sunday, Lunar 1/9, working day";
     QTest::newRow("computed") << "2028/10/1"
                               << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
-                              << "1 October 2028 Sunday Lunar 8/13 day off (estimate)";
+                              << "1 October 2028, Sunday, Lunar 8/13, day off (estimate)";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
         << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (estimate)" << 20
-        << "19 February 2034 Sunday Lunar 1/1 Spring Festival day off (estimate)";
-    QTest::newRow("one lunar month") << "2022/2/12"
-                                     << "February 2022 Lunar Renyin month 1" << 0
-                                     << "31 January 2022 Monday Lunar 12/29 New Year’s Eve day off";
+        << "19 February 2034, Sunday, Lunar 1/1, Spring Festival, day off (estimate)";
+    QTest::newRow("one lunar month")
+        << "2022/2/12"
+        << "February 2022 Lunar Renyin month 1" << 0
+        << "31 January 2022, Monday, Lunar 12/29, New Year’s Eve, day off, previous month";
 }
 
 // The month page's title and its days' names for screen readers, in English, and its title fits.
@@ -229,7 +233,7 @@ void TestEnglish::monthPage()
     const auto spoken = [](QWidget *control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
-    QCOMPARE(spoken(control(w, "TextB1Pick")), "Pick a date");
+    QCOMPARE(spoken(control(w, "TextB1Pick")), "Date from the calendar");
     clickOn(w, "TextB1Pick");
     auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
     QVERIFY(page);
@@ -276,6 +280,33 @@ void TestEnglish::lunarWorkDate()
         QTest::mouseMove(control(w, "Labellunarform"));
         QTRY_COMPARE(textOf(w, "tishi"), outside);
     }
+}
+
+// What a screen reader says of each control in English: the date boxes are named by their date
+// and part, not by the letter after them.
+void TestEnglish::controlsSayWhatTheyAre()
+{
+    MainWindow &w = test->window;
+    const std::pair<const char *, const char *> names[] = {
+        {"TextM1", "First date: Year"}, {"Text2M2", "Second date: Month"},
+        {"TextB3", "Date: Day"},        {"TextM1Pick", "First date from the calendar"},
+        {"opttime", "System time"},     {"exit", "Quit"},
+        {"CommandThelp", "Help"},       {"OptionM2", "Holidays go into the second date"},
+        {"ComboL2", "Lunar month"},     {"ComboL3", "Lunar day"},
+    };
+    for (const auto &[name, spoken] : names) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(w, name));
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(spoken));
+    }
+    control<QAction>(w, "menuimport")->trigger();
+    auto *dialog = control<QDialog>(w, "importdialog");
+    QCOMPARE(control<QPushButton>(*dialog, "CommandI1")->text(), "&Read");
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(*dialog, "CommandI1"))
+                 ->text(QAccessible::Name),
+             "Read");
+    dialog->reject();
+    const QStringList misnamed = misnamedControlsEverywhere(w);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QStringLiteral("; "))));
 }
 
 void TestEnglish::captionsAreNotClipped()

@@ -42,11 +42,15 @@ QAbstractButton *cell(const MonthPage &page, int index)
     return page.findChild<QAbstractButton *>(QStringLiteral("monthday%1").arg(index));
 }
 
-// The name of the day the focus is on, up to its weekday: 2027年2月6日 星期六.
+// The name of a day up to its weekday, the two parts apart: 2027年2月6日 星期六.
+QString dayAndWeekday(const QString &spoken)
+{
+    return spoken.split(u'，').mid(0, 2).join(' ');
+}
+
 QString focusedDay()
 {
-    const QStringList words = spokenName(QApplication::focusWidget()).split(' ');
-    return words.mid(0, 2).join(' ');
+    return dayAndWeekday(spokenName(QApplication::focusWidget()));
 }
 
 // An entry's year, month and day boxes are numbered on from the year's: TextB1 to TextB3,
@@ -94,6 +98,7 @@ private slots:
     void spokenNames();
     void keys_data();
     void keys();
+    void pageInTheAccessibleTree();
     void escapeChangesNothing();
     void opensOnTheWorkDateWithoutADate();
     void rangeEnds();
@@ -185,7 +190,7 @@ void TestMonthPage::grid()
             || page->geometry().bottom() + 1 == boxCorner.y());
     QStringList shown;
     for (int index : {0, 7, 35, 41})
-        shown << spokenName(cell(*page, index)).split(' ').mid(0, 2).join(' ');
+        shown << dayAndWeekday(spokenName(cell(*page, index)));
     QCOMPARE(shown, days);
     // The focus starts on the entry's day.
     const QStringList parts = date.split('/');
@@ -231,9 +236,12 @@ void TestMonthPage::marksFollowTheArrangements()
                 ++marks;
             }
         }
-        const QString last = name.section(' ', -1);
-        QVERIFY2(mark.isEmpty() ? last != "休" && last != "班" && !last.endsWith("（推算）")
-                                : last == mark,
+        QStringList marksSaid;
+        for (const QString &part : name.split(u'，')) {
+            if (part == "休" || part == "班" || part.endsWith("（推算）"))
+                marksSaid << part;
+        }
+        QVERIFY2(marksSaid == (mark.isEmpty() ? QStringList() : QStringList{mark}),
                  qPrintable(name));
     }
     // Each of these grids has days off or make-up working days, but the one before 2004.
@@ -246,16 +254,20 @@ void TestMonthPage::spokenNames_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::newRow("festival, day off")
-        << "2027/2/6" << 5 << "2027年2月6日 星期六 农历正月初一 春节 休";
+        << "2027/2/6" << 5 << "2027年2月6日，星期六，农历正月初一，春节，休";
     QTest::newRow("make-up working day")
-        << "2027/2/6" << 13 << "2027年2月14日 星期日 农历正月初九 班";
+        << "2027/2/6" << 13 << "2027年2月14日，星期日，农历正月初九，班";
     QTest::newRow("new year's eve")
-        << "2027/2/6" << 4 << "2027年2月5日 星期五 农历腊月廿九 除夕 休";
-    QTest::newRow("term, neighbouring month")
-        << "2027/2/6" << 33 << "2027年3月6日 星期六 农历正月廿九 惊蛰";
+        << "2027/2/6" << 4 << "2027年2月5日，星期五，农历腊月廿九，除夕，休";
+    QTest::newRow("term, next month")
+        << "2027/2/6" << 33 << "2027年3月6日，星期六，农历正月廿九，惊蛰，下个月";
+    QTest::newRow("month before") << "2027/4/1" << 0
+                                  << "2027年3月29日，星期一，农历二月廿二，上个月";
     QTest::newRow("computed day off")
-        << "2028/10/1" << 6 << "2028年10月1日 星期日 农历八月十三 休（推算）";
-    QTest::newRow("outside the lunar tables") << "1899/12/1" << 4 << "1899年12月1日 星期五";
+        << "2028/10/1" << 6 << "2028年10月1日，星期日，农历八月十三，休（推算）";
+    QTest::newRow("the working date")
+        << "2007/6/1" << 20 << "2007年6月17日，星期日，农历五月初三，今天";
+    QTest::newRow("outside the lunar tables") << "1899/12/1" << 4 << "1899年12月1日，星期五";
 }
 
 void TestMonthPage::spokenNames()
@@ -302,6 +314,14 @@ void TestMonthPage::keys_data()
     QTest::newRow("page up into the old year")
         << "2028/1/15" << int(Qt::Key_PageUp) << "2027年12月15日 星期三"
         << "2027年12月";
+    QTest::newRow("Ctrl+Page Down to a shorter February")
+        << "2028/2/29" << (Qt::ControlModifier | Qt::Key_PageDown).toCombined()
+        << "2029年2月28日 星期三"
+        << "2029年2月";
+    QTest::newRow("Ctrl+Page Up a year back")
+        << "2027/12/31" << (Qt::ControlModifier | Qt::Key_PageUp).toCombined()
+        << "2026年12月31日 星期四"
+        << "2026年12月";
 }
 
 void TestMonthPage::keys()
@@ -315,7 +335,8 @@ void TestMonthPage::keys()
     typeDate(w, "TextB1", date);
     MonthPage *page = openFrom(w, "TextB1");
     QVERIFY(page);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     QCOMPARE(focusedDay(), day);
     QCOMPARE(page->title().section(' ', 0, 0), month);
     // Enter picks the day and closes the page.
@@ -323,6 +344,51 @@ void TestMonthPage::keys()
     QVERIFY(!openPage());
     const QStringList parts = day.section(' ', 0, 0).split(QRegularExpression("[年月日]"));
     QCOMPARE(boxes(w, "TextB1"), parts.mid(0, 3).join('/'));
+}
+
+// The open page is a child of its entry's button to screen readers, its weeks the rows of a table
+// and each day a cell.
+void TestMonthPage::pageInTheAccessibleTree()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "tosomeday");
+    typeDate(w, "TextM1", "2027/2/6");
+    QAccessibleInterface *pick = QAccessible::queryAccessibleInterface(control(w, "TextM1Pick"));
+    QCOMPARE(pick->childCount(), 0);
+    MonthPage *page = openFrom(w, "TextM1");
+    QVERIFY(page);
+    QCOMPARE(pick->childCount(), 1);
+    QAccessibleInterface *pageInterface = pick->child(0);
+    QCOMPARE(pageInterface->object(), page);
+    QCOMPARE(pageInterface->parent()->object(), control(w, "TextM1Pick"));
+    QCOMPARE(pick->indexOfChild(pageInterface), 0);
+    QAccessibleInterface *table = nullptr;
+    for (int i = 0; i < pageInterface->childCount(); ++i) {
+        if (pageInterface->child(i)->role() == QAccessible::Table)
+            table = pageInterface->child(i);
+    }
+    QVERIFY(table);
+    QCOMPARE(table->text(QAccessible::Name), page->title());
+    QCOMPARE(table->childCount(), 6);
+    for (int week = 0; week < 6; ++week) {
+        QAccessibleInterface *row = table->child(week);
+        QCOMPARE(row->role(), QAccessible::Row);
+        QCOMPARE(row->childCount(), 7);
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            QAccessibleInterface *day = row->child(weekday);
+            QCOMPARE(day->role(), QAccessible::Cell);
+            QCOMPARE(day->object(), cell(*page, week * 7 + weekday));
+        }
+    }
+    QCOMPARE(table->child(0)->child(5)->text(QAccessible::Name),
+             "2027年2月6日，星期六，农历正月初一，春节，休");
+    QVERIFY(table->child(0)->child(5)->state().focused);
+    // Pressing a cell picks its day.
+    table->child(1)->child(0)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QVERIFY(!openPage());
+    QCOMPARE(textOf(w, "TextM3"), "8");
+    QCOMPARE(pick->childCount(), 0);
 }
 
 void TestMonthPage::escapeChangesNothing()
@@ -524,7 +590,7 @@ void TestMonthPage::pickButtons()
     QVERIFY(!pick->isEnabled());
     clickOn(w, "CheckT1");
     QVERIFY(pick->isEnabled());
-    QCOMPARE(spokenName(pick), "选择日期");
+    QCOMPARE(spokenName(pick), "选择独立的日期");
     // Around the drawn leaf the button's own face shows, nothing of what the memory held.
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
         QPixmap(pick->iconSize()).fill(Qt::red);
@@ -543,9 +609,14 @@ void TestMonthPage::pickButtons()
     QCOMPARE(w.findChildren<MonthPage *>().size(), 1);
     clickOn(w, "CheckT1");
     QVERIFY(!pick->isEnabled());
-    for (const char *name : {"TextB1Pick", "TextM1Pick", "Text2M1Pick", "TextH1Pick", "TextG1Pick",
-                             "Text2G1Pick", "TextL4Pick"})
-        QCOMPARE(spokenName(control(w, name)), "选择日期");
+    const std::pair<const char *, const char *> names[] = {
+        {"TextB1Pick", "选择日期"},        {"TextM1Pick", "选择第一个日期"},
+        {"Text2M1Pick", "选择第二个日期"}, {"TextH1Pick", "选择日期"},
+        {"TextG1Pick", "选择开始日期"},    {"Text2G1Pick", "选择结束日期"},
+        {"TextL4Pick", "选择出生日期"},
+    };
+    for (const auto &[pickName, spoken] : names)
+        QCOMPARE(spokenName(control(w, pickName)), QString::fromUtf8(spoken));
 }
 
 QTEST_MAIN(TestMonthPage)

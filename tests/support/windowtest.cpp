@@ -5,6 +5,7 @@
 #include "panels/panel.h"
 #include "widgets/resultlabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -559,4 +561,68 @@ QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
     lunarDialog->reject();
     clipped.removeDuplicates();
     return clipped;
+}
+
+QStringList misnamedControls(QWidget &root)
+{
+    static const QRegularExpression accessKeyMark(QStringLiteral("&|\\([A-Za-z]\\)"));
+    QStringList misnamed;
+    for (QWidget *widget : root.findChildren<QWidget *>()) {
+        // What Tab reaches, and whatever can be pressed (the days of a month page are buttons
+        // that the page's own keys move between).
+        const bool reachable = (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            || qobject_cast<QAbstractButton *>(widget);
+        if (!reachable || !widget->isVisible() || !widget->isEnabled())
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        const auto *result = qobject_cast<ResultLabel *>(widget);
+        if (result && result->text().isEmpty() && name.isEmpty())
+            continue;
+        if (name.isEmpty() || name.contains(accessKeyMark))
+            misnamed << QStringLiteral("%1: %2").arg(widget->objectName(), name);
+    }
+    return misnamed;
+}
+
+QStringList misnamedControlsEverywhere(MainWindow &window)
+{
+    QStringList misnamed;
+    const auto note = [&misnamed](QWidget &root) {
+        for (const QString &entry : misnamedControls(root)) {
+            if (!misnamed.contains(entry))
+                misnamed << entry;
+        }
+    };
+    for (const PanelRow &row : panelTable()) {
+        clickOn(window, row.selector);
+        note(window);
+    }
+    clickOn(window, "opttime");
+    clickOn(window, "CheckT1");
+    note(window);
+    // With answers on show.
+    for (const char *button : {"CommandT2", "CommandB1", "CommandM1", "CommandW1", "CommandH1",
+                               "CommandG1", "CommandL1", "CommandL3"}) {
+        const QString panel = control(window, button)->parentWidget()->objectName();
+        for (const PanelRow &row : panelTable()) {
+            clickOn(window, row.selector);
+            if (visiblePanel(window) == panel)
+                break;
+        }
+        clickOn(window, button);
+        note(window);
+    }
+    clickOn(window, "someday");
+    clickOn(window, "TextB1Pick");
+    if (QWidget *page = QApplication::activePopupWidget()) {
+        note(*page);
+        QTest::keyClick(page, Qt::Key_Escape);
+    }
+    control<QAction>(window, "menuimport")->trigger();
+    auto *dialog = control<QDialog>(window, "importdialog");
+    note(*dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")->setPlainText(QStringLiteral("?"));
+    note(*dialog);
+    dialog->reject();
+    return misnamed;
 }

@@ -79,6 +79,13 @@ QStringList clippedCaptions(const MainWindow &window);
 using WidestTexts = std::initializer_list<std::pair<const char *, const char *>>;
 QStringList clippedAtTheWidest(MainWindow &window, WidestTexts results,
                                const QString &importVerdict);
+// Every control of the window in view that takes the focus and that a screen reader would
+// name wrongly: with no name, or with an access key's mark in it ("&", "(T)"), as "name: control";
+// then the same for every panel in turn, the month page of a date entry and the import dialog.
+// A result label is nameless while it holds nothing, and takes no focus by Tab then.
+QStringList misnamedControls(QWidget &root);
+QStringList misnamedControlsEverywhere(MainWindow &window);
+
 // Shows the window and makes it the active one, so that shortcuts and Enter reach it.
 bool showActive(MainWindow &window);
 
