@@ -147,14 +147,14 @@ private:
         auto [value, digits] = number();
         if (at < body.size() && body[at] == U'年' && digits == 4) {
             date.year = value;
-            ++at;
+            at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
                 return std::nullopt;
             std::tie(value, digits) = number();
         }
         if (at < body.size() && body[at] == U'月' && digits <= 2) {
             date.month = value;
-            ++at;
+            at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
                 return std::nullopt;
             std::tie(value, digits) = number();
@@ -171,14 +171,29 @@ private:
         return date;
     }
 
-    // The digits from `at` on, and how many there are.
+    // The digits from `at` on, and how many there are; `at` then stands on the 年, 月 or 日
+    // after them, if one follows. Blanks between the digits and the marks of one date are
+    // nothing: "2 7日", "4 月 4 日".
     std::pair<int, std::size_t> number()
     {
         int value = 0;
         std::size_t digits = 0;
-        for (; at < body.size() && isDigit(body[at]); ++at, ++digits)
+        for (; at < body.size() && isDigit(body[at]); ++digits) {
             value = digits < 6 ? value * 10 + static_cast<int>(body[at] - U'0') : value;
+            const std::size_t next = afterBlanks(at + 1);
+            at = next < body.size() && isDigit(body[next]) ? next : at + 1;
+        }
+        if (const std::size_t next = afterBlanks(at); next < body.size()
+            && (body[next] == U'年' || body[next] == U'月' || body[next] == U'日'))
+            at = next;
         return {value, digits};
+    }
+
+    std::size_t afterBlanks(std::size_t from) const
+    {
+        while (from < body.size() && isBlank(body[from]))
+            ++from;
+        return from;
     }
 
     const std::u32string_view body;
@@ -193,17 +208,24 @@ private:
     bool rangePending = false;
 };
 
-// The length of the break as the item gives it: "共9天".
+// The length of the break as the item gives it: "共9天", also with blanks, "共 9 天".
 std::optional<int> daysStated(std::u32string_view body)
 {
     for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
          at = body.find(U'共', at + 1)) {
+        std::u32string digits;
         std::size_t end = at + 1;
-        int days = 0;
-        for (; end < body.size() && end < at + 4 && isDigit(body[end]); ++end)
-            days = days * 10 + static_cast<int>(body[end] - U'0');
-        if (end > at + 1 && end < body.size() && body[end] == U'天')
+        for (; end < body.size() && digits.size() < 4 && (isDigit(body[end]) || isBlank(body[end]));
+             ++end) {
+            if (isDigit(body[end]))
+                digits += body[end];
+        }
+        if (!digits.empty() && digits.size() < 4 && end < body.size() && body[end] == U'天') {
+            int days = 0;
+            for (const char32_t digit : digits)
+                days = days * 10 + static_cast<int>(digit - U'0');
             return days;
+        }
     }
     return std::nullopt;
 }
