@@ -954,6 +954,14 @@
         <source>文字太长，远超一份通知的篇幅，没有识别。</source>
         <translation>The text is far longer than any notice; it was not read.</translation>
     </message>
+    <message>
+        <source>日期中有不认识的字符“%1”</source>
+        <translation>a date holds a character that is not understood, “%1”</translation>
+    </message>
+    <message>
+        <source>日期中有看不见的字符U+%1</source>
+        <translation>a date holds an invisible character, U+%1</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -271,6 +271,17 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::DayTwice:
         what = tr("%1写了两次").arg(day);
         break;
+    case NoticeProblemKind::UnknownCharacter: {
+        const char32_t character = problem.character;
+        const QString shown = QString::fromUcs4(&character, 1);
+        // An invisible one is shown by its code point.
+        what = QChar::isPrint(character) && !QChar::isSpace(character)
+            ? tr("日期中有不认识的字符“%1”").arg(shown)
+            : tr("日期中有看不见的字符U+%1")
+                  .arg(
+                      QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        break;
+    }
     }
     if (problem.item == 0)
         return what;

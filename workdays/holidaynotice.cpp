@@ -23,6 +23,13 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                                           [](const Item &item) { return item.festivals.empty(); });
         unknown != items.end())
         return itemProblem(*unknown, NoticeProblemKind::UnknownFestival);
+    if (const auto unknown = std::find_if(items.begin(), items.end(),
+                                          [](const Item &item) { return item.unknownCharacter; });
+        unknown != items.end()) {
+        NoticeProblem problem = itemProblem(*unknown, NoticeProblemKind::UnknownCharacter);
+        problem.character = *unknown->unknownCharacter;
+        return problem;
+    }
     const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
     if (!year)
         return NoticeProblem{

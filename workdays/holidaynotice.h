@@ -47,6 +47,7 @@ enum class NoticeProblemKind {
     DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
     WorkdayInsideBreak, // a make-up working day among the days off, or one of them
     DayTwice, // a day named in two items, or a make-up day twice in one
+    UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
 };
 
 struct NoticeProblem
@@ -57,6 +58,7 @@ struct NoticeProblem
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
     int year = 0; // YearOutOfRange: the year the text names
     std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
+    char32_t character = 0; // UnknownCharacter
 };
 
 // The text is read in stages, each a file of its own: the text made plain (noticetext), its

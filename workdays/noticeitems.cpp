@@ -37,10 +37,30 @@ std::optional<SpanKind> clauseKind(std::u32string_view words)
     return std::nullopt;
 }
 
+// A character that is neither a word, a digit, a blank nor a mark the notices write.
+bool isUnknown(char32_t character)
+{
+    const bool ideograph = (character >= 0x3400 && character <= 0x4DBF)
+        || (character >= 0x4E00 && character <= 0x9FFF)
+        || (character >= 0xF900 && character <= 0xFAFF);
+    return !ideograph && !isDigit(character) && !isBlank(character)
+        && std::u32string_view(U",;。:\n!！?？、()至“”‘’\"'《》〔〕【】…·").find(character)
+        == std::u32string_view::npos;
+}
+
+bool isDateCharacter(char32_t character)
+{
+    return isDigit(character)
+        || std::u32string_view(U"年月日至、()").find(character) != std::u32string_view::npos;
+}
+
 // The dates of an item's body, clause by clause; a date without its month or year takes them
 // from the date before it in the item. Dates inside parentheses are notes, not days. A clause's
 // words outside the dates say what its dates are; dates alone before a comma are listed with
-// the next clause's ("2月14日（周六），2月28日（周六）上班").
+// the next clause's ("2月14日（周六），2月28日（周六）上班"). In a clause that gives days, the
+// first character other than a blank between the parts of a date, or an unknown one beside a
+// range or list mark, is kept as unknown, as is an unknown one anywhere in a clause that holds a
+// date (where it may hide a word: "上⁡班"): what it stands for cannot be told.
 class SpanReader
 {
 public:
@@ -56,6 +76,8 @@ public:
         return std::move(spans);
     }
 
+    std::optional<char32_t> unknownCharacter() const { return unknown; }
+
 private:
     // What the clause read last, which a note in parentheses is about.
     enum class Last { Other, Date, RangeEnd };
@@ -67,12 +89,21 @@ private:
         words.clear();
         last = Last::Other;
         rangePending = false;
-        for (; at < body.size() && !isClauseEnd(body[at]); ++at)
+        unknownInDate.reset();
+        unknownInClause.reset();
+        for (; at < body.size() && !isClauseEnd(body[at]); ++at) {
+            noteUnknown();
             readCharacter();
+        }
         const bool listGoesOn = at < body.size() && body[at] == U','
             && words.find_first_not_of(U'、') == std::u32string::npos;
         ++at;
-        if (const std::optional<SpanKind> kind = clauseKind(words)) {
+        const std::optional<SpanKind> kind = clauseKind(words);
+        if (unknownInDate && !unknown && (kind || listGoesOn))
+            unknown = unknownInDate;
+        if (unknownInClause && !unknown && !clause.empty())
+            unknown = unknownInClause;
+        if (kind) {
             for (Span &span : clause) {
                 span.kind = *kind;
                 spans.push_back(std::move(span));
@@ -80,6 +111,36 @@ private:
         } else if (listGoesOn) {
             listed = std::move(clause);
         }
+    }
+
+    // Keeps the character at `at` where it is unknown in the clause, or stands inside a date.
+    void noteUnknown()
+    {
+        const char32_t character = body[at];
+        if (isUnknown(character) && !unknownInClause)
+            unknownInClause = character;
+        if (isDateCharacter(character) || isBlank(character) || unknownInDate)
+            return;
+        const auto known = [](char32_t c) { return !isBlank(c) && !isUnknown(c); };
+        std::size_t before = at;
+        while (before > 0 && !known(body[before - 1]))
+            --before;
+        std::size_t after = at + 1;
+        while (after < body.size() && !known(body[after]))
+            ++after;
+        if (before == 0 || after >= body.size())
+            return;
+        const char32_t previousCharacter = body[before - 1];
+        const char32_t next = body[after];
+        // Any character between the parts of one date ("10月八日", "10月“8日"), an unknown one
+        // also between a date and its range or list mark.
+        const bool insideDate = (isDigit(previousCharacter) || previousCharacter == U'年'
+                                 || previousCharacter == U'月')
+            && (isDigit(next) || next == U'月' || next == U'日');
+        if (insideDate
+            || (isUnknown(character) && isDateCharacter(previousCharacter)
+                && isDateCharacter(next)))
+            unknownInDate = character;
     }
 
     void readCharacter()
@@ -206,6 +267,9 @@ private:
     std::u32string words;
     Last last = Last::Other;
     bool rangePending = false;
+    std::optional<char32_t> unknownInDate;
+    std::optional<char32_t> unknownInClause;
+    std::optional<char32_t> unknown; // the first of the body
 };
 
 // The length of the break as the item gives it: "共9天", also with blanks, "共 9 天".
@@ -344,7 +408,8 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .festivals = {},
               .headed = false,
               .spans = {},
-              .daysStated = {}};
+              .daysStated = {},
+              .unknownCharacter = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end);
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
@@ -357,7 +422,9 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
         nameFromFirstSentence(item, body);
-    item.spans = SpanReader(body).read();
+    SpanReader spanReader(body);
+    item.spans = spanReader.read();
+    item.unknownCharacter = spanReader.unknownCharacter();
     item.daysStated = daysStated(body);
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
