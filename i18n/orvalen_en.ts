@@ -962,6 +962,10 @@
         <source>日期中有看不见的字符U+%1</source>
         <translation>a date holds an invisible character, U+%1</translation>
     </message>
+    <message>
+        <source>%1，结束的日期早于开始的日期</source>
+        <translation>%1: the range ends before it begins</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

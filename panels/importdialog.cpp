@@ -271,6 +271,9 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::DayTwice:
         what = tr("%1写了两次").arg(day);
         break;
+    case NoticeProblemKind::ReversedRange:
+        what = tr("%1，结束的日期早于开始的日期").arg(QString::fromStdString(problem.written));
+        break;
     case NoticeProblemKind::UnknownCharacter: {
         const char32_t character = problem.character;
         const QString shown = QString::fromUcs4(&character, 1);

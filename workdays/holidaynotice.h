@@ -48,6 +48,7 @@ enum class NoticeProblemKind {
     WorkdayInsideBreak, // a make-up working day among the days off, or one of them
     DayTwice, // a day named in two items, or a make-up day twice in one
     UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
+    ReversedRange, // one that ends before it starts: "10月8日至1日"
 };
 
 struct NoticeProblem
@@ -57,7 +58,9 @@ struct NoticeProblem
     NoticeProblemKind kind;
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
     int year = 0; // YearOutOfRange: the year the text names
-    std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
+    // NoSuchDate: the date as the text writes it, as "2月30日"; ReversedRange: the range, as
+    // "10月8日至1日"
+    std::string written = {};
     char32_t character = 0; // UnknownCharacter
 };
 

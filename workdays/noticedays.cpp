@@ -17,18 +17,17 @@ namespace noticeReading {
 
 namespace {
 
-// Every day of a span, or its two ends where it is written backwards.
+// Every day of a span, first not after last.
 std::vector<CalendarDate> spanDays(CalendarDate first, CalendarDate last)
 {
-    if (last < first)
-        return {first, last};
     std::vector<CalendarDate> days{first};
     while (days.back() < last)
         days.push_back(*days.back().addDays(1));
     return days;
 }
 
-// A span's first and last day, each as the text writes it and in the year.
+// A span's first and last day, each as the text writes it and in the year, the first not after
+// the last.
 std::variant<std::pair<CalendarDate, CalendarDate>, NoticeProblem>
 spanEnds(const Span &span, const Item &item, int year)
 {
@@ -42,6 +41,9 @@ spanEnds(const Span &span, const Item &item, int year)
         if (!isOfYear(*date, item, year))
             return itemProblem(item, NoticeProblemKind::DayOutsideYear, date);
     }
+    if (*last < *first)
+        return itemProblem(item, NoticeProblemKind::ReversedRange, first,
+                           span.first.text + U"至" + span.last.text);
     return std::pair(*first, *last);
 }
 

@@ -155,7 +155,7 @@ spanDates(const Span &span, const Item &item, int year)
     };
     const int firstYear = yearOf(span.first);
     int lastYear = yearOf(span.last);
-    if (!span.last.year && lastYear == firstYear && span.last.month < span.first.month)
+    if (!span.last.year && lastYear == firstYear && span.first.month == 12 && span.last.month == 1)
         ++lastYear;
     return {CalendarDate::fromYmd(firstYear, span.first.month, span.first.day),
             CalendarDate::fromYmd(lastYear, span.last.month, span.last.day)};

@@ -39,8 +39,9 @@ bool fitsYear(const std::vector<Item> &items, int year);
 bool isOfYear(CalendarDate day, const Item &item, int year);
 
 // The first and last day of a span in the notice's year: a December date of a 元旦 item is of
-// the year before, and a range that runs into January ends in the year after its first day.
-// None where there is no such day.
+// the year before, and a range from December into January ends in the year after its first
+// day; any other range whose end comes before its start is written backwards. None where there
+// is no such day.
 std::pair<std::optional<CalendarDate>, std::optional<CalendarDate>>
 spanDates(const Span &span, const Item &item, int year);
 

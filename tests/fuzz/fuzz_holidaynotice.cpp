@@ -143,6 +143,10 @@ void checkProblem(const NoticeProblem &problem)
     case NoticeProblemKind::DayTwice:
         require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value());
         break;
+    case NoticeProblemKind::ReversedRange:
+        require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value()
+                && !problem.written.empty());
+        break;
     case NoticeProblemKind::UnknownCharacter:
         // Any character, NUL too.
         require(problem.item > 0 && problem.character <= 0x10FFFF && !problem.day);
