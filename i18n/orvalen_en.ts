@@ -966,6 +966,10 @@
         <source>%1，结束的日期早于开始的日期</source>
         <translation>%1: the range ends before it begins</translation>
     </message>
+    <message>
+        <source>文中写共%1天，所写的放假日期却是%2天</source>
+        <translation>the text says %1 days in all, but the days off it gives are %2</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -274,6 +274,11 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::ReversedRange:
         what = tr("%1，结束的日期早于开始的日期").arg(QString::fromStdString(problem.written));
         break;
+    case NoticeProblemKind::DaysStatedMismatch:
+        what = tr("文中写共%1天，所写的放假日期却是%2天")
+                   .arg(problem.daysStated)
+                   .arg(problem.daysRead);
+        break;
     case NoticeProblemKind::UnknownCharacter: {
         const char32_t character = problem.character;
         const QString shown = QString::fromUcs4(&character, 1);

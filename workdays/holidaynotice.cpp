@@ -48,7 +48,10 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     if (!year->written && !fitsYear(items, year->year))
         return NoticeProblem{
             .item = 0, .heading = {}, .kind = NoticeProblemKind::NoYear, .day = {}};
+    std::variant<std::vector<NoticeFestival>, NoticeProblem> festivals
+        = noticeFestivals(items, std::get<std::vector<ItemDays>>(std::move(days)), year->year);
+    if (const auto *problem = std::get_if<NoticeProblem>(&festivals))
+        return *problem;
     return Notice{.year = year->year,
-                  .festivals = noticeFestivals(
-                      items, std::get<std::vector<ItemDays>>(std::move(days)), year->year)};
+                  .festivals = std::get<std::vector<NoticeFestival>>(std::move(festivals))};
 }

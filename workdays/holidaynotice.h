@@ -49,6 +49,7 @@ enum class NoticeProblemKind {
     DayTwice, // a day named in two items, or a make-up day twice in one
     UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
     ReversedRange, // one that ends before it starts: "10月8日至1日"
+    DaysStatedMismatch, // "共N天" where the days off the item gives are not N
 };
 
 struct NoticeProblem
@@ -62,6 +63,8 @@ struct NoticeProblem
     // "10月8日至1日"
     std::string written = {};
     char32_t character = 0; // UnknownCharacter
+    int daysStated = 0; // DaysStatedMismatch: the N of "共N天"
+    int daysRead = 0; // DaysStatedMismatch: the days off the item gives, weekends included
 };
 
 // The text is read in stages, each a file of its own: the text made plain (noticetext), its

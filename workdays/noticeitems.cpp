@@ -409,6 +409,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .headed = false,
               .spans = {},
               .daysStated = {},
+              .joinsWeekend = false,
               .unknownCharacter = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end);
     if (heading) {
@@ -426,6 +427,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     item.spans = spanReader.read();
     item.unknownCharacter = spanReader.unknownCharacter();
     item.daysStated = daysStated(body);
+    item.joinsWeekend = body.find(U"连休") != std::u32string_view::npos;
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();

@@ -147,6 +147,10 @@ void checkProblem(const NoticeProblem &problem)
         require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value()
                 && !problem.written.empty());
         break;
+    case NoticeProblemKind::DaysStatedMismatch:
+        require(problem.item > 0 && !problem.heading.empty()
+                && problem.daysStated != problem.daysRead);
+        break;
     case NoticeProblemKind::UnknownCharacter:
         // Any character, NUL too.
         require(problem.item > 0 && problem.character <= 0x10FFFF && !problem.day);
