@@ -93,7 +93,8 @@ private:
         unknownInClause.reset();
         for (; at < body.size() && !isClauseEnd(body[at]); ++at) {
             noteUnknown();
-            readCharacter();
+            if (!readCharacter())
+                break;
         }
         const bool listGoesOn = at < body.size() && body[at] == U','
             && words.find_first_not_of(U'、') == std::u32string::npos;
@@ -143,12 +144,16 @@ private:
             unknownInDate = character;
     }
 
-    void readCharacter()
+    // False where the clause ends at the character: a closing bracket, or the opening one of a
+    // bracket of make-up days.
+    bool readCharacter()
     {
         const char32_t character = body[at];
-        if (character == U'(') {
-            readNote();
-        } else if (character == U'至') {
+        if (character == U'(')
+            return readNote();
+        if (character == U')')
+            return false;
+        if (character == U'至') {
             rangePending = last == Last::Date;
         } else if (isDigit(character)) {
             readDate();
@@ -157,15 +162,23 @@ private:
             last = Last::Other;
             rangePending = false;
         }
+        return true;
     }
 
-    // The weekday or the day of the Chinese calendar of the date before, or of the range's end.
-    void readNote()
+    // The weekday or the day of the Chinese calendar of the date before, or of the range's end;
+    // false for a bracket of make-up days ("（5月6日周六上班）"), a clause of its own.
+    bool readNote()
     {
+        // To its own closing bracket: "（5月9日（周六）上班）" holds another.
         std::size_t end = at + 1;
-        while (end < body.size() && body[end] != U')' && body[end] != U'\n')
-            ++end;
+        for (int depth = 1; end < body.size() && body[end] != U'\n'; ++end) {
+            depth += body[end] == U'(' ? 1 : body[end] == U')' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
         const std::u32string_view note = body.substr(at + 1, end - at - 1);
+        if (clauseKind(note) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
+            return false;
         if (last != Last::Other) {
             for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {
                 if (last == Last::RangeEnd && date == &clause.back().first)
@@ -175,6 +188,7 @@ private:
             }
         }
         at = end < body.size() && body[end] == U')' ? end : end - 1;
+        return true;
     }
 
     // A day, or the end of the range before it.
@@ -190,6 +204,14 @@ private:
             return;
         }
         date->text = body.substr(start, at + 1 - start);
+        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", is no
+        // word of the clause.
+        if (const std::u32string_view after = body.substr(at + 1, 3);
+            after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
+            date->weekday = weekdayNote(after);
+            if (date->weekday)
+                at += after.starts_with(U"周") ? 2 : 3;
+        }
         if (rangePending) {
             clause.back().last = *date;
             last = Last::RangeEnd;
