@@ -970,6 +970,10 @@
         <source>文中写共%1天，所写的放假日期却是%2天</source>
         <translation>the text says %1 days in all, but the days off it gives are %2</translation>
     </message>
+    <message>
+        <source>与其余各条所合的%1年不符，没有哪一年与各条都相符</source>
+        <translation>does not fit %1, the year the other items fit; no year fits them all</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -279,6 +279,9 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
                    .arg(problem.daysStated)
                    .arg(problem.daysRead);
         break;
+    case NoticeProblemKind::NoYearFits:
+        what = tr("与其余各条所合的%1年不符，没有哪一年与各条都相符").arg(problem.year);
+        break;
     case NoticeProblemKind::UnknownCharacter: {
         const char32_t character = problem.character;
         const QString shown = QString::fromUcs4(&character, 1);

@@ -43,11 +43,18 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     std::variant<std::vector<ItemDays>, NoticeProblem> days = namedDays(items, year->year);
     if (const auto *problem = std::get_if<NoticeProblem>(&days))
         return *problem;
-    // Taken as the year expected, for want of one they fit, the items contradict nothing that
-    // can be named (as a note of the Chinese calendar): they still do not say their year.
-    if (!year->written && !fitsYear(items, year->year))
-        return NoticeProblem{
-            .item = 0, .heading = {}, .kind = NoticeProblemKind::NoYear, .day = {}};
+    // Taken as the year most items fit, for want of one they all fit, an item contradicts it in
+    // what the checks above do not see (a note of the Chinese calendar, a festival's day).
+    if (!year->written) {
+        if (const auto misfit
+            = std::find_if(items.begin(), items.end(),
+                           [&](const Item &item) { return !itemFitsYear(item, year->year); });
+            misfit != items.end()) {
+            NoticeProblem noYear = itemProblem(*misfit, NoticeProblemKind::NoYearFits);
+            noYear.year = year->year;
+            return noYear;
+        }
+    }
     std::variant<std::vector<NoticeFestival>, NoticeProblem> festivals
         = noticeFestivals(items, std::get<std::vector<ItemDays>>(std::move(days)), year->year);
     if (const auto *problem = std::get_if<NoticeProblem>(&festivals))

@@ -50,6 +50,8 @@ enum class NoticeProblemKind {
     UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
     ReversedRange, // one that ends before it starts: "10月8日至1日"
     DaysStatedMismatch, // "共N天" where the days off the item gives are not N
+    NoYearFits, // a text without its year that no year fits: the first item against the year
+                // most items fit
 };
 
 struct NoticeProblem
@@ -58,7 +60,7 @@ struct NoticeProblem
     std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
     NoticeProblemKind kind;
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
-    int year = 0; // YearOutOfRange: the year the text names
+    int year = 0; // YearOutOfRange: the year the text names; NoYearFits: the year most items fit
     // NoSuchDate: the date as the text writes it, as "2月30日"; ReversedRange: the range, as
     // "10月8日至1日"
     std::string written = {};

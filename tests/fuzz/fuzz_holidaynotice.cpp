@@ -151,6 +151,10 @@ void checkProblem(const NoticeProblem &problem)
         require(problem.item > 0 && !problem.heading.empty()
                 && problem.daysStated != problem.daysRead);
         break;
+    case NoticeProblemKind::NoYearFits:
+        require(problem.item > 0 && !problem.heading.empty() && problem.year >= 2008
+                && problem.year <= lunar::lastYear);
+        break;
     case NoticeProblemKind::UnknownCharacter:
         // Any character, NUL too.
         require(problem.item > 0 && problem.character <= 0x10FFFF && !problem.day);
