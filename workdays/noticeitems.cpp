@@ -409,18 +409,39 @@ std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, s
     return Heading{words, *colon};
 }
 
+// A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
+// 通知"), a line of the preamble that ends so, and its paragraphs need not.
+std::vector<std::string> titleFestivals(std::u32string_view preamble)
+{
+    while (!preamble.empty()) {
+        const std::size_t lineEnd = std::min(preamble.find(U'\n'), preamble.size());
+        std::u32string_view line = preamble.substr(0, lineEnd);
+        while (!line.empty() && isBlank(line.back()))
+            line.remove_suffix(1);
+        if (line.ends_with(U"通知")) {
+            if (std::vector<std::string> festivals = festivalsNamed(line); !festivals.empty())
+                return festivals;
+        }
+        preamble.remove_prefix(std::min(lineEnd + 1, preamble.size()));
+    }
+    return {};
+}
+
 // "一、延长2020年春节假期至2月2日": an item without a heading names its festival in its first
-// sentence, and is headed by it.
-void nameFromFirstSentence(Item &item, std::u32string_view body)
+// sentence, and is headed by it; else by the title's festival.
+void nameFromFirstSentence(Item &item, std::u32string_view body,
+                           const std::vector<std::string> &ofTitle)
 {
     const std::size_t sentenceEnd = std::min(body.find(U'。'), body.find(U'\n'));
     item.festivals = festivalsNamed(body.substr(0, sentenceEnd));
+    if (item.festivals.empty())
+        item.festivals = ofTitle;
     for (const std::string &festival : item.festivals)
         item.heading += (item.heading.empty() ? "" : "、") + festival;
 }
 
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
-                             int order)
+                             int order, const std::vector<std::string> &ofTitle)
 {
     std::size_t bodyAt = start.bodyAt;
     while (bodyAt < end && isBlank(text[bodyAt]))
@@ -444,7 +465,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     }
     const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
-        nameFromFirstSentence(item, body);
+        nameFromFirstSentence(item, body, ofTitle);
     SpanReader spanReader(body);
     item.spans = spanReader.read();
     item.unknownCharacter = spanReader.unknownCharacter();
@@ -465,10 +486,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 std::vector<Item> readItems(std::u32string_view plainText)
 {
     const std::vector<ItemStart> starts = itemStarts(plainText);
+    const std::vector<std::string> ofTitle = titleFestivals(plainText.substr(0, starts.front().at));
     std::vector<Item> items;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
-        if (std::optional<Item> item = readItem(plainText, starts[i], end, static_cast<int>(i) + 1))
+        if (std::optional<Item> item
+            = readItem(plainText, starts[i], end, static_cast<int>(i) + 1, ofTitle))
             items.push_back(std::move(*item));
     }
     return items;
