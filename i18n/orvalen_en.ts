@@ -1137,6 +1137,26 @@
         <source>取消(&amp;C)</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>日期中有不认识的字符“%1”</source>
+        <translation>a date holds a character that is not understood, “%1”</translation>
+    </message>
+    <message>
+        <source>日期中有看不见的字符U+%1</source>
+        <translation>a date holds an invisible character, U+%1</translation>
+    </message>
+    <message>
+        <source>%1，结束的日期早于开始的日期</source>
+        <translation>%1: the range ends before it begins</translation>
+    </message>
+    <message>
+        <source>文中写共%1天，所写的放假日期却是%2天</source>
+        <translation>the text says %1 days in all, but the days off it gives are %2</translation>
+    </message>
+    <message>
+        <source>与其余各条所合的%1年不符，没有哪一年与各条都相符</source>
+        <translation>does not fit %1, the year the other items fit; no year fits them all</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

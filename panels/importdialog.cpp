@@ -314,6 +314,28 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::DayTwice:
         what = tr("%1写了两次").arg(day);
         break;
+    case NoticeProblemKind::ReversedRange:
+        what = tr("%1，结束的日期早于开始的日期").arg(QString::fromStdString(problem.written));
+        break;
+    case NoticeProblemKind::DaysStatedMismatch:
+        what = tr("文中写共%1天，所写的放假日期却是%2天")
+                   .arg(problem.daysStated)
+                   .arg(problem.daysRead);
+        break;
+    case NoticeProblemKind::NoYearFits:
+        what = tr("与其余各条所合的%1年不符，没有哪一年与各条都相符").arg(problem.year);
+        break;
+    case NoticeProblemKind::UnknownCharacter: {
+        const char32_t character = problem.character;
+        const QString shown = QString::fromUcs4(&character, 1);
+        // An invisible one is shown by its code point.
+        what = QChar::isPrint(character) && !QChar::isSpace(character)
+            ? tr("日期中有不认识的字符“%1”").arg(shown)
+            : tr("日期中有看不见的字符U+%1")
+                  .arg(
+                      QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        break;
+    }
     }
     if (problem.item == 0)
         return what;

@@ -23,6 +23,13 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                                           [](const Item &item) { return item.festivals.empty(); });
         unknown != items.end())
         return itemProblem(*unknown, NoticeProblemKind::UnknownFestival);
+    if (const auto unknown = std::find_if(items.begin(), items.end(),
+                                          [](const Item &item) { return item.unknownCharacter; });
+        unknown != items.end()) {
+        NoticeProblem problem = itemProblem(*unknown, NoticeProblemKind::UnknownCharacter);
+        problem.character = *unknown->unknownCharacter;
+        return problem;
+    }
     const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
     if (!year)
         return NoticeProblem{
@@ -36,12 +43,22 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     std::variant<std::vector<ItemDays>, NoticeProblem> days = namedDays(items, year->year);
     if (const auto *problem = std::get_if<NoticeProblem>(&days))
         return *problem;
-    // Taken as the year expected, for want of one they fit, the items contradict nothing that
-    // can be named (as a note of the Chinese calendar): they still do not say their year.
-    if (!year->written && !fitsYear(items, year->year))
-        return NoticeProblem{
-            .item = 0, .heading = {}, .kind = NoticeProblemKind::NoYear, .day = {}};
+    // Taken as the year most items fit, for want of one they all fit, an item contradicts it in
+    // what the checks above do not see (a note of the Chinese calendar, a festival's day).
+    if (!year->written) {
+        if (const auto misfit
+            = std::find_if(items.begin(), items.end(),
+                           [&](const Item &item) { return !itemFitsYear(item, year->year); });
+            misfit != items.end()) {
+            NoticeProblem noYear = itemProblem(*misfit, NoticeProblemKind::NoYearFits);
+            noYear.year = year->year;
+            return noYear;
+        }
+    }
+    std::variant<std::vector<NoticeFestival>, NoticeProblem> festivals
+        = noticeFestivals(items, std::get<std::vector<ItemDays>>(std::move(days)), year->year);
+    if (const auto *problem = std::get_if<NoticeProblem>(&festivals))
+        return *problem;
     return Notice{.year = year->year,
-                  .festivals = noticeFestivals(
-                      items, std::get<std::vector<ItemDays>>(std::move(days)), year->year)};
+                  .festivals = std::get<std::vector<NoticeFestival>>(std::move(festivals))};
 }

@@ -47,6 +47,11 @@ enum class NoticeProblemKind {
     DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
     WorkdayInsideBreak, // a make-up working day among the days off, or one of them
     DayTwice, // a day named in two items, or a make-up day twice in one
+    UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
+    ReversedRange, // one that ends before it starts: "10月8日至1日"
+    DaysStatedMismatch, // "共N天" where the days off the item gives are not N
+    NoYearFits, // a text without its year that no year fits: the first item against the year
+                // most items fit
 };
 
 struct NoticeProblem
@@ -55,8 +60,13 @@ struct NoticeProblem
     std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
     NoticeProblemKind kind;
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
-    int year = 0; // YearOutOfRange: the year the text names
-    std::string written = {}; // NoSuchDate: the date as the text writes it, as "2月30日"
+    int year = 0; // YearOutOfRange: the year the text names; NoYearFits: the year most items fit
+    // NoSuchDate: the date as the text writes it, as "2月30日"; ReversedRange: the range, as
+    // "10月8日至1日"
+    std::string written = {};
+    char32_t character = 0; // UnknownCharacter
+    int daysStated = 0; // DaysStatedMismatch: the N of "共N天"
+    int daysRead = 0; // DaysStatedMismatch: the days off the item gives, weekends included
 };
 
 // The text is read in stages, each a file of its own: the text made plain (noticetext), its

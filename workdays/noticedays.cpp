@@ -17,18 +17,17 @@ namespace noticeReading {
 
 namespace {
 
-// Every day of a span, or its two ends where it is written backwards.
+// Every day of a span, first not after last.
 std::vector<CalendarDate> spanDays(CalendarDate first, CalendarDate last)
 {
-    if (last < first)
-        return {first, last};
     std::vector<CalendarDate> days{first};
     while (days.back() < last)
         days.push_back(*days.back().addDays(1));
     return days;
 }
 
-// A span's first and last day, each as the text writes it and in the year.
+// A span's first and last day, each as the text writes it and in the year, the first not after
+// the last.
 std::variant<std::pair<CalendarDate, CalendarDate>, NoticeProblem>
 spanEnds(const Span &span, const Item &item, int year)
 {
@@ -42,6 +41,9 @@ spanEnds(const Span &span, const Item &item, int year)
         if (!isOfYear(*date, item, year))
             return itemProblem(item, NoticeProblemKind::DayOutsideYear, date);
     }
+    if (*last < *first)
+        return itemProblem(item, NoticeProblemKind::ReversedRange, first,
+                           span.first.text + U"至" + span.last.text);
     return std::pair(*first, *last);
 }
 
@@ -95,7 +97,8 @@ std::optional<NoticeProblem> makeUpDayInBreak(const std::vector<Item> &items,
 
 // The notices count "与周末连休" and a 补休 after a weekend so, and list such weekends as days
 // off. Where the item gives the break's length ("共9天", which counts every day of it), a weekend
-// joins only within it, so that a make-up day the text lost does not lengthen the break.
+// next to the break joins only where the item says so, and only within the length: the length
+// is to be checked against the days written, not made up by weekends.
 void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<CalendarDate> &named)
 {
     if (days.daysOff.empty() || days.extension)
@@ -109,8 +112,10 @@ void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<Cal
         if (free(day))
             days.daysOff.insert(day);
     }
-    const auto room
-        = [&] { return !item.daysStated || days.daysOff.size() < std::size_t(*item.daysStated); };
+    const auto room = [&] {
+        return !item.daysStated
+            || (item.joinsWeekend && days.daysOff.size() < std::size_t(*item.daysStated));
+    };
     for (std::optional<CalendarDate> day = first.addDays(-1); room() && free(day);
          day = day->addDays(-1))
         days.daysOff.insert(*day);
@@ -175,8 +180,8 @@ std::variant<std::vector<ItemDays>, NoticeProblem> namedDays(const std::vector<I
     return days;
 }
 
-std::vector<NoticeFestival> noticeFestivals(const std::vector<Item> &items,
-                                            std::vector<ItemDays> days, int year)
+std::variant<std::vector<NoticeFestival>, NoticeProblem>
+noticeFestivals(const std::vector<Item> &items, std::vector<ItemDays> days, int year)
 {
     std::set<CalendarDate> named;
     for (const ItemDays &item : days) {
@@ -186,6 +191,14 @@ std::vector<NoticeFestival> noticeFestivals(const std::vector<Item> &items,
     std::vector<NoticeFestival> festivals;
     for (std::size_t i = 0; i < items.size(); ++i) {
         fillWeekends(days[i], items[i], year, named);
+        // The notices count every day of the break in 共N天, its weekends too.
+        if (const std::size_t daysRead = days[i].daysOff.size();
+            items[i].daysStated && daysRead != std::size_t(*items[i].daysStated)) {
+            NoticeProblem mismatch = itemProblem(items[i], NoticeProblemKind::DaysStatedMismatch);
+            mismatch.daysStated = *items[i].daysStated;
+            mismatch.daysRead = static_cast<int>(daysRead);
+            return mismatch;
+        }
         named.insert(days[i].daysOff.begin(), days[i].daysOff.end());
         for (NoticeFestival &festival : itemFestivals(items[i], days[i], year))
             festivals.push_back(std::move(festival));

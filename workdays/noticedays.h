@@ -26,8 +26,9 @@ std::variant<std::vector<ItemDays>, NoticeProblem> namedDays(const std::vector<I
                                                              int year);
 
 // The notice's festivals in the order of its items, each with its days: a break takes in the
-// weekends inside it and those next to it that no item names.
-std::vector<NoticeFestival> noticeFestivals(const std::vector<Item> &items,
-                                            std::vector<ItemDays> days, int year);
+// weekends inside it and those next to it that no item names. Or the first item whose "共N天"
+// is not the days off it gives, weekends included.
+std::variant<std::vector<NoticeFestival>, NoticeProblem>
+noticeFestivals(const std::vector<Item> &items, std::vector<ItemDays> days, int year);
 
 } // namespace noticeReading

@@ -17,7 +17,8 @@ std::vector<std::string> festivalsNamed(std::u32string_view text);
 
 bool startsWithFestival(std::u32string_view text);
 
-// The day a festival's break must hold, where it moves with the Chinese calendar.
+// The day a festival's break must hold, where it moves with the Chinese calendar: its first
+// statutory day by the law of the year (for 春节 除夕 or 正月初一).
 std::optional<CalendarDate> anchorDay(std::string_view festival, int year);
 
 } // namespace noticeReading

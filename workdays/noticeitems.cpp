@@ -37,10 +37,30 @@ std::optional<SpanKind> clauseKind(std::u32string_view words)
     return std::nullopt;
 }
 
+// A character that is neither a word, a digit, a blank nor a mark the notices write.
+bool isUnknown(char32_t character)
+{
+    const bool ideograph = (character >= 0x3400 && character <= 0x4DBF)
+        || (character >= 0x4E00 && character <= 0x9FFF)
+        || (character >= 0xF900 && character <= 0xFAFF);
+    return !ideograph && !isDigit(character) && !isBlank(character)
+        && std::u32string_view(U",;。:\n!！?？、()至“”‘’\"'《》〔〕【】…·").find(character)
+        == std::u32string_view::npos;
+}
+
+bool isDateCharacter(char32_t character)
+{
+    return isDigit(character)
+        || std::u32string_view(U"年月日至、()").find(character) != std::u32string_view::npos;
+}
+
 // The dates of an item's body, clause by clause; a date without its month or year takes them
 // from the date before it in the item. Dates inside parentheses are notes, not days. A clause's
 // words outside the dates say what its dates are; dates alone before a comma are listed with
-// the next clause's ("2月14日（周六），2月28日（周六）上班").
+// the next clause's ("2月14日（周六），2月28日（周六）上班"). In a clause that gives days, the
+// first character other than a blank between the parts of a date, or an unknown one beside a
+// range or list mark, is kept as unknown, as is an unknown one anywhere in a clause that holds a
+// date (where it may hide a word: "上⁡班"): what it stands for cannot be told.
 class SpanReader
 {
 public:
@@ -56,6 +76,8 @@ public:
         return std::move(spans);
     }
 
+    std::optional<char32_t> unknownCharacter() const { return unknown; }
+
 private:
     // What the clause read last, which a note in parentheses is about.
     enum class Last { Other, Date, RangeEnd };
@@ -67,12 +89,22 @@ private:
         words.clear();
         last = Last::Other;
         rangePending = false;
-        for (; at < body.size() && !isClauseEnd(body[at]); ++at)
-            readCharacter();
+        unknownInDate.reset();
+        unknownInClause.reset();
+        for (; at < body.size() && !isClauseEnd(body[at]); ++at) {
+            noteUnknown();
+            if (!readCharacter())
+                break;
+        }
         const bool listGoesOn = at < body.size() && body[at] == U','
             && words.find_first_not_of(U'、') == std::u32string::npos;
         ++at;
-        if (const std::optional<SpanKind> kind = clauseKind(words)) {
+        const std::optional<SpanKind> kind = clauseKind(words);
+        if (unknownInDate && !unknown && (kind || listGoesOn))
+            unknown = unknownInDate;
+        if (unknownInClause && !unknown && !clause.empty())
+            unknown = unknownInClause;
+        if (kind) {
             for (Span &span : clause) {
                 span.kind = *kind;
                 spans.push_back(std::move(span));
@@ -82,12 +114,46 @@ private:
         }
     }
 
-    void readCharacter()
+    // Keeps the character at `at` where it is unknown in the clause, or stands inside a date.
+    void noteUnknown()
     {
         const char32_t character = body[at];
-        if (character == U'(') {
-            readNote();
-        } else if (character == U'至') {
+        if (isUnknown(character) && !unknownInClause)
+            unknownInClause = character;
+        if (isDateCharacter(character) || isBlank(character) || unknownInDate)
+            return;
+        const auto known = [](char32_t c) { return !isBlank(c) && !isUnknown(c); };
+        std::size_t before = at;
+        while (before > 0 && !known(body[before - 1]))
+            --before;
+        std::size_t after = at + 1;
+        while (after < body.size() && !known(body[after]))
+            ++after;
+        if (before == 0 || after >= body.size())
+            return;
+        const char32_t previousCharacter = body[before - 1];
+        const char32_t next = body[after];
+        // Any character between the parts of one date ("10月八日", "10月“8日"), an unknown one
+        // also between a date and its range or list mark.
+        const bool insideDate = (isDigit(previousCharacter) || previousCharacter == U'年'
+                                 || previousCharacter == U'月')
+            && (isDigit(next) || next == U'月' || next == U'日');
+        if (insideDate
+            || (isUnknown(character) && isDateCharacter(previousCharacter)
+                && isDateCharacter(next)))
+            unknownInDate = character;
+    }
+
+    // False where the clause ends at the character: a closing bracket, or the opening one of a
+    // bracket of make-up days.
+    bool readCharacter()
+    {
+        const char32_t character = body[at];
+        if (character == U'(')
+            return readNote();
+        if (character == U')')
+            return false;
+        if (character == U'至') {
             rangePending = last == Last::Date;
         } else if (isDigit(character)) {
             readDate();
@@ -96,15 +162,23 @@ private:
             last = Last::Other;
             rangePending = false;
         }
+        return true;
     }
 
-    // The weekday or the day of the Chinese calendar of the date before, or of the range's end.
-    void readNote()
+    // The weekday or the day of the Chinese calendar of the date before, or of the range's end;
+    // false for a bracket of make-up days ("（5月6日周六上班）"), a clause of its own.
+    bool readNote()
     {
+        // To its own closing bracket: "（5月9日（周六）上班）" holds another.
         std::size_t end = at + 1;
-        while (end < body.size() && body[end] != U')' && body[end] != U'\n')
-            ++end;
+        for (int depth = 1; end < body.size() && body[end] != U'\n'; ++end) {
+            depth += body[end] == U'(' ? 1 : body[end] == U')' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
         const std::u32string_view note = body.substr(at + 1, end - at - 1);
+        if (clauseKind(note) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
+            return false;
         if (last != Last::Other) {
             for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {
                 if (last == Last::RangeEnd && date == &clause.back().first)
@@ -114,6 +188,7 @@ private:
             }
         }
         at = end < body.size() && body[end] == U')' ? end : end - 1;
+        return true;
     }
 
     // A day, or the end of the range before it.
@@ -129,6 +204,14 @@ private:
             return;
         }
         date->text = body.substr(start, at + 1 - start);
+        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", is no
+        // word of the clause.
+        if (const std::u32string_view after = body.substr(at + 1, 3);
+            after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
+            date->weekday = weekdayNote(after);
+            if (date->weekday)
+                at += after.starts_with(U"周") ? 2 : 3;
+        }
         if (rangePending) {
             clause.back().last = *date;
             last = Last::RangeEnd;
@@ -147,14 +230,14 @@ private:
         auto [value, digits] = number();
         if (at < body.size() && body[at] == U'年' && digits == 4) {
             date.year = value;
-            ++at;
+            at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
                 return std::nullopt;
             std::tie(value, digits) = number();
         }
         if (at < body.size() && body[at] == U'月' && digits <= 2) {
             date.month = value;
-            ++at;
+            at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
                 return std::nullopt;
             std::tie(value, digits) = number();
@@ -171,14 +254,29 @@ private:
         return date;
     }
 
-    // The digits from `at` on, and how many there are.
+    // The digits from `at` on, and how many there are; `at` then stands on the 年, 月 or 日
+    // after them, if one follows. Blanks between the digits and the marks of one date are
+    // nothing: "2 7日", "4 月 4 日".
     std::pair<int, std::size_t> number()
     {
         int value = 0;
         std::size_t digits = 0;
-        for (; at < body.size() && isDigit(body[at]); ++at, ++digits)
+        for (; at < body.size() && isDigit(body[at]); ++digits) {
             value = digits < 6 ? value * 10 + static_cast<int>(body[at] - U'0') : value;
+            const std::size_t next = afterBlanks(at + 1);
+            at = next < body.size() && isDigit(body[next]) ? next : at + 1;
+        }
+        if (const std::size_t next = afterBlanks(at); next < body.size()
+            && (body[next] == U'年' || body[next] == U'月' || body[next] == U'日'))
+            at = next;
         return {value, digits};
+    }
+
+    std::size_t afterBlanks(std::size_t from) const
+    {
+        while (from < body.size() && isBlank(body[from]))
+            ++from;
+        return from;
     }
 
     const std::u32string_view body;
@@ -191,19 +289,29 @@ private:
     std::u32string words;
     Last last = Last::Other;
     bool rangePending = false;
+    std::optional<char32_t> unknownInDate;
+    std::optional<char32_t> unknownInClause;
+    std::optional<char32_t> unknown; // the first of the body
 };
 
-// The length of the break as the item gives it: "共9天".
+// The length of the break as the item gives it: "共9天", also with blanks, "共 9 天".
 std::optional<int> daysStated(std::u32string_view body)
 {
     for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
          at = body.find(U'共', at + 1)) {
+        std::u32string digits;
         std::size_t end = at + 1;
-        int days = 0;
-        for (; end < body.size() && end < at + 4 && isDigit(body[end]); ++end)
-            days = days * 10 + static_cast<int>(body[end] - U'0');
-        if (end > at + 1 && end < body.size() && body[end] == U'天')
+        for (; end < body.size() && digits.size() < 4 && (isDigit(body[end]) || isBlank(body[end]));
+             ++end) {
+            if (isDigit(body[end]))
+                digits += body[end];
+        }
+        if (!digits.empty() && digits.size() < 4 && end < body.size() && body[end] == U'天') {
+            int days = 0;
+            for (const char32_t digit : digits)
+                days = days * 10 + static_cast<int>(digit - U'0');
             return days;
+        }
     }
     return std::nullopt;
 }
@@ -301,18 +409,39 @@ std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, s
     return Heading{words, *colon};
 }
 
+// A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
+// 通知"), a line of the preamble that ends so, and its paragraphs need not.
+std::vector<std::string> titleFestivals(std::u32string_view preamble)
+{
+    while (!preamble.empty()) {
+        const std::size_t lineEnd = std::min(preamble.find(U'\n'), preamble.size());
+        std::u32string_view line = preamble.substr(0, lineEnd);
+        while (!line.empty() && isBlank(line.back()))
+            line.remove_suffix(1);
+        if (line.ends_with(U"通知")) {
+            if (std::vector<std::string> festivals = festivalsNamed(line); !festivals.empty())
+                return festivals;
+        }
+        preamble.remove_prefix(std::min(lineEnd + 1, preamble.size()));
+    }
+    return {};
+}
+
 // "一、延长2020年春节假期至2月2日": an item without a heading names its festival in its first
-// sentence, and is headed by it.
-void nameFromFirstSentence(Item &item, std::u32string_view body)
+// sentence, and is headed by it; else by the title's festival.
+void nameFromFirstSentence(Item &item, std::u32string_view body,
+                           const std::vector<std::string> &ofTitle)
 {
     const std::size_t sentenceEnd = std::min(body.find(U'。'), body.find(U'\n'));
     item.festivals = festivalsNamed(body.substr(0, sentenceEnd));
+    if (item.festivals.empty())
+        item.festivals = ofTitle;
     for (const std::string &festival : item.festivals)
         item.heading += (item.heading.empty() ? "" : "、") + festival;
 }
 
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
-                             int order)
+                             int order, const std::vector<std::string> &ofTitle)
 {
     std::size_t bodyAt = start.bodyAt;
     while (bodyAt < end && isBlank(text[bodyAt]))
@@ -322,7 +451,9 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .festivals = {},
               .headed = false,
               .spans = {},
-              .daysStated = {}};
+              .daysStated = {},
+              .joinsWeekend = false,
+              .unknownCharacter = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end);
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
@@ -334,9 +465,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     }
     const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
-        nameFromFirstSentence(item, body);
-    item.spans = SpanReader(body).read();
+        nameFromFirstSentence(item, body, ofTitle);
+    SpanReader spanReader(body);
+    item.spans = spanReader.read();
+    item.unknownCharacter = spanReader.unknownCharacter();
     item.daysStated = daysStated(body);
+    item.joinsWeekend = body.find(U"连休") != std::u32string_view::npos;
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
@@ -352,10 +486,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 std::vector<Item> readItems(std::u32string_view plainText)
 {
     const std::vector<ItemStart> starts = itemStarts(plainText);
+    const std::vector<std::string> ofTitle = titleFestivals(plainText.substr(0, starts.front().at));
     std::vector<Item> items;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
-        if (std::optional<Item> item = readItem(plainText, starts[i], end, static_cast<int>(i) + 1))
+        if (std::optional<Item> item
+            = readItem(plainText, starts[i], end, static_cast<int>(i) + 1, ofTitle))
             items.push_back(std::move(*item));
     }
     return items;

@@ -42,6 +42,8 @@ struct Item
     bool headed; // its heading names the festival, so that it must give days off
     std::vector<Span> spans;
     std::optional<int> daysStated; // "共9天"
+    bool joinsWeekend; // "与周末连休"
+    std::optional<char32_t> unknownCharacter; // the first whose meaning cannot be told
 };
 
 // An item begins with its number ("三、") or with a heading at the start of a line

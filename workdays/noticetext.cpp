@@ -8,6 +8,15 @@ namespace noticeReading {
 
 namespace {
 
+// The marks a page shows as nothing: zero-width, soft hyphen, direction.
+bool isInvisible(char32_t character)
+{
+    return (character >= 0x200B && character <= 0x200F) || character == 0x2060
+        || character == 0xFEFF || character == 0x00AD
+        || (character >= 0x202A && character <= 0x202E)
+        || (character >= 0x2066 && character <= 0x2069);
+}
+
 char32_t plainCharacter(char32_t character)
 {
     if (character >= U'０' && character <= U'９')
@@ -26,11 +35,20 @@ char32_t plainCharacter(char32_t character)
     case U'.':
     case U'．':
         return U'。';
+    case U'到':
     case U'-':
     case U'－':
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2012':
     case U'–':
     case U'—':
     case U'―':
+    case U'\u2212':
+    case U'\u2053':
+    case U'\u301C':
+    case U'\uFE58':
+    case U'\uFE63':
     case U'~':
     case U'～':
         return U'至';
@@ -38,10 +56,11 @@ char32_t plainCharacter(char32_t character)
         return U'\n';
     case U'\t':
     case U'\u00A0':
+    case U'\u202F':
     case U'\u3000':
         return U' ';
     default:
-        return character;
+        return character >= 0x2002 && character <= 0x200A ? U' ' : character;
     }
 }
 
@@ -53,7 +72,8 @@ std::u32string plainText(std::string_view utf8Text)
     characters.reserve(utf8Text.size());
     while (!utf8Text.empty()) {
         if (const std::optional<char32_t> taken = takeCharacter(utf8Text)) {
-            characters += plainCharacter(*taken);
+            if (!isInvisible(*taken))
+                characters += plainCharacter(*taken);
         } else {
             utf8Text.remove_prefix(1);
             characters += U' ';

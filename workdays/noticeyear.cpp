@@ -1,6 +1,7 @@
 #include "workdays/noticeyear.h"
 
 #include "dates/lunarcalendar.h"
+#include "workdays/listedday.h"
 #include "workdays/mainlandfestivals.h"
 #include "workdays/noticefestivals.h"
 #include "workdays/noticetext.h"
@@ -57,6 +58,33 @@ std::optional<int> yearOfDates(const std::vector<Item> &items)
     return latest;
 }
 
+bool fitsYear(const std::vector<Item> &items, int year)
+{
+    return std::all_of(items.begin(), items.end(),
+                       [year](const Item &item) { return itemFitsYear(item, year); });
+}
+
+// The year the most items fit, the nearest to the one expected (or the earliest) among equals;
+// none where no item fits any year.
+std::optional<int> yearMostFit(const std::vector<Item> &items, int firstYear,
+                               std::optional<int> yearExpected)
+{
+    std::optional<int> best;
+    std::ptrdiff_t bestCount = 0;
+    for (int year = firstYear; year <= lunar::lastYear; ++year) {
+        const std::ptrdiff_t count
+            = std::count_if(items.begin(), items.end(),
+                            [year](const Item &item) { return itemFitsYear(item, year); });
+        const bool nearer = yearExpected && best
+            && std::abs(year - *yearExpected) < std::abs(*best - *yearExpected);
+        if (count > bestCount || (count == bestCount && count > 0 && nearer)) {
+            best = year;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
 std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int> yearExpected)
 {
     constexpr int firstYear = 2008;
@@ -68,7 +96,7 @@ std::optional<int> yearFitted(const std::vector<Item> &items, std::optional<int>
     if (fitting.size() == 1)
         return fitting.front();
     if (fitting.empty())
-        return yearExpected;
+        return yearMostFit(items, firstYear, yearExpected);
     const bool everyYearFits = fitting.size() == std::size_t(lunar::lastYear - firstYear + 1);
     if (everyYearFits || !yearExpected)
         return std::nullopt;
@@ -97,6 +125,8 @@ bool notesHold(const WrittenDate &written, CalendarDate date)
         && (!written.lunar || lunarNoteHolds(*written.lunar, date));
 }
 
+} // namespace
+
 bool itemFitsYear(const Item &item, int year)
 {
     std::optional<CalendarDate> firstOff;
@@ -110,17 +140,22 @@ bool itemFitsYear(const Item &item, int year)
             lastOff = std::max(lastOff.value_or(*last), *last);
         }
     }
+    if (!firstOff)
+        return true;
+    if (item.joinsWeekend) {
+        for (std::optional<CalendarDate> day = firstOff->addDays(-1); day && isWeekend(*day);
+             day = day->addDays(-1))
+            firstOff = day;
+        for (std::optional<CalendarDate> day = lastOff->addDays(1); day && isWeekend(*day);
+             day = day->addDays(1))
+            lastOff = day;
+    }
     return std::all_of(item.festivals.begin(), item.festivals.end(),
                        [&](const std::string &festival) {
                            const std::optional<CalendarDate> anchor = anchorDay(festival, year);
-                           constexpr int weekend = 2;
-                           return !anchor || !firstOff
-                               || (CalendarDate::daysBetween(*firstOff, *anchor) >= -weekend
-                                   && CalendarDate::daysBetween(*anchor, *lastOff) >= -weekend);
+                           return !anchor || (*firstOff <= *anchor && *anchor <= *lastOff);
                        });
 }
-
-} // namespace
 
 std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
                                          const std::vector<Item> &items,
@@ -133,12 +168,6 @@ std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
     if (const std::optional<int> year = yearFitted(items, yearExpected))
         return ArrangedYear{*year, false};
     return std::nullopt;
-}
-
-bool fitsYear(const std::vector<Item> &items, int year)
-{
-    return std::all_of(items.begin(), items.end(),
-                       [year](const Item &item) { return itemFitsYear(item, year); });
 }
 
 bool isOfYear(CalendarDate day, const Item &item, int year)
@@ -155,7 +184,7 @@ spanDates(const Span &span, const Item &item, int year)
     };
     const int firstYear = yearOf(span.first);
     int lastYear = yearOf(span.last);
-    if (!span.last.year && lastYear == firstYear && span.last.month < span.first.month)
+    if (!span.last.year && lastYear == firstYear && span.first.month == 12 && span.last.month == 1)
         ++lastYear;
     return {CalendarDate::fromYmd(firstYear, span.first.month, span.first.day),
             CalendarDate::fromYmd(lastYear, span.last.month, span.last.day)};

@@ -145,6 +145,22 @@ void checkProblem(const NoticeProblem &problem)
     case NoticeProblemKind::DayTwice:
         require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value());
         break;
+    case NoticeProblemKind::ReversedRange:
+        require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value()
+                && !problem.written.empty());
+        break;
+    case NoticeProblemKind::DaysStatedMismatch:
+        require(problem.item > 0 && !problem.heading.empty()
+                && problem.daysStated != problem.daysRead);
+        break;
+    case NoticeProblemKind::NoYearFits:
+        require(problem.item > 0 && !problem.heading.empty() && problem.year >= 2008
+                && problem.year <= lunar::lastYear);
+        break;
+    case NoticeProblemKind::UnknownCharacter:
+        // Any character, NUL too.
+        require(problem.item > 0 && problem.character <= 0x10FFFF && !problem.day);
+        break;
     }
 }
 

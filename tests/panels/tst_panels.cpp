@@ -1572,6 +1572,23 @@ void TestPanels::importDialogReads_data()
         << "与本软件已有的安排（本软件自带）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("no year") << Language::Chinese << "一、元旦：1月1日放假，共1天。" << QString()
                              << "没有找到通知安排的是哪一年";
+    QTest::newRow("a range that ends before it starts")
+        << Language::Chinese << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << QString()
+        << "第七条（国庆节）：10月8日至1日，结束的日期早于开始的日期";
+    QTest::newRow("共N天 that are not the days off given")
+        << Language::Chinese << title2026 + "二、春节：2月16日至23日放假调休，共9天。" << QString()
+        << "第二条（春节）：文中写共9天，所写的放假日期却是8天";
+    QTest::newRow("a character not understood inside a date")
+        << Language::Chinese << title2026 + "四、劳动节：5月1日至5月x5日放假调休，共5天。"
+        << QString() << "第四条（劳动节）：日期中有不认识的字符“x”";
+    QTest::newRow("an invisible character inside a date")
+        << Language::Chinese << title2026 + "四、劳动节：5月1日至5月\u20615日放假调休，共5天。"
+        << QString() << "第四条（劳动节）：日期中有看不见的字符U+2061";
+    QTest::newRow("items without a year that no year fits")
+        << Language::Chinese
+        << "一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
+           "二、春节：2月5日（农历腊月二十、周五）至13日（周六）放假调休，共9天。"
+        << QString() << "第二条（春节）：与其余各条所合的2010年不符，没有哪一年与各条都相符";
     // A text of the most characters the dialog reads, and one more made of dates, as a paste of
     // some long list would be.
     const int longest = 64 * 1024;
@@ -1611,6 +1628,26 @@ void TestPanels::importDialogReads_data()
         << title2026 + items2026.section('\n', 0, 5)
             + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
         << QString() << "Item 7 (十一): names no festival the program knows";
+    QTest::newRow("a range that ends before it starts, English")
+        << Language::English << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << QString()
+        << "Item 7 (National Day): 10月8日至1日: the range ends before it begins";
+    QTest::newRow("共N天 that are not the days off given, English")
+        << Language::English << title2026 + "二、春节：2月16日至23日放假调休，共9天。" << QString()
+        << "Item 2 (the Spring Festival): the text says 9 days in all, but the days off it gives "
+           "are 8";
+    QTest::newRow("characters not understood inside a date, English")
+        << Language::English << title2026 + "四、劳动节：5月1日至5月x5日放假调休，共5天。"
+        << QString() << "Item 4 (Labour Day): a date holds a character that is not understood, “x”";
+    QTest::newRow("an invisible character inside a date, English")
+        << Language::English << title2026 + "四、劳动节：5月1日至5月\u20615日放假调休，共5天。"
+        << QString() << "Item 4 (Labour Day): a date holds an invisible character, U+2061";
+    QTest::newRow("items without a year that no year fits, English")
+        << Language::English
+        << QString("一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
+                   "二、春节：2月5日（农历腊月二十、周五）至13日（周六）放假调休，共9天。")
+        << QString()
+        << "Item 2 (the Spring Festival): does not fit 2010, the year the other items fit; no "
+           "year fits them all";
 }
 
 // What the dialog read is there at a glance, festival by festival, with what it changes; while

@@ -480,8 +480,8 @@ void TestHolidayNotice::weekendsJoinUpToTheDaysStated()
     QCOMPARE(days.last().left(10), last);
 }
 
-// Items without their year that no year fits are read as the year expected, so that what
-// contradicts that year is named; where nothing does, they still name no year.
+// Items without their year that no year fits are read as the year most items fit, so that the
+// item that contradicts it is named.
 void TestHolidayNotice::contradictionsWithoutYear_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -502,7 +502,7 @@ void TestHolidayNotice::contradictionsWithoutYear_data()
     QByteArray lunarNote = items2027;
     lunarNote.replace("农历除夕", "农历腊月二十");
     QTest::newRow("note of the Chinese calendar no year fits")
-        << lunarNote << 0 << QString() << NoticeProblemKind::NoYear << QString();
+        << lunarNote << 2 << "春节" << NoticeProblemKind::NoYearFits << QString();
 }
 
 void TestHolidayNotice::contradictionsWithoutYear()

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dates/calendardate.h"
+#include "workdays/workdayschedule.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The State Council's notices as it publishes them, written from the facts (the shipped
+// arrangement of each year), in ways of writing that keep their meaning and with edits whose
+// effect is known. No toolkit: the fuzz targets write notices too.
+
+// One numbered item: a break and its make-up days.
+struct WrittenItem
+{
+    // The festivals its heading names: one, or 中秋节 and 国庆节 for a merged break; none for the
+    // paragraph of a change notice, which is its title's festival.
+    std::vector<std::string> festivals;
+    CalendarDate firstOff;
+    CalendarDate lastOff;
+    std::vector<CalendarDate> makeUpDays; // by date
+    // "延长…假期至lastOff": the break the year has runs on to lastOff (firstOff is lastOff).
+    bool lengthens = false;
+    // Edits that make the text contradict itself: the range written from its last day to its
+    // first, 共N天 with another N, a string put inside the break's first date ("10月x1日").
+    bool backwards = false;
+    std::optional<int> daysStated = {}; // as written; the days from firstOff to lastOff where unset
+    std::string insideFirstDate = {};
+};
+
+struct WrittenNotice
+{
+    int year;
+    std::string title;
+    // The festival a change notice changes, as the schedule names it; empty for a year's notice.
+    std::string festival;
+    std::vector<WrittenItem> items;
+};
+
+// The notice of each year from 2008 to 2027 (the festivals of the year as finally arranged,
+// 2015's 抗战胜利70周年纪念日 aside) and, each after its year's, the change notices of 2015 (the
+// 纪念日 day off), 2019 (劳动节) and 2020 (春节 lengthened to 2月2日).
+std::vector<WrittenNotice> publishedNotices();
+
+// The days the notice gives, by date, as reading it and applying it to a year without days
+// makes them: every day of each break (named as the shipped file names them: in a merged item
+// the day of 中秋 is 中秋节 unless it is 10月1日, every other day 国庆节) and each make-up day;
+// of a lengthened break, its new last day off.
+std::vector<ListedDay> daysGiven(const WrittenNotice &notice);
+
+// Ways of writing a notice that keep its meaning.
+struct NoticeStyle
+{
+    bool title = true; // the title, the preamble and the closing words; the items alone if not
+    std::string inTitle = {}; // between every two characters of the title
+    std::string aroundDates = {}; // before and after each date
+    std::string insideDates = {}; // between every two characters of each date
+    std::string rangeMark = "至";
+    std::string listMark = "、"; // between make-up days
+    std::string insideDaysStated = {}; // between every two characters of 共N天
+    enum class MakeUpDays {
+        Sentence, // "…共7天。9月27日（星期六）、9月28日（星期日）上班。"
+        AfterComma, // "…共7天，9月27日（星期六）、9月28日（星期日）上班。"
+        InBrackets, // "…共7天（9月27日星期六、9月28日星期日上班）。"
+        InBracketsWithNotes, // "…共7天（9月27日（星期六）、9月28日（星期日）上班）。"
+    } makeUpDays
+        = MakeUpDays::Sentence;
+};
+
+std::string noticeText(const WrittenNotice &notice, const NoticeStyle &style = {});
