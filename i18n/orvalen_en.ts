@@ -954,6 +954,14 @@
         <source>文字太长，远超一份通知的篇幅，没有识别。</source>
         <translation>The text is far longer than any notice; it was not read.</translation>
     </message>
+    <message>
+        <source>%1（推算）</source>
+        <translation>%1 (estimate)</translation>
+    </message>
+    <message>
+        <source>部分取自用户文件、其余推算</source>
+        <translation>partly from your own file, the rest estimated</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>
@@ -2182,6 +2190,23 @@
     <message>
         <source>导入放假安排…</source>
         <translation>Import holidays…</translation>
+    </message>
+    <message>
+        <source>%1部分节日取自用户文件、其余推算；</source>
+        <translation>%1 partly from your own file, the rest estimated; </translation>
+    </message>
+    <message>
+        <source>其中%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %2 in %1 yet: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of festivals</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>已把%1年的放假安排保存到%2。</source>
+        <translation>The arrangement of %1 was saved to %2.</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
     lunarLabel = addResultLabel(
         this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
     lunarLabel->hide();
+    // Where a saved year went, at the foot of the frame under the answer, until the next question.
+    savedLabel
+        = addLabel(this, "LabelG6", {}, twipRect(240, resultBottom, 4215, 0), Qt::AlignHCenter);
+    savedLabel->hide();
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
                    startDate.pickButton(), endDate.yearBox(), endDate.monthBox(), endDate.dayBox(),
@@ -160,10 +164,14 @@ void WorkdayPanel::importArrangement()
     // Each year's notice comes out late in the year before.
     auto *dialog = new ImportDialog(
         arrangements->schedule, workDate().year() + 1,
-        [this](int year, const std::vector<ListedDay> &days) -> std::optional<Message> {
+        [this](int year, const std::vector<ListedDay> &days,
+               const std::vector<std::string> &computed) -> std::optional<Message> {
             if (const std::optional<SaveFailure> failure
-                = workdays.saveYear(year, days, workDate()))
+                = workdays.saveYear(year, days, workDate(), computed))
                 return unsavedFileMessage(*failure);
+            savedLabel->setText(savedYearText(year, arrangements->userFile));
+            savedLabel->show();
+            layOutAnswer();
             return std::nullopt;
         },
         showMessage, this);
@@ -186,7 +194,9 @@ void WorkdayPanel::showWithRange(Message message) const
 // them, and the years it depends on that are computed; and the lunar date of the one date it
 // names, if any.
 void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryLine,
-                              const std::vector<int> &computedYears, const QString &lunarDate)
+                              const std::vector<int> &computedYears,
+                              const std::vector<PartlyGivenYear> &partlyGivenYears,
+                              const QString &lunarDate)
 {
     resultLabel->setText(sentence);
     QStringList lines;
@@ -194,12 +204,45 @@ void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryL
         lines << statutoryLine;
     if (!computedYears.empty())
         lines << computedYearsText(computedYears);
+    for (const PartlyGivenYear &year : partlyGivenYears)
+        lines << partlyGivenYearText(year);
     resultLabel2->setText(lines.join(QLatin1Char('\n')));
-    // A count over many years names many festivals with long totals; in a face with tall lines
-    // they may need more rows than there are.
-    fitRunningText(resultLabel2, resultBottom);
     lunarLabel->setText(lunarDate);
     lunarLabel->setVisible(!lunarDate.isEmpty());
+    layOutAnswer();
+}
+
+// A count over many years names many festivals with long totals; in a face with tall lines they
+// may need more rows than there are. The line saying where a year was saved takes the rows it
+// needs at the foot; the answer's lines then close up above it, the lunar line right under the
+// others.
+void WorkdayPanel::layOutAnswer()
+{
+    const QRect room = twipRect(240, result2Top, 4215, resultBottom - result2Top);
+    if (savedLabel->isHidden()) {
+        resultLabel2->setGeometry(room);
+        lunarLabel->setGeometry(twipRect(240, lunarTop, 4215, resultBottom - lunarTop));
+        fitRunningText(resultLabel2, resultBottom);
+        return;
+    }
+    const int savedHeight = savedLabel->heightForWidth(room.width());
+    savedLabel->setGeometry(room.x(), room.bottom() + 1 - savedHeight, room.width(), savedHeight);
+    const int lunarHeight
+        = lunarLabel->isHidden() ? 0 : lunarLabel->heightForWidth(lunarLabel->width());
+    const int answerBottom = savedLabel->y() - lunarHeight;
+    resultLabel2->setGeometry(room.x(), room.y(), room.width(), answerBottom - room.y());
+    fitRunningText(resultLabel2, answerBottom * 15);
+    const int answerHeight = resultLabel2->text().isEmpty()
+        ? 0
+        : std::min(resultLabel2->heightForWidth(room.width()), resultLabel2->height());
+    resultLabel2->resize(room.width(), answerHeight);
+    lunarLabel->setGeometry(room.x(), room.y() + answerHeight, room.width(), lunarHeight);
+}
+
+void WorkdayPanel::hideSaved()
+{
+    savedLabel->hide();
+    savedLabel->clear();
 }
 
 void WorkdayPanel::count()
@@ -211,6 +254,7 @@ void WorkdayPanel::count()
                                               [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
+    hideSaved();
     showCount(*answer);
     // Asked again with the boxes as they were, as the user may have typed in them since.
     answerAgain = [this, start, end] {
@@ -225,13 +269,13 @@ void WorkdayPanel::count()
 void WorkdayPanel::showCount(const WorkdayCount &answer)
 {
     if (answer.day) {
-        showAnswer(workdayCountText(answer), {}, answer.computedYears,
+        showAnswer(workdayCountText(answer), {}, answer.computedYears, answer.partlyGivenYears,
                    lunarAnswerText(answer.first));
         return;
     }
     // A count over several days names no one date.
     showAnswer(workdayCountText(answer), statutoryRestDaysText(answer.statutory),
-               answer.computedYears, {});
+               answer.computedYears, answer.partlyGivenYears, {});
 }
 
 void WorkdayPanel::search()
@@ -245,6 +289,7 @@ void WorkdayPanel::search()
         = applyVerdict(verdict, {&startDate}, [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
+    hideSaved();
     showSearch(*answer, direction);
     answerAgain = [this, start, count, direction] {
         const Verdict<WorkdaySearch> again
@@ -259,12 +304,12 @@ void WorkdayPanel::search()
 void WorkdayPanel::showSearch(const WorkdaySearch &answer, Direction direction)
 {
     showAnswer(workdaySearchText(answer, direction), {}, answer.computedYears,
-               lunarAnswerText(answer.result));
+               answer.partlyGivenYears, lunarAnswerText(answer.result));
 }
 
 // An answer the arrangements no longer give, as the file lost a year it counted on.
 void WorkdayPanel::clearAnswer()
 {
     answerAgain = nullptr;
-    showAnswer({}, {}, {}, {});
+    showAnswer({}, {}, {}, {}, {});
 }

@@ -14,6 +14,7 @@ class QRadioButton;
 enum class Direction;
 struct WorkdayCount;
 struct WorkdaySearch;
+struct PartlyGivenYear;
 
 // Working days on the official holiday arrangements: how many lie between two dates, and which
 // day is the n-th working day before or after the start date.
@@ -41,7 +42,10 @@ private:
     void useArrangements();
     void showWithRange(Message message) const;
     void showAnswer(const QString &sentence, const QString &statutoryLine,
-                    const std::vector<int> &computedYears, const QString &lunarDate);
+                    const std::vector<int> &computedYears,
+                    const std::vector<PartlyGivenYear> &partlyGivenYears, const QString &lunarDate);
+    void layOutAnswer();
+    void hideSaved();
     void count();
     void showCount(const WorkdayCount &answer);
     void search();
@@ -70,4 +74,5 @@ private:
     QLabel *resultLabel;
     QLabel *resultLabel2;
     QLabel *lunarLabel;
+    QLabel *savedLabel;
 };

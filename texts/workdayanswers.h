@@ -18,4 +18,8 @@ QString workdayCountText(const WorkdayCount &answer);
 QString statutoryRestDaysText(const StatutoryRestDays &statutory);
 // That the arrangements of these years are computed, not published.
 QString computedYearsText(const std::vector<int> &years);
+// That these festivals of a partly given year are computed.
+QString partlyGivenYearText(const PartlyGivenYear &year);
+// Where the year imported was saved: the file's name, the home folder written ~.
+QString savedYearText(int year, const QString &file);
 QString workdaySearchText(const WorkdaySearch &answer, Direction direction);
