@@ -2196,10 +2196,6 @@
         <translation>%1 partly from your own file, the rest estimated; </translation>
     </message>
     <message>
-        <source>其中%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
-        <translation>No official arrangement for %2 in %1 yet: estimated by the rules in force, for reference only.</translation>
-    </message>
-    <message>
         <source>、</source>
         <comment>between the names of festivals</comment>
         <translation>, </translation>
@@ -2207,6 +2203,18 @@
     <message>
         <source>已把%1年的放假安排保存到%2。</source>
         <translation>The arrangement of %1 was saved to %2.</translation>
+    </message>
+    <message>
+        <source>%1年的%2</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>以及</source>
+        <translation>, and </translation>
+    </message>
+    <message>
+        <source>%1年除%2以外的节日</source>
+        <translation>%1 except %2</translation>
     </message>
 </context>
 </TS>

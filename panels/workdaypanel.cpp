@@ -95,9 +95,10 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
     lunarLabel = addResultLabel(
         this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
     lunarLabel->hide();
-    // Where a saved year went, at the foot of the frame under the answer, until the next question.
+    // Where a saved year went, in the place of the rules until the next question: the answer,
+    // given again on the saved year, keeps all its rows.
     savedLabel
-        = addLabel(this, "LabelG6", {}, twipRect(240, resultBottom, 4215, 0), Qt::AlignHCenter);
+        = addLabel(this, "LabelG6", {}, twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
     savedLabel->hide();
 
     chainTabOrder({startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
@@ -170,8 +171,9 @@ void WorkdayPanel::importArrangement()
                 = workdays.saveYear(year, days, workDate(), computed))
                 return unsavedFileMessage(*failure);
             savedLabel->setText(savedYearText(year, arrangements->userFile));
+            fitRunningText(savedLabel, rulesBottom);
+            rulesLabel->hide();
             savedLabel->show();
-            layOutAnswer();
             return std::nullopt;
         },
         showMessage, this);
@@ -202,47 +204,20 @@ void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryL
     QStringList lines;
     if (!statutoryLine.isEmpty())
         lines << statutoryLine;
-    if (!computedYears.empty())
-        lines << computedYearsText(computedYears);
-    for (const PartlyGivenYear &year : partlyGivenYears)
-        lines << partlyGivenYearText(year);
+    if (!computedYears.empty() || !partlyGivenYears.empty())
+        lines << computedYearsText(computedYears, partlyGivenYears);
     resultLabel2->setText(lines.join(QLatin1Char('\n')));
+    // A count over many years names many festivals with long totals; in a face with tall lines
+    // they may need more rows than there are.
+    fitRunningText(resultLabel2, resultBottom);
     lunarLabel->setText(lunarDate);
     lunarLabel->setVisible(!lunarDate.isEmpty());
-    layOutAnswer();
-}
-
-// A count over many years names many festivals with long totals; in a face with tall lines they
-// may need more rows than there are. The line saying where a year was saved takes the rows it
-// needs at the foot; the answer's lines then close up above it, the lunar line right under the
-// others.
-void WorkdayPanel::layOutAnswer()
-{
-    const QRect room = twipRect(240, result2Top, 4215, resultBottom - result2Top);
-    if (savedLabel->isHidden()) {
-        resultLabel2->setGeometry(room);
-        lunarLabel->setGeometry(twipRect(240, lunarTop, 4215, resultBottom - lunarTop));
-        fitRunningText(resultLabel2, resultBottom);
-        return;
-    }
-    const int savedHeight = savedLabel->heightForWidth(room.width());
-    savedLabel->setGeometry(room.x(), room.bottom() + 1 - savedHeight, room.width(), savedHeight);
-    const int lunarHeight
-        = lunarLabel->isHidden() ? 0 : lunarLabel->heightForWidth(lunarLabel->width());
-    const int answerBottom = savedLabel->y() - lunarHeight;
-    resultLabel2->setGeometry(room.x(), room.y(), room.width(), answerBottom - room.y());
-    fitRunningText(resultLabel2, answerBottom * 15);
-    const int answerHeight = resultLabel2->text().isEmpty()
-        ? 0
-        : std::min(resultLabel2->heightForWidth(room.width()), resultLabel2->height());
-    resultLabel2->resize(room.width(), answerHeight);
-    lunarLabel->setGeometry(room.x(), room.y() + answerHeight, room.width(), lunarHeight);
 }
 
 void WorkdayPanel::hideSaved()
 {
     savedLabel->hide();
-    savedLabel->clear();
+    rulesLabel->show();
 }
 
 void WorkdayPanel::count()

@@ -44,7 +44,6 @@ private:
     void showAnswer(const QString &sentence, const QString &statutoryLine,
                     const std::vector<int> &computedYears,
                     const std::vector<PartlyGivenYear> &partlyGivenYears, const QString &lunarDate);
-    void layOutAnswer();
     void hideSaved();
     void count();
     void showCount(const WorkdayCount &answer);

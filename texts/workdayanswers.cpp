@@ -119,24 +119,32 @@ QString statutoryRestDaysText(const StatutoryRestDays &statutory)
     return line;
 }
 
-QString computedYearsText(const std::vector<int> &years)
+QString computedYearsText(const std::vector<int> &years,
+                          const std::vector<PartlyGivenYear> &partlyGivenYears)
 {
+    QStringList parts;
+    if (!years.empty())
+        parts << yearsText(years);
+    const auto named = [](const std::vector<std::string> &festivals) {
+        QStringList names;
+        for (const std::string &festival : festivals)
+            names << festivalText(festival);
+        return names.join(
+            QCoreApplication::translate("WorkdayPanel", "、", "between the names of festivals"));
+    };
+    // The festivals still computed, or where fewer are given, all but those.
+    for (const PartlyGivenYear &year : partlyGivenYears) {
+        parts << (year.festivalsGiven.size() < year.festivalsComputed.size()
+                      ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年除%2以外的节日"))
+                            .arg(year.year)
+                            .arg(named(year.festivalsGiven))
+                      : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年的%2"))
+                            .arg(year.year)
+                            .arg(named(year.festivalsComputed)));
+    }
     return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
                                         "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。"))
-        .arg(yearsText(years));
-}
-
-QString partlyGivenYearText(const PartlyGivenYear &year)
-{
-    QStringList festivals;
-    for (const std::string &festival : year.festivalsComputed)
-        festivals << festivalText(festival);
-    return translated(
-               QT_TRANSLATE_NOOP("WorkdayPanel",
-                                 "其中%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。"))
-        .arg(year.year)
-        .arg(festivals.join(
-            QCoreApplication::translate("WorkdayPanel", "、", "between the names of festivals")));
+        .arg(parts.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "以及"))));
 }
 
 QString savedYearText(int year, const QString &file)

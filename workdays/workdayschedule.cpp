@@ -293,23 +293,34 @@ std::vector<PartlyGivenYear> WorkdaySchedule::partlyGivenYears(CalendarDate firs
     std::vector<PartlyGivenYear> found;
     for (auto year = partlyGiven.lower_bound(first.year());
          year != partlyGiven.end() && year->first <= last.year(); ++year)
-        found.push_back({year->first, computedFestivals(year->first)});
+        found.push_back({year->first, computedFestivals(year->first), givenFestivals(year->first)});
     return found;
 }
 
-std::vector<std::string> WorkdaySchedule::computedFestivals(int number) const
+// The festivals of the rules' arrangement of a year that they still arrange, or the others.
+std::vector<std::string> WorkdaySchedule::ruledFestivals(int number, bool computed) const
 {
     std::vector<std::string> festivals;
     if (source(number) != YearSource::Computed && source(number) != YearSource::PartlyGiven)
         return festivals;
     const std::vector<ListedDay> &arranged = ruledArrangement(number);
     for (const Festival &festival : region.festivals) {
-        if (arrangedByTheRules(number, festival.name)
+        if (arrangedByTheRules(number, festival.name) == computed
             && std::any_of(arranged.begin(), arranged.end(),
                            [&](const ListedDay &day) { return day.festival == festival.name; }))
             festivals.push_back(festival.name);
     }
     return festivals;
+}
+
+std::vector<std::string> WorkdaySchedule::computedFestivals(int number) const
+{
+    return ruledFestivals(number, true);
+}
+
+std::vector<std::string> WorkdaySchedule::givenFestivals(int number) const
+{
+    return ruledFestivals(number, false);
 }
 
 const ListedDay *WorkdaySchedule::listed(CalendarDate date) const

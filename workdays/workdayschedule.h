@@ -25,11 +25,13 @@ enum class YearSource {
     PartlyGiven,
 };
 
-// A partly given year: the festivals the rules still arrange, in the region's order.
+// A partly given year: the festivals the rules still arrange, and those of theirs the user's file
+// gives instead, each in the region's order.
 struct PartlyGivenYear
 {
     int year;
     std::vector<std::string> festivalsComputed;
+    std::vector<std::string> festivalsGiven;
 
     friend bool operator==(const PartlyGivenYear &, const PartlyGivenYear &) = default;
 };
@@ -92,6 +94,8 @@ public:
     // The festivals of a covered year whose days the rules arrange, in the region's order: all
     // of a computed year's, some of a partly given year's, none of any other.
     std::vector<std::string> computedFestivals(int year) const;
+    // Those the rules would arrange but the user's file gives, in a partly given year.
+    std::vector<std::string> givenFestivals(int year) const;
     // The user's days outside the covered years, which count for nothing, in the user's order.
     const std::vector<ListedDay> &unusedUserDays() const { return unused; }
 
@@ -128,6 +132,7 @@ private:
     const std::vector<ListedDay> &ruledArrangement(int number) const;
     std::size_t statutoryName(const std::string &festival) const;
     bool arrangedByTheRules(int year, const std::string &festival) const;
+    std::vector<std::string> ruledFestivals(int year, bool computed) const;
 
     Region region;
     std::vector<ListedDay> shipped; // by date, without the days of the user's whole years

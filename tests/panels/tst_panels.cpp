@@ -2,6 +2,7 @@
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "texts/translations.h"
+#include "widgets/controls.h"
 #include "widgets/resultlabel.h"
 #include "workdays/workdayschedule.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -144,6 +146,8 @@ private slots:
     void importedYearIsPartlyGiven();
     void answerFollowsTheSavedYear_data();
     void answerFollowsTheSavedYear();
+    void savedYearIsSaidUnderTheAnswer_data();
+    void savedYearIsSaidUnderTheAnswer();
     void importDialogSaysWhySavingFailed();
     void windowClosedWithAPanelsWindowOpen_data();
     void windowClosedWithAPanelsWindowOpen();
@@ -1489,8 +1493,8 @@ QDialog *openImportDialog(const MainWindow &window)
 }
 
 // 2028 after a notice of its 元旦 alone.
-const QString partlyGiven2028 = QStringLiteral("其中2028年的春节、清明节、劳动节、端午节、国庆节尚"
-                                               "无官方放假安排，按现行放假办法推算，仅供参考。");
+const QString partlyGiven2028
+    = QStringLiteral("其中2028年除元旦以外的节日尚无官方放假安排，按现行放假办法推算，仅供参考。");
 
 // What the dialog shows of them.
 const QString understood2026 = QStringLiteral(
@@ -1803,6 +1807,83 @@ void TestPanels::answerFollowsTheSavedYear()
     QCOMPARE(answer(), after);
     QCOMPARE(textOf(w, "TextG1"), "abc");
     QCOMPARE(test->messages.take(), QStringList());
+}
+
+void TestPanels::savedYearIsSaidUnderTheAnswer_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<BoxTexts>("boxes");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("saved");
+    const BoxTexts widest{{"TextG1", "2004"},  {"TextG2", "1"},   {"TextG3", "1"},
+                          {"Text2G1", "2100"}, {"Text2G2", "12"}, {"Text2G3", "31"}};
+    const BoxTexts oneDay{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "8"},
+                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"TextG3", "8"}};
+    // Into a computed year after the partly given one: two estimate lines and a lunar date.
+    const BoxTexts search{{"TextG1", "2028"}, {"TextG2", "1"}, {"TextG3", "8"}, {"TextG4", "300"}};
+    const QString chinese = "已把2028年的放假安排保存到~/.local/share/orvalen/workdays.tsv。";
+    const QString english
+        = "The arrangement of 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
+    QTest::newRow("under the widest count")
+        << Language::Chinese << widest << QByteArray("CommandG1") << chinese;
+    QTest::newRow("under one day")
+        << Language::Chinese << oneDay << QByteArray("CommandG1") << chinese;
+    QTest::newRow("under a search")
+        << Language::Chinese << search << QByteArray("CommandG2") << chinese;
+    QTest::newRow("under the widest count, English")
+        << Language::English << widest << QByteArray("CommandG1") << english;
+    QTest::newRow("under a search, English")
+        << Language::English << search << QByteArray("CommandG2") << english;
+}
+
+// After a save the panel says where the year went, in the place of the rules, which come back
+// with the next question; the answer, given again on the saved year, keeps its rows, and nothing
+// is clipped.
+void TestPanels::savedYearIsSaidUnderTheAnswer()
+{
+    QFETCH(Language, language);
+    QFETCH(BoxTexts, boxes);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, saved);
+    QTemporaryDir home;
+    const auto restore = qScopeGuard([this, homeFolder = qgetenv("HOME")] {
+        qputenv("HOME", homeFolder);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(windowIn(language));
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    for (const auto &[box, text] : boxes)
+        setBoxText(w, box, text);
+    clickOn(w, button);
+    auto *savedLabel = control<QLabel>(w, "LabelG6");
+    QVERIFY(!savedLabel->isVisible());
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText("国务院办公厅关于2028年部分节假日安排的通知\n"
+                       "一、元旦：1月1日（周六）至3日（周一）放假，共3天。1月8日（周六）上班。");
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    QVERIFY(QFile::exists(home.filePath(".local/share/orvalen/workdays.tsv")));
+    QVERIFY(savedLabel->isVisible());
+    QCOMPARE(savedLabel->text().remove(QChar(0x200B)), saved);
+    QVERIFY(!control<QLabel>(w, "LabelG5")->isVisible());
+    const int savedBottom = savedLabel->y() + savedLabel->heightForWidth(savedLabel->width());
+    for (const char *name : {"CommandG1", "CommandG2", "CommandG3"})
+        QVERIFY2(control<QWidget>(w, name)->geometry().bottom() < savedLabel->y(), name);
+    for (const char *name : {"resultG", "resultG2", "lunarG"})
+        QVERIFY2(savedBottom <= control<QLabel>(w, name)->y(), name);
+    QVERIFY(textOf(w, "resultG2")
+                .contains(language == Language::Chinese ? "2028年除元旦以外的节日"
+                                                        : "2028 except New Year’s Day"));
+    const QStringList clipped = clippedCaptions(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    clickOn(w, button);
+    QVERIFY(!savedLabel->isVisible());
+    QVERIFY(control<QLabel>(w, "LabelG5")->isVisible());
 }
 
 // A year that cannot be written is said in a message naming the file; the dialog stays, with
