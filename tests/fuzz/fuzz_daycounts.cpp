@@ -12,7 +12,9 @@
 #include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/mainland.h"
 #include "workdays/mainlandrules.h"
+#include "workdays/schedulefile.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,8 +8,10 @@
 #include "dates/utf8.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/mainland.h"
 #include "workdays/mainlandrules.h"
 #include "workdays/noticereview.h"
+#include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
 #include <algorithm>

@@ -1818,8 +1818,8 @@ void TestPanels::savedYearIsSaidUnderTheAnswer_data()
     const BoxTexts widest{{"TextG1", "2004"},  {"TextG2", "1"},   {"TextG3", "1"},
                           {"Text2G1", "2100"}, {"Text2G2", "12"}, {"Text2G3", "31"}};
     const BoxTexts oneDay{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "8"},
-                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"TextG3", "8"}};
-    // Into a computed year after the partly given one: two estimate lines and a lunar date.
+                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "8"}};
+    // Into a computed year after the partly given one, with a lunar date.
     const BoxTexts search{{"TextG1", "2028"}, {"TextG2", "1"}, {"TextG3", "8"}, {"TextG4", "300"}};
     const QString chinese = "已把2028年的放假安排保存到~/.local/share/orvalen/workdays.tsv。";
     const QString english
