@@ -167,10 +167,12 @@ void WorkdayPanel::importArrangement()
         arrangements->schedule, workDate().year() + 1,
         [this](int year, const std::vector<ListedDay> &days,
                const std::vector<std::string> &computed) -> std::optional<Message> {
+            // Saving puts the arrangements together anew, the ones in hand gone.
+            const QString file = arrangements->userFile;
             if (const std::optional<SaveFailure> failure
                 = workdays.saveYear(year, days, workDate(), computed))
                 return unsavedFileMessage(*failure);
-            savedLabel->setText(savedYearText(year, arrangements->userFile));
+            savedLabel->setText(savedYearText(year, file));
             fitRunningText(savedLabel, rulesBottom);
             rulesLabel->hide();
             savedLabel->show();
