@@ -61,6 +61,7 @@ Verdict<WorkdayCount> countWorkdays(const DateBoxes &start, const DateBoxes &end
         .restDays = days - workdays,
         .statutory = schedule.statutoryRestDays(first, last),
         .computedYears = schedule.computedYears(first, last),
+        .partlyGivenYears = schedule.partlyGivenYears(first, last),
         .day = first == last ? std::optional(singleDay(first, schedule)) : std::nullopt,
     };
     return verdict;
@@ -108,8 +109,9 @@ Verdict<WorkdaySearch> findWorkday(const DateBoxes &start, std::string_view coun
         (workdaysTo(dayAt(middle)) >= n ? far : near) = middle;
     }
     const CalendarDate result = dayAt(far);
-    verdict.answer
-        = WorkdaySearch{startDate, n, result,
-                        schedule.computedYears(std::min(*next, result), std::max(*next, result))};
+    const CalendarDate from = std::min(*next, result);
+    const CalendarDate to = std::max(*next, result);
+    verdict.answer = WorkdaySearch{startDate, n, result, schedule.computedYears(from, to),
+                                   schedule.partlyGivenYears(from, to)};
     return verdict;
 }

@@ -32,6 +32,7 @@ struct WorkdayCount
     std::int32_t restDays;
     StatutoryRestDays statutory; // for one day: whether it is a statutory holiday, and whose
     std::vector<int> computedYears; // the years of the range with no published arrangement
+    std::vector<PartlyGivenYear> partlyGivenYears; // those of the range that are partly given
     std::optional<SingleDay> day; // where first is last
 };
 
@@ -45,6 +46,7 @@ struct WorkdaySearch
     std::int32_t count;
     CalendarDate result;
     std::vector<int> computedYears; // of the days counted on the way
+    std::vector<PartlyGivenYear> partlyGivenYears;
 };
 
 // Counting starts on the day after the start date (before it, going back): the start date itself

@@ -71,6 +71,8 @@ QString sourceName(YearSource source)
         return QStringLiteral("published");
     case YearSource::Computed:
         return QStringLiteral("computed");
+    case YearSource::PartlyGiven:
+        return QStringLiteral("partly given");
     case YearSource::UserFile:
         return QStringLiteral("user");
     }
@@ -343,6 +345,12 @@ QString arrangementComment(int year, YearSource source, const WorkdayArrangement
         return QCoreApplication::translate(
                    "Commands", "# %1年的放假安排：尚无官方放假安排，按现行放假办法推算，仅供参考")
             .arg(year);
+    case YearSource::PartlyGiven:
+        return QCoreApplication::translate(
+                   "Commands",
+                   "# %1年的放假安排：部分节日取自用户文件%2，其余按现行放假办法推算，仅供参考")
+            .arg(year)
+            .arg(arrangements.fileReading->path);
     case YearSource::UserFile:
         return QCoreApplication::translate("Commands", "# %1年的放假安排：取自用户文件%2")
             .arg(year)

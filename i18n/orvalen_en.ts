@@ -156,6 +156,10 @@
         <source>放假安排%1-%2.ics</source>
         <translation>Holidays %1-%2.ics</translation>
     </message>
+    <message>
+        <source>%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %2 in %1 yet: estimated by the rules in force, for reference only.</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanel</name>
@@ -217,6 +221,10 @@
     <message>
         <source># %1年的放假安排：取自用户文件%2</source>
         <translation># The arrangement of %1: from your file %2</translation>
+    </message>
+    <message>
+        <source># %1年的放假安排：部分节日取自用户文件%2，其余按现行放假办法推算，仅供参考</source>
+        <translation># The arrangement of %1: some festivals from your file %2, the rest estimated by the rules in force, for reference only</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1164,14 @@
     <message>
         <source>与其余各条所合的%1年不符，没有哪一年与各条都相符</source>
         <translation>does not fit %1, the year the other items fit; no year fits them all</translation>
+    </message>
+    <message>
+        <source>%1（推算）</source>
+        <translation>%1 (estimate)</translation>
+    </message>
+    <message>
+        <source>部分取自用户文件、其余推算</source>
+        <translation>partly from your own file, the rest estimated</translation>
     </message>
 </context>
 <context>
@@ -2478,6 +2494,31 @@
     <message>
         <source>导出放假安排…</source>
         <translation>Export holidays…</translation>
+    </message>
+    <message>
+        <source>%1部分节日取自用户文件、其余推算；</source>
+        <translation>%1 partly from your own file, the rest estimated; </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of festivals</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>已把%1年的放假安排保存到%2。</source>
+        <translation>The arrangement of %1 was saved to %2.</translation>
+    </message>
+    <message>
+        <source>%1年的%2</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>以及</source>
+        <translation>, and </translation>
+    </message>
+    <message>
+        <source>%1年除%2以外的节日</source>
+        <translation>%1 except %2</translation>
     </message>
 </context>
 </TS>

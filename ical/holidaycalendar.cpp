@@ -23,17 +23,25 @@ bool wanted(ListedKind kind, ExportedKinds kinds)
     return false;
 }
 
-ExportedSource sourceOf(YearSource source)
+ExportedSource sourceOf(const WorkdaySchedule &schedule, int year, const ListedDay &day)
 {
-    switch (source) {
+    switch (schedule.source(year)) {
     case YearSource::Shipped:
         return ExportedSource::Shipped;
     case YearSource::Computed:
         return ExportedSource::Computed;
+    case YearSource::PartlyGiven:
+        return schedule.isEstimate(day) ? ExportedSource::ComputedFestival
+                                        : ExportedSource::UserFile;
     case YearSource::UserFile:
         return ExportedSource::UserFile;
     }
     return ExportedSource::Shipped;
+}
+
+bool isComputed(ExportedSource source)
+{
+    return source == ExportedSource::Computed || source == ExportedSource::ComputedFestival;
 }
 
 bool follows(const ListedDay &day, const ListedDay &before)
@@ -66,7 +74,6 @@ std::vector<ExportedDay> exportedDays(const WorkdaySchedule &schedule,
 
     std::vector<ExportedDay> days;
     for (int year = options.firstYear; year <= options.lastYear; ++year) {
-        const ExportedSource yearSource = sourceOf(schedule.source(year));
         const std::vector<ListedDay> arrangement = schedule.arrangement(year);
         for (std::size_t i = 0; i < arrangement.size();) {
             // A break: the days off of one festival that follow on one another.
@@ -80,8 +87,8 @@ std::vector<ExportedDay> exportedDays(const WorkdaySchedule &schedule,
                 const bool offDay = day.kind == ListedKind::DayOff;
                 const ExportedSource source = std::ranges::binary_search(userDates, day.date)
                     ? ExportedSource::UserFile
-                    : yearSource;
-                if (source == ExportedSource::Computed && !options.computed)
+                    : sourceOf(schedule, year, day);
+                if (isComputed(source) && !options.computed)
                     continue;
                 days.push_back({
                     .day = day,
@@ -105,14 +112,18 @@ std::string holidayCalendar(std::span<const ExportedDay> days, const HolidayExpo
     events.reserve(days.size());
     for (const ExportedDay &exported : days) {
         const ListedDay &day = exported.day;
-        const bool computed = exported.source == ExportedSource::Computed;
+        const bool computed = isComputed(exported.source);
         std::string description = day.kind == ListedKind::DayOff
             ? words.dayOff(day.festival, exported.breakDay, exported.breakLength,
                            exported.statutory)
             : words.makeUpWorkday(day.festival);
         if (exported.source != ExportedSource::Shipped) {
             description += '\n';
-            description += computed ? words.computedYear(exported.year) : words.userFile();
+            description += exported.source == ExportedSource::Computed
+                ? words.computedYear(exported.year)
+                : exported.source == ExportedSource::ComputedFestival
+                ? words.computedFestival(exported.year, day.festival)
+                : words.userFile();
         }
         events.push_back({
             .date = day.date,

@@ -22,7 +22,9 @@ struct HolidayExportOptions
 };
 
 // Where an exported day comes from.
-enum class ExportedSource { Shipped, Computed, UserFile };
+// Where a day comes from: a computed festival is the rules' in a year the user's file gives only
+// some festivals of.
+enum class ExportedSource { Shipped, Computed, ComputedFestival, UserFile };
 
 // One listed day as the file tells of it.
 struct ExportedDay
@@ -54,6 +56,7 @@ struct HolidayCalendarWords
         dayOff;
     std::function<std::string(const std::string &festival)> makeUpWorkday;
     std::function<std::string(int year)> computedYear;
+    std::function<std::string(int year, const std::string &festival)> computedFestival;
     std::function<std::string()> userFile;
 };
 

@@ -226,6 +226,8 @@ void ImportDialog::showNotice(const Notice &read)
         // A line starts with a capital in a language that has them.
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
+        if (line.computed)
+            name = tr("%1（推算）").arg(name);
         lines << tr("%1：%2").arg(name, daysText(line.after, review->year));
         if (line.changed)
             lines << tr("　　原为：%1").arg(daysText(*line.before, review->year));
@@ -254,7 +256,8 @@ void ImportDialog::showNotice(const Notice &read)
 // Only a text read whole into a year that counts can be saved: the button is greyed otherwise.
 void ImportDialog::save()
 {
-    if (const std::optional<Message> failure = saveYear(review->year, review->days)) {
+    if (const std::optional<Message> failure
+        = saveYear(review->year, review->days, review->festivalsComputed)) {
         showMessage(*failure);
         return;
     }
@@ -270,6 +273,8 @@ QString ImportDialog::sourceText(YearSource source)
         return tr("按现行放假办法推算");
     case YearSource::UserFile:
         return tr("取自用户文件");
+    case YearSource::PartlyGiven:
+        return tr("部分取自用户文件、其余推算");
     }
     Q_UNREACHABLE();
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -24,9 +25,10 @@ class ImportDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Writes the year's days, or says why it could not.
-    using SaveYear
-        = std::function<std::optional<Message>(int year, const std::vector<ListedDay> &)>;
+    // Writes the year's days, those of the festivals that stay computed as the rules' estimate,
+    // or says why it could not.
+    using SaveYear = std::function<std::optional<Message>(
+        int year, const std::vector<ListedDay> &, const std::vector<std::string> &computed)>;
 
     // A text that writes no year is taken for the year its dates fit, the one nearest
     // `expectedYear` where several do.

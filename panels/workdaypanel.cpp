@@ -98,6 +98,11 @@ WorkdayPanel::WorkdayPanel(WorkDateSource workDate, ShowMessage showMessage, Wor
     lunarLabel = addResultLabel(
         this, "lunarG", twipRect(240, lunarTop, 4215, resultBottom - lunarTop), Qt::AlignHCenter);
     lunarLabel->hide();
+    // Where a saved year went, in the place of the rules until the next question: the answer,
+    // given again on the saved year, keeps all its rows.
+    savedLabel
+        = addLabel(this, "LabelG6", {}, twipRect(240, rulesTop, 4215, rulesBottom - rulesTop));
+    savedLabel->hide();
 
     // The export button stands in the caption's row, above everything else.
     chainTabOrder({exportButton, startDate.yearBox(), startDate.monthBox(), startDate.dayBox(),
@@ -167,10 +172,17 @@ void WorkdayPanel::importArrangement()
     // Each year's notice comes out late in the year before.
     auto *dialog = new ImportDialog(
         arrangements->schedule, workDate().year() + 1,
-        [this](int year, const std::vector<ListedDay> &days) -> std::optional<Message> {
+        [this](int year, const std::vector<ListedDay> &days,
+               const std::vector<std::string> &computed) -> std::optional<Message> {
+            // Saving puts the arrangements together anew, the ones in hand gone.
+            const QString file = arrangements->userFile;
             if (const std::optional<SaveFailure> failure
-                = workdays.saveYear(year, days, workDate()))
+                = workdays.saveYear(year, days, workDate(), computed))
                 return unsavedFileMessage(*failure);
+            savedLabel->setText(savedYearText(year, file));
+            fitRunningText(savedLabel, rulesBottom);
+            rulesLabel->hide();
+            savedLabel->show();
             return std::nullopt;
         },
         showMessage, this);
@@ -197,20 +209,28 @@ void WorkdayPanel::showWithRange(Message message) const
 // them, and the years it depends on that are computed; and the lunar date of the one date it
 // names, if any.
 void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryLine,
-                              const std::vector<int> &computedYears, const QString &lunarDate)
+                              const std::vector<int> &computedYears,
+                              const std::vector<PartlyGivenYear> &partlyGivenYears,
+                              const QString &lunarDate)
 {
     resultLabel->setText(sentence);
     QStringList lines;
     if (!statutoryLine.isEmpty())
         lines << statutoryLine;
-    if (!computedYears.empty())
-        lines << computedYearsText(computedYears);
+    if (!computedYears.empty() || !partlyGivenYears.empty())
+        lines << computedYearsText(computedYears, partlyGivenYears);
     resultLabel2->setText(lines.join(QLatin1Char('\n')));
     // A count over many years names many festivals with long totals; in a face with tall lines
     // they may need more rows than there are.
     fitRunningText(resultLabel2, resultBottom);
     lunarLabel->setText(lunarDate);
     lunarLabel->setVisible(!lunarDate.isEmpty());
+}
+
+void WorkdayPanel::hideSaved()
+{
+    savedLabel->hide();
+    rulesLabel->show();
 }
 
 void WorkdayPanel::count()
@@ -222,6 +242,7 @@ void WorkdayPanel::count()
                                               [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
+    hideSaved();
     showCount(*answer);
     resultLabel->setFocus(Qt::OtherFocusReason);
     // Asked again with the boxes as they were, as the user may have typed in them since.
@@ -237,13 +258,13 @@ void WorkdayPanel::count()
 void WorkdayPanel::showCount(const WorkdayCount &answer)
 {
     if (answer.day) {
-        showAnswer(workdayCountText(answer), {}, answer.computedYears,
+        showAnswer(workdayCountText(answer), {}, answer.computedYears, answer.partlyGivenYears,
                    lunarAnswerText(answer.first));
         return;
     }
     // A count over several days names no one date.
     showAnswer(workdayCountText(answer), statutoryRestDaysText(answer.statutory),
-               answer.computedYears, {});
+               answer.computedYears, answer.partlyGivenYears, {});
 }
 
 void WorkdayPanel::search()
@@ -257,6 +278,7 @@ void WorkdayPanel::search()
         = applyVerdict(verdict, {&startDate}, [this](const Message &m) { showWithRange(m); });
     if (!answer)
         return;
+    hideSaved();
     showSearch(*answer, direction);
     resultLabel->setFocus(Qt::OtherFocusReason);
     answerAgain = [this, start, count, direction] {
@@ -272,12 +294,12 @@ void WorkdayPanel::search()
 void WorkdayPanel::showSearch(const WorkdaySearch &answer, Direction direction)
 {
     showAnswer(workdaySearchText(answer, direction), {}, answer.computedYears,
-               lunarAnswerText(answer.result));
+               answer.partlyGivenYears, lunarAnswerText(answer.result));
 }
 
 // An answer the arrangements no longer give, as the file lost a year it counted on.
 void WorkdayPanel::clearAnswer()
 {
     answerAgain = nullptr;
-    showAnswer({}, {}, {}, {});
+    showAnswer({}, {}, {}, {}, {});
 }

@@ -16,6 +16,7 @@ class ResultLabel;
 enum class Direction;
 struct WorkdayCount;
 struct WorkdaySearch;
+struct PartlyGivenYear;
 
 // Working days on the official holiday arrangements: how many lie between two dates, and which
 // day is the n-th working day before or after the start date.
@@ -45,7 +46,9 @@ private:
     void useArrangements();
     void showWithRange(Message message) const;
     void showAnswer(const QString &sentence, const QString &statutoryLine,
-                    const std::vector<int> &computedYears, const QString &lunarDate);
+                    const std::vector<int> &computedYears,
+                    const std::vector<PartlyGivenYear> &partlyGivenYears, const QString &lunarDate);
+    void hideSaved();
     void count();
     void showCount(const WorkdayCount &answer);
     void search();
@@ -76,4 +79,5 @@ private:
     ResultLabel *resultLabel;
     ResultLabel *resultLabel2;
     ResultLabel *lunarLabel;
+    QLabel *savedLabel;
 };

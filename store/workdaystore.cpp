@@ -28,7 +28,7 @@ const WorkdayArrangements &WorkdayStore::arrangements()
         if (!contents.problem)
             reading = readSchedule(contents.bytes);
     }
-    WorkdaySchedule schedule(mainland(), reading.days);
+    WorkdaySchedule schedule(mainland(), reading.days, reading.estimates);
     std::optional<WorkdayFileReading> fileReading;
     if (found)
         fileReading.emplace(WorkdayFileReading{*found, contents.problem, std::move(reading),
@@ -39,7 +39,8 @@ const WorkdayArrangements &WorkdayStore::arrangements()
 }
 
 std::optional<SaveFailure> WorkdayStore::saveYear(int year, const std::vector<ListedDay> &days,
-                                                  CalendarDate imported)
+                                                  CalendarDate imported,
+                                                  const std::vector<std::string> &festivalsComputed)
 {
     const QStringList places = workdayFilePlaces();
     const QString &userFile = places.front();
@@ -60,7 +61,7 @@ std::optional<SaveFailure> WorkdayStore::saveYear(int year, const std::vector<Li
             text = std::move(contents.bytes);
         }
     }
-    const std::string written = withYearReplaced(text, year, days, imported);
+    const std::string written = withYearReplaced(text, year, days, imported, festivalsComputed);
     // A file the program would no longer read would take all of the user's arrangements with it.
     if (written.size() > largestScheduleFile)
         return SaveFailure{SaveProblem::TooLarge, userFile};

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,9 +42,11 @@ public:
     // the lines it had, starting from the file in effect now (a system copy when the user has
     // none), and puts the arrangements together anew; or says why it could not, leaving the file
     // as it was. Where another program is saving into the file, it waits for it (a few seconds at
-    // most) and starts from the file as that one left it.
+    // most) and starts from the file as that one left it. The days of `festivalsComputed` are
+    // written as the rules' estimate, so that the year stays computed for them.
     std::optional<SaveFailure> saveYear(int year, const std::vector<ListedDay> &days,
-                                        CalendarDate imported);
+                                        CalendarDate imported,
+                                        const std::vector<std::string> &festivalsComputed = {});
 
 private:
     const ReadFile readFile;

@@ -82,6 +82,15 @@ HolidayCalendarWords holidayCalendarWords()
                                            "%1年尚无官方放假安排，按现行放假办法推算，仅供参考。"))
                                 .arg(year));
             },
+        .computedFestival =
+            [](int year, const std::string &festival) {
+                return utf8(
+                    translated(QT_TRANSLATE_NOOP(
+                                   "CalendarFile",
+                                   "%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。"))
+                        .arg(year)
+                        .arg(festivalText(festival)));
+            },
         .userFile
         = [] { return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "来自工作日安排文件"))); },
     };

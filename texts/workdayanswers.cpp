@@ -5,6 +5,7 @@
 #include "texts/datetexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -57,6 +58,7 @@ QString arrangementsText(const WorkdaySchedule &schedule)
 {
     std::vector<int> computedYears;
     std::vector<int> userYears;
+    std::vector<int> partlyGivenYears;
     for (int year = schedule.firstCoveredDay().year(); year <= schedule.lastCoveredDay().year();
          ++year) {
         switch (schedule.source(year)) {
@@ -67,6 +69,9 @@ QString arrangementsText(const WorkdaySchedule &schedule)
             break;
         case YearSource::UserFile:
             userYears.push_back(year);
+            break;
+        case YearSource::PartlyGiven:
+            partlyGivenYears.push_back(year);
             break;
         }
     }
@@ -81,6 +86,9 @@ QString arrangementsText(const WorkdaySchedule &schedule)
     if (!userYears.empty())
         text += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1的安排取自用户文件；"))
                     .arg(yearsText(userYears));
+    if (!partlyGivenYears.empty())
+        text += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1部分节日取自用户文件、其余推算；"))
+                    .arg(yearsText(partlyGivenYears));
     return text
         + translated(QT_TRANSLATE_NOOP(
             "WorkdayPanel", "起止两天都计入；第n个工作日从开始日期的次日（之前则为前一日）数起。"));
@@ -111,11 +119,45 @@ QString statutoryRestDaysText(const StatutoryRestDays &statutory)
     return line;
 }
 
-QString computedYearsText(const std::vector<int> &years)
+QString computedYearsText(const std::vector<int> &years,
+                          const std::vector<PartlyGivenYear> &partlyGivenYears)
 {
+    QStringList parts;
+    if (!years.empty())
+        parts << yearsText(years);
+    const auto named = [](const std::vector<std::string> &festivals) {
+        QStringList names;
+        for (const std::string &festival : festivals)
+            names << festivalText(festival);
+        return names.join(
+            QCoreApplication::translate("WorkdayPanel", "、", "between the names of festivals"));
+    };
+    // The festivals still computed, or where fewer are given, all but those.
+    for (const PartlyGivenYear &year : partlyGivenYears) {
+        parts << (year.festivalsGiven.size() < year.festivalsComputed.size()
+                      ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年除%2以外的节日"))
+                            .arg(year.year)
+                            .arg(named(year.festivalsGiven))
+                      : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年的%2"))
+                            .arg(year.year)
+                            .arg(named(year.festivalsComputed)));
+    }
     return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
                                         "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。"))
-        .arg(yearsText(years));
+        .arg(parts.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "以及"))));
+}
+
+QString savedYearText(int year, const QString &file)
+{
+    const QString home = QDir::homePath();
+    QString shown = file.startsWith(home + QLatin1Char('/'))
+        ? QLatin1Char('~') + file.mid(home.size())
+        : file;
+    // A path has no spaces to end a line at: it may end after each slash.
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "已把%1年的放假安排保存到%2。"))
+        .arg(year)
+        .arg(shown);
 }
 
 QString workdaySearchText(const WorkdaySearch &answer, Direction direction)

@@ -440,9 +440,10 @@ void MonthPage::showDay(CalendarDate day)
                 face.noteColour = termColour;
             }
             if (schedule->covers(date)) {
-                if (const ListedDay *listed = schedule->listed(date))
+                if (const ListedDay *listed = schedule->listed(date)) {
                     face.mark = listed->kind;
-                face.computed = schedule->source(date.year()) == YearSource::Computed;
+                    face.computed = schedule->isEstimate(*listed);
+                }
             }
         }
         cells[i]->setFace(std::move(face));

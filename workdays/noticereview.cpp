@@ -198,14 +198,34 @@ NoticeReview reviewNotice(const Notice &notice, const WorkdaySchedule &schedule)
                         .lines = {},
                         .source = known ? std::optional(schedule.source(year)) : std::nullopt,
                         .verdict = ReviewVerdict::Same,
-                        .days = applyNotice(notice, now)};
+                        .days = applyNotice(notice, now),
+                        .festivalsComputed = {}};
     const FestivalDaysList before = byFestival(now);
     const FestivalDaysList after = byFestival(review.days);
-    for (std::vector<std::string> &festivals : lineFestivals(notice, before, after)) {
+    if (known) {
+        for (std::string &festival : schedule.computedFestivals(year)) {
+            const bool named = std::any_of(
+                notice.festivals.begin(), notice.festivals.end(),
+                [&](const NoticeFestival &given) { return given.festival == festival; });
+            if (!named && !daysOf(after, festival).empty())
+                review.festivalsComputed.push_back(std::move(festival));
+        }
+    }
+    std::vector<std::vector<std::string>> shown = lineFestivals(notice, before, after);
+    for (const std::string &festival : review.festivalsComputed) {
+        if (std::none_of(shown.begin(), shown.end(), [&](const std::vector<std::string> &line) {
+                return line.front() == festival;
+            }))
+            shown.push_back({festival});
+    }
+    for (std::vector<std::string> &festivals : shown) {
         ReviewLine line{.festivals = {},
                         .after = daysOf(after, festivals),
                         .before = known ? std::optional(daysOf(before, festivals)) : std::nullopt,
-                        .changed = false};
+                        .changed = false,
+                        .computed = std::find(review.festivalsComputed.begin(),
+                                              review.festivalsComputed.end(), festivals.front())
+                            != review.festivalsComputed.end()};
         line.changed = line.before && !sameDays(*line.before, line.after);
         line.festivals = std::move(festivals);
         review.lines.push_back(std::move(line));

@@ -27,6 +27,9 @@ struct ReviewLine
     // As the program has them, by date; none where it has no arrangement for the year.
     std::optional<std::vector<ListedDay>> before;
     bool changed; // the program had other days for them, or the same days of another kind
+    // Festivals the notice does not name, in a year the program computes: saving writes their
+    // days as the rules' estimate.
+    bool computed = false;
 };
 
 enum class ReviewVerdict {
@@ -43,12 +46,17 @@ struct NoticeReview
 {
     int year;
     // Each festival the notice names, in its order, then each other one whose days it changes
-    // (a lengthened break runs over them), in the order of their first days.
+    // (a lengthened break runs over them), in the order of their first days; then, in a year the
+    // program computes, each other festival the rules still arrange, so that every day saving
+    // writes is shown.
     std::vector<ReviewLine> lines;
     // Where the program's arrangement of the year comes from; none where it has none.
     std::optional<YearSource> source;
     ReviewVerdict verdict;
     std::vector<ListedDay> days; // the year after the notice, as saving writes it
+    // The festivals of `days` that stay computed, in the region's order: the year is partly
+    // given where there are some.
+    std::vector<std::string> festivalsComputed;
 
     bool canSave() const { return verdict != ReviewVerdict::Unusable; }
 };

@@ -72,25 +72,35 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator)
     return parts;
 }
 
+constexpr std::string_view estimateMark = "推算";
+
+// One day of the file, and whether it is marked as the rules' estimate.
+struct FileDay
+{
+    ListedDay day;
+    bool estimate;
+};
+
 // What one line of a schedule file says: nothing (a blank line or a comment), a day, or why it is
 // none.
-using ScheduleLine = std::variant<std::monostate, ListedDay, ScheduleLineProblem>;
+using ScheduleLine = std::variant<std::monostate, FileDay, ScheduleLineProblem>;
 
 ScheduleLine readLine(std::string_view line)
 {
     if (line.empty() || line.starts_with('#'))
         return std::monostate{};
     const std::vector<std::string_view> columns = splitAt(line, '\t');
-    if (columns.size() != 3)
+    if (columns.size() != 3 && (columns.size() != 4 || columns[3] != estimateMark))
         return ScheduleLineProblem::Columns;
     const std::variant<CalendarDate, ScheduleLineProblem> date = readIsoDate(columns[0]);
     if (const auto *problem = std::get_if<ScheduleLineProblem>(&date))
         return *problem;
     if (columns[1] != "休" && columns[1] != "班")
         return ScheduleLineProblem::Kind;
-    return ListedDay{std::get<CalendarDate>(date),
-                     columns[1] == "休" ? ListedKind::DayOff : ListedKind::MakeUpWorkday,
-                     std::string(columns[2])};
+    return FileDay{ListedDay{std::get<CalendarDate>(date),
+                             columns[1] == "休" ? ListedKind::DayOff : ListedKind::MakeUpWorkday,
+                             std::string(columns[2])},
+                   columns.size() == 4};
 }
 
 std::string isoDate(CalendarDate date)
@@ -104,6 +114,22 @@ std::string dayLine(const ListedDay &day)
 {
     return isoDate(day.date) + '\t' + (day.kind == ListedKind::DayOff ? "休" : "班") + '\t'
         + day.festival;
+}
+
+std::string importComment(int year, std::string_view imported)
+{
+    return "# " + std::to_string(year) + "年的放假安排，" + std::string(imported)
+        + "从国务院办公厅的通知导入";
+}
+
+// The comment an import of the year wrote, whatever its day.
+bool isImportComment(std::string_view line, int year)
+{
+    const std::string form = importComment(year, "yyyy-mm-dd");
+    const std::size_t date = form.find("yyyy-mm-dd");
+    return line.size() == form.size() && line.substr(0, date) == form.substr(0, date)
+        && line.substr(date + 10) == form.substr(date + 10)
+        && std::holds_alternative<CalendarDate>(readIsoDate(line.substr(date, 10)));
 }
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -140,9 +166,9 @@ ScheduleReading readSchedule(std::string_view text)
         ScheduleLine read = readLine(line.text);
         if (const auto *problem = std::get_if<ScheduleLineProblem>(&read)) {
             fault(number, *problem);
-        } else if (auto *day = std::get_if<ListedDay>(&read)) {
-            if (seen.insert(day->date).second)
-                reading.days.push_back(std::move(*day));
+        } else if (auto *day = std::get_if<FileDay>(&read)) {
+            if (seen.insert(day->day.date).second)
+                (day->estimate ? reading.estimates : reading.days).push_back(std::move(day->day));
             else
                 fault(number, ScheduleLineProblem::Repeated);
         }
@@ -151,7 +177,8 @@ ScheduleReading readSchedule(std::string_view text)
 }
 
 std::string withYearReplaced(std::string_view text, int year, std::vector<ListedDay> days,
-                             CalendarDate imported)
+                             CalendarDate imported,
+                             const std::vector<std::string> &festivalsComputed)
 {
     std::string written;
     if (text.starts_with(byteOrderMark)) {
@@ -164,14 +191,18 @@ std::string withYearReplaced(std::string_view text, int year, std::vector<Listed
                                     [](const TextLine &line) { return !line.end.empty(); });
     const std::string end(ended != lines.end() ? ended->end : "\n");
     std::stable_sort(days.begin(), days.end(), byDate);
-    std::string replacement = "# " + std::to_string(year) + "年的放假安排，" + isoDate(imported)
-        + "从国务院办公厅的通知导入" + end;
-    for (const ListedDay &day : days)
-        replacement += dayLine(day) + end;
+    std::string replacement = importComment(year, isoDate(imported)) + end;
+    for (const ListedDay &day : days) {
+        const bool estimate
+            = std::find(festivalsComputed.begin(), festivalsComputed.end(), day.festival)
+            != festivalsComputed.end();
+        replacement += dayLine(day) + (estimate ? '\t' + std::string(estimateMark) : "") + end;
+    }
     bool replaced = false;
     for (const TextLine &line : lines) {
         const ScheduleLine read = readLine(line.text);
-        if (const auto *day = std::get_if<ListedDay>(&read); day && arrangementYear(*day) == year) {
+        const auto *day = std::get_if<FileDay>(&read);
+        if ((day && arrangementYear(day->day) == year) || isImportComment(line.text, year)) {
             if (!replaced)
                 written += replacement;
             replaced = true;

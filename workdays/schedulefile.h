@@ -10,7 +10,9 @@
 #include <vector>
 
 // The text of a schedule file: one line per listed day, "yyyy-mm-dd<Tab>休 or 班<Tab>festival";
-// blank lines and lines starting with # say nothing. Lines end at LF, CR LF or a lone CR.
+// blank lines and lines starting with # say nothing. Lines end at LF, CR LF or a lone CR. A
+// fourth column "推算" marks a day the program wrote as the rules' estimate of its festival, in
+// a year whose notice named only some festivals.
 enum class ScheduleLineProblem {
     Columns,
     Date, // not written as yyyy-mm-dd
@@ -34,6 +36,7 @@ struct ScheduleLineError
 struct ScheduleReading
 {
     std::vector<ListedDay> days; // the lines that could be read, in the file's order
+    std::vector<ListedDay> estimates; // those of them marked 推算, apart from `days`
     std::vector<ScheduleLineError> errors; // the first keptScheduleErrors of them
     std::size_t errorCount = 0; // all of them
     std::optional<ScheduleFileProblem> fileProblem; // the whole file is refused
@@ -41,9 +44,12 @@ struct ScheduleReading
 
 ScheduleReading readSchedule(std::string_view text);
 
-// The text of a schedule file with the lines of one year's arrangement replaced by the days of
-// the year as imported from a notice on `imported`, by date, under a comment saying so: in the
-// place of the first of the old lines, or at the end. Every other line stays as it was, its line
-// end too, and so does every comment; the new lines end as the file's first line does.
+// The text of a schedule file with the lines of one year's arrangement and the comment of its
+// last import replaced by the days of the year as imported from a notice on `imported`, by date,
+// under a comment saying so: in the place of the first of the old lines, or at the end. The days
+// of `festivalsComputed`, which the notice did not name, are marked 推算. Every other line stays
+// as it was, its line end too, and so does every other comment; the new lines end as the file's
+// first line does.
 std::string withYearReplaced(std::string_view text, int year, std::vector<ListedDay> days,
-                             CalendarDate imported);
+                             CalendarDate imported,
+                             const std::vector<std::string> &festivalsComputed = {});

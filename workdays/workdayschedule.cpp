@@ -78,14 +78,19 @@ std::pair<int, int> yearsOf(const std::vector<ListedDay> &days)
 
 } // namespace
 
-WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> user)
+WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> user,
+                                 const std::vector<ListedDay> &estimates)
     : region(region)
     , shipped(readSchedule(region.publishedText).days)
     , shippedYears(yearsOf(shipped))
     , firstDay(firstDayOf(shippedYears.first))
     , lastDay(lastDayOf(std::max(shippedYears.second, region.lastRulesYear)))
 {
-    const std::set<int> wholeUserYears = givenWhole(user, region.wholeYearFestival);
+    std::set<int> estimated;
+    for (const ListedDay &day : estimates)
+        estimated.insert(arrangementYear(day));
+    std::set<int> wholeUserYears = givenWhole(user, region.wholeYearFestival);
+    std::erase_if(wholeUserYears, [&](int year) { return estimated.contains(year); });
     int first = firstDay.year();
     int last = lastDay.year();
     while (first > CalendarDate::firstYear && wholeUserYears.contains(first - 1))
@@ -94,10 +99,23 @@ WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> us
         ++last;
     firstDay = firstDayOf(first);
     lastDay = lastDayOf(last);
-    for (int year = first; year <= last; ++year)
-        sources.push_back(wholeUserYears.contains(year)     ? YearSource::UserFile
-                              : year <= shippedYears.second ? YearSource::Shipped
-                                                            : YearSource::Computed);
+    for (int year = first; year <= last; ++year) {
+        if (wholeUserYears.contains(year)) {
+            sources.push_back(YearSource::UserFile);
+        } else if (year <= shippedYears.second) {
+            sources.push_back(YearSource::Shipped);
+        } else if (estimated.contains(year) && year >= region.firstRulesYear
+                   && year <= region.lastRulesYear) {
+            sources.push_back(YearSource::PartlyGiven);
+            partlyGiven[year];
+        } else {
+            sources.push_back(YearSource::Computed);
+        }
+    }
+    for (const ListedDay &day : user) {
+        if (const auto year = partlyGiven.find(arrangementYear(day)); year != partlyGiven.end())
+            year->second.insert(day.festival);
+    }
     years.resize(sources.size());
     yearsLeft = years.size();
     rulesYears.resize(
@@ -141,6 +159,14 @@ std::size_t WorkdaySchedule::statutoryName(const std::string &festival) const
     return statutoryNames.size() - 1;
 }
 
+bool WorkdaySchedule::arrangedByTheRules(int year, const std::string &festival) const
+{
+    if (source(year) == YearSource::Computed)
+        return true;
+    const auto found = partlyGiven.find(year);
+    return found != partlyGiven.end() && !found->second.contains(festival);
+}
+
 const WorkdaySchedule::Year &WorkdaySchedule::year(int number) const
 {
     std::optional<Year> &found = years[static_cast<std::size_t>(number - firstDay.year())];
@@ -180,16 +206,21 @@ WorkdaySchedule::Year WorkdaySchedule::workedOut(int number) const
     std::vector<ListedDay> arranged;
     const auto [shippedFrom, shippedTo] = datedIn(shipped);
     arranged.assign(shippedFrom, shippedTo);
-    if (source(number) == YearSource::Computed) {
+    const auto computed = [this](int listing) {
+        return listing >= region.firstRulesYear
+            && listing <= std::min(lastDay.year(), region.lastRulesYear)
+            && (source(listing) == YearSource::Computed
+                || source(listing) == YearSource::PartlyGiven);
+    };
+    if (computed(number)) {
         // The year's own days, and the next year's 元旦 days in its December where that year is
-        // computed too.
+        // computed too: of each, the festivals the rules arrange.
         for (const int listing : {number, number + 1}) {
-            if (listing < region.firstRulesYear
-                || listing > std::min(lastDay.year(), region.lastRulesYear)
-                || source(listing) != YearSource::Computed)
+            if (!computed(listing))
                 continue;
             for (const ListedDay &day : ruledArrangement(listing)) {
-                if (day.date >= first && day.date <= last)
+                if (day.date >= first && day.date <= last
+                    && arrangedByTheRules(listing, day.festival))
                     arranged.push_back(day);
             }
         }
@@ -256,11 +287,53 @@ std::vector<int> WorkdaySchedule::computedYears(CalendarDate first, CalendarDate
     return found;
 }
 
+std::vector<PartlyGivenYear> WorkdaySchedule::partlyGivenYears(CalendarDate first,
+                                                               CalendarDate last) const
+{
+    std::vector<PartlyGivenYear> found;
+    for (auto year = partlyGiven.lower_bound(first.year());
+         year != partlyGiven.end() && year->first <= last.year(); ++year)
+        found.push_back({year->first, computedFestivals(year->first), givenFestivals(year->first)});
+    return found;
+}
+
+// The festivals of the rules' arrangement of a year that they still arrange, or the others.
+std::vector<std::string> WorkdaySchedule::ruledFestivals(int number, bool computed) const
+{
+    std::vector<std::string> festivals;
+    if (source(number) != YearSource::Computed && source(number) != YearSource::PartlyGiven)
+        return festivals;
+    const std::vector<ListedDay> &arranged = ruledArrangement(number);
+    for (const Festival &festival : region.festivals) {
+        if (arrangedByTheRules(number, festival.name) == computed
+            && std::any_of(arranged.begin(), arranged.end(),
+                           [&](const ListedDay &day) { return day.festival == festival.name; }))
+            festivals.push_back(festival.name);
+    }
+    return festivals;
+}
+
+std::vector<std::string> WorkdaySchedule::computedFestivals(int number) const
+{
+    return ruledFestivals(number, true);
+}
+
+std::vector<std::string> WorkdaySchedule::givenFestivals(int number) const
+{
+    return ruledFestivals(number, false);
+}
+
 const ListedDay *WorkdaySchedule::listed(CalendarDate date) const
 {
     const std::vector<ListedDay> &days = year(date.year()).days;
     const auto found = std::lower_bound(days.begin(), days.end(), date, listedBefore);
     return found != days.end() && found->date == date ? &*found : nullptr;
+}
+
+bool WorkdaySchedule::isEstimate(const ListedDay &day) const
+{
+    const int listing = arrangementYear(day);
+    return listing <= lastDay.year() && arrangedByTheRules(listing, day.festival);
 }
 
 std::vector<ListedDay> WorkdaySchedule::arrangement(int number) const

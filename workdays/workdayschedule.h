@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,19 @@ enum class YearSource {
     Shipped,
     Computed, // by the region's rules in force: an estimate
     UserFile, // given whole by the user's file
+    // Computed, but for the festivals the user's file gives: a notice named only those
+    PartlyGiven,
+};
+
+// A partly given year: the festivals the rules still arrange, and those of theirs the user's file
+// gives instead, each in the region's order.
+struct PartlyGivenYear
+{
+    int year;
+    std::vector<std::string> festivalsComputed;
+    std::vector<std::string> festivalsGiven;
+
+    friend bool operator==(const PartlyGivenYear &, const PartlyGivenYear &) = default;
 };
 
 // How many statutory holidays (法定节假日) of one festival lie among some rest days.
@@ -57,7 +71,12 @@ public:
     // The covered years run from the first published one to the last computed one, grown by the
     // user's whole years for as long as they follow on without a gap. A year's days are worked
     // out when a question first needs them.
-    WorkdaySchedule(const Region &region, std::vector<ListedDay> user);
+    // `estimates` are the days the file marks as the rules' estimate (推算), which count for
+    // nothing but this: a year the rules arrange that has some is partly given, each festival its
+    // other user's days name theirs alone, every other festival computed. A year with estimates
+    // is never given whole.
+    WorkdaySchedule(const Region &region, std::vector<ListedDay> user,
+                    const std::vector<ListedDay> &estimates = {});
 
     CalendarDate firstCoveredDay() const { return firstDay; }
     CalendarDate lastCoveredDay() const { return lastDay; }
@@ -70,11 +89,21 @@ public:
     YearSource source(int year) const;
     // The computed years from first to last, in order; both covered.
     std::vector<int> computedYears(CalendarDate first, CalendarDate last) const;
+    // The partly given years from first to last, in order; both covered.
+    std::vector<PartlyGivenYear> partlyGivenYears(CalendarDate first, CalendarDate last) const;
+    // The festivals of a covered year whose days the rules arrange, in the region's order: all
+    // of a computed year's, some of a partly given year's, none of any other.
+    std::vector<std::string> computedFestivals(int year) const;
+    // Those the rules would arrange but the user's file gives, in a partly given year.
+    std::vector<std::string> givenFestivals(int year) const;
     // The user's days outside the covered years, which count for nothing, in the user's order.
     const std::vector<ListedDay> &unusedUserDays() const { return unused; }
 
     // Only asked of covered days; valid while the schedule lives.
     const ListedDay *listed(CalendarDate date) const;
+    // Whether a day listed for a covered date is the rules' estimate: a computed year's, or a
+    // computed festival's of a partly given year.
+    bool isEstimate(const ListedDay &day) const;
     // The days the arrangement of a covered year lists, by date.
     std::vector<ListedDay> arrangement(int year) const;
     bool isWorkday(CalendarDate date) const;
@@ -102,6 +131,8 @@ private:
     Year workedOut(int number) const;
     const std::vector<ListedDay> &ruledArrangement(int number) const;
     std::size_t statutoryName(const std::string &festival) const;
+    bool arrangedByTheRules(int year, const std::string &festival) const;
+    std::vector<std::string> ruledFestivals(int year, bool computed) const;
 
     Region region;
     std::vector<ListedDay> shipped; // by date, without the days of the user's whole years
@@ -109,6 +140,7 @@ private:
     std::pair<int, int> shippedYears;
     std::pair<int, int> statutoryYears; // the covered years whose statutory holidays are known
     std::vector<YearSource> sources; // [i]: of the year firstDay.year() + i
+    std::map<int, std::set<std::string>> partlyGiven; // the festivals the user's days name
     std::vector<ListedDay> unused;
     CalendarDate firstDay;
     CalendarDate lastDay;

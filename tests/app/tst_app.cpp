@@ -1178,6 +1178,9 @@ void TestApp::captionsAreNotClipped()
             {"lunarW", "农历甲辰年闰腊月三十，端午节、夏至"},
             {"lunarH", "农历甲辰年闰腊月三十，端午节、夏至"},
             {"lunarG", "农历甲辰年闰腊月三十，端午节、夏至"},
+            {"LabelG6",
+             "已把2100年的放假安排保存到~/\u200B.local/\u200Bshare/\u200Borvalen/"
+             "\u200Bworkdays.tsv。"},
             {"resultL", "农历闰腊月三十下一次是2100年12月31日，星期三，还有384天。"},
             {"resultL2", "2100年12月31日出生（农历甲辰年闰腊月三十），今天周岁200岁，虚岁201岁。"},
         },

@@ -339,6 +339,9 @@ void TestEnglish::captionsAreNotClipped()
             {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
             {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
             {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+            {"LabelG6",
+             "The arrangement of 2100 was saved to "
+             "~/\u200B.local/\u200Bshare/\u200Borvalen/\u200Bworkdays.tsv."},
             {"resultL", "The next Lunar leap 12/30 is Wednesday, 30 September 2100, in 384 days."},
             {"resultL2",
              "Born 30 September 2100 (Lunar Bingchen leap 12/30): 200 years old today, nominal age "

@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -96,6 +98,8 @@ private slots:
     void marksFollowTheArrangements();
     void spokenNames_data();
     void spokenNames();
+    void partlyGivenYearsMarks_data();
+    void partlyGivenYearsMarks();
     void keys_data();
     void keys();
     void pageInTheAccessibleTree();
@@ -282,6 +286,65 @@ void TestMonthPage::spokenNames()
     QVERIFY(page);
     QCOMPARE(spokenName(cell(*page, index)), name);
     QCOMPARE(cell(*page, index)->toolTip(), name);
+}
+
+void TestMonthPage::partlyGivenYearsMarks_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("marks"); // the grid's marks, by cell
+    // January 2028's grid starts on Monday 2027-12-27: 元旦 is the file's, 春节 the rules'.
+    QTest::newRow("元旦 given, 春节 computed")
+        << "2028/1/1"
+        << QStringList{
+               "",           "",           "",           "",           "休",         "休",
+               "休",         "",           "",           "",           "",           "",
+               "班",         "",           "",           "",           "",           "",
+               "",           "",           "",           "",           "",           "",
+               "",           "",           "",           "班（推算）", "",           "休（推算）",
+               "休（推算）", "休（推算）", "休（推算）", "休（推算）", "休（推算）", "休（推算）",
+               "休（推算）", "",           "",           "",           "班（推算）", ""};
+    QTest::newRow("a month of computed festivals alone")
+        << "2028/10/1"
+        << QStringList{
+               "",           "",           "",           "",           "",           "班（推算）",
+               "休（推算）", "休（推算）", "休（推算）", "休（推算）", "休（推算）", "休（推算）",
+               "休（推算）", "休（推算）", "",           "",           "",           "",
+               "",           "",           "",           "",           "",           "",
+               "",           "",           "",           "",           "",           "",
+               "",           "",           "",           "",           "",           "",
+               "",           "",           "",           "",           "",           ""};
+}
+
+// A partly given year's page draws the marks of its computed festivals as a computed year's,
+// and those the user's file gives as a published year's.
+void TestMonthPage::partlyGivenYearsMarks()
+{
+    QFETCH(QString, date);
+    QFETCH(QStringList, marks);
+    QFile file(dataHome.filePath("orvalen/workdays.tsv"));
+    QVERIFY(QDir().mkpath(dataHome.filePath("orvalen")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("2027-12-31\t休\t元旦\n2028-01-01\t休\t元旦\n2028-01-02\t休\t元旦\n"
+               "2028-01-08\t班\t元旦\n2028-01-25\t休\t春节\t推算\n");
+    file.close();
+    const auto remove = qScopeGuard([&file] { file.remove(); });
+    test = std::make_unique<TestWindow>();
+    QVERIFY(showActive(test->window));
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QVERIFY(!page->title().endsWith("（推算）"));
+    QStringList shown;
+    for (int i = 0; i < MonthPage::cellCount; ++i) {
+        const QStringList parts = spokenName(cell(*page, i)).split(QStringLiteral("，"));
+        const auto mark = std::find_if(parts.begin(), parts.end(), [](const QString &part) {
+            return part.startsWith("休") || part.startsWith("班");
+        });
+        shown << (mark != parts.end() ? *mark : QString());
+    }
+    QCOMPARE(shown, marks);
 }
 
 void TestMonthPage::keys_data()

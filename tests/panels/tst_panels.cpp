@@ -2,6 +2,7 @@
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
 #include "texts/translations.h"
+#include "widgets/controls.h"
 #include "widgets/resultlabel.h"
 #include "workdays/workdayschedule.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -141,9 +143,11 @@ private slots:
     void importDialogReads_data();
     void importDialogReads();
     void importedYearLeavesTheAnswers();
-    void importedYearIsNoLongerComputed();
+    void importedYearIsPartlyGiven();
     void answerFollowsTheSavedYear_data();
     void answerFollowsTheSavedYear();
+    void savedYearIsSaidUnderTheAnswer_data();
+    void savedYearIsSaidUnderTheAnswer();
     void importDialogSaysWhySavingFailed();
     void windowClosedWithAPanelsWindowOpen_data();
     void windowClosedWithAPanelsWindowOpen();
@@ -1488,6 +1492,10 @@ QDialog *openImportDialog(const MainWindow &window)
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+// 2028 after a notice of its 元旦 alone.
+const QString partlyGiven2028
+    = QStringLiteral("其中2028年除元旦以外的节日尚无官方放假安排，按现行放假办法推算，仅供参考。");
+
 // What the dialog shows of them.
 const QString understood2026 = QStringLiteral(
     "2026年\n元旦：1月1日至3日放假（3天），1月4日上班\n"
@@ -1563,7 +1571,12 @@ void TestPanels::importDialogReads_data()
            "六、中秋节、国庆节：10月1日（周日）至8日（周日）放假调休，共8天。9月30日（周六）、10月"
            "14日（周六）上班。"
         << "2028年\n中秋节、国庆节：10月1日至8日放假（8天），9月30日、10月14日上班\n"
-           "　　原为：10月1日至8日放假（8天），9月30日上班"
+           "　　原为：10月1日至8日放假（8天），9月30日上班\n"
+           "元旦（推算）：1月1日至3日放假（3天）\n"
+           "春节（推算）：1月25日至2月1日放假（8天），1月23日、2月5日上班\n"
+           "清明节（推算）：4月2日至4日放假（3天），4月1日上班\n"
+           "劳动节（推算）：4月29日至5月3日放假（5天），5月6日上班\n"
+           "端午节（推算）：5月27日至29日放假（3天）"
         << "与本软件已有的安排（按现行放假办法推算）不同：上面以“原为”列出了原来的安排。";
     QTest::newRow("items without a year, of the year after the working date's")
         << Language::Chinese << "一、元旦：1月1日（周二）放假，共1天。"
@@ -1615,6 +1628,18 @@ void TestPanels::importDialogReads_data()
         << "2026\nQingming: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
         << "This differs from the arrangement the program has (shipped with the program): the "
            "lines marked “was” above give it.";
+    QTest::newRow("a computed year, the festivals the notice leaves out estimates, English")
+        << Language::English
+        << "国务院办公厅关于2028年部分节假日安排的通知\n"
+           "五、端午节：5月27日至29日放假，共3天。"
+        << "2028\nThe Dragon Boat Festival: 27 May to 29 May off (3 days)\n"
+           "New Year’s Day (estimate): 1 January to 3 January off (3 days)\n"
+           "The Spring Festival (estimate): 25 January to 1 February off (8 days); work on 23 "
+           "January, 5 February\n"
+           "Qingming (estimate): 2 April to 4 April off (3 days); work on 1 April\n"
+           "Labour Day (estimate): 29 April to 3 May off (5 days); work on 6 May\n"
+           "National Day (estimate): 1 October to 8 October off (8 days); work on 30 September"
+        << "The same as the arrangement the program has";
     QTest::newRow("an item without its days off, English")
         << Language::English
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
@@ -1709,9 +1734,9 @@ void TestPanels::importedYearLeavesTheAnswers()
     QCOMPARE(wholeYear(), before);
 }
 
-// A notice for a year the program computes makes the year the user's, given whole: the festivals
-// it names as it gives them, the others as computed, and no answer in it is called an estimate.
-void TestPanels::importedYearIsNoLongerComputed()
+// A notice that names some festivals of a year the program computes gives those festivals; the
+// others stay computed, and the answers, the rules and the file say which.
+void TestPanels::importedYearIsPartlyGiven()
 {
     MainWindow &w = test->window;
     clickOn(w, "workday");
@@ -1738,13 +1763,29 @@ void TestPanels::importedYearIsNoLongerComputed()
              "与本软件已有的安排（按现行放假办法推算）不同：上面以“原为”列出了原来的安排。");
     clickOn(*dialog, "CommandI2");
     QTRY_VERIFY(!dialog);
-    // 1月8日 now a working day, and 2028 no longer an estimate.
-    QCOMPARE(january(), "休息日中有法定节假日5天（元旦1天、春节4天）。");
+    // 1月8日 now a working day, and 2028 an estimate for every festival but 元旦.
+    QCOMPARE(january(), "休息日中有法定节假日5天（元旦1天、春节4天）。\n" + partlyGiven2028);
     QCOMPARE(textOf(w, "resultG"),
              "2028年1月1日至2028年1月31日共31天，其中工作日17天，休息日14天。");
+    QVERIFY(textOf(w, "LabelG5")
+                .contains("2029年至2100年按现行放假办法推算；"
+                          "2028年部分节日取自用户文件、其余推算；"));
     const QByteArray file = fileBytes(userSchedulePath());
     QVERIFY(file.contains("2028-01-08\t班\t元旦\n"));
-    QVERIFY(file.contains("\t春节\n"));
+    QVERIFY(file.contains("2028-01-25\t休\t春节\t推算\n"));
+    QVERIFY(!file.contains("\t春节\n"));
+    // Read afresh by another window, the year is as partly given.
+    TestWindow again;
+    clickOn(again.window, "workday");
+    calculate(again.window,
+              {{"TextG1", "2028"},
+               {"TextG2", "1"},
+               {"TextG3", "8"},
+               {"Text2G1", "2028"},
+               {"Text2G2", "1"},
+               {"Text2G3", "8"}},
+              "CommandG1");
+    QCOMPARE(textOf(again.window, "resultG2"), partlyGiven2028);
 }
 
 void TestPanels::answerFollowsTheSavedYear_data()
@@ -1754,6 +1795,7 @@ void TestPanels::answerFollowsTheSavedYear_data()
     QTest::addColumn<QString>("before"); // resultG, then resultG2
     QTest::addColumn<QString>("after");
     const QString estimate = "其中2028年尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    const QString partly = partlyGiven2028;
     QTest::newRow("a count") << BoxTexts{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "1"},
                                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "31"}}
                              << QByteArray("CommandG1")
@@ -1761,18 +1803,19 @@ void TestPanels::answerFollowsTheSavedYear_data()
                                 "休息日中有法定节假日5天（元旦1天、春节4天）。\n"
             + estimate
                              << "2028年1月1日至2028年1月31日共31天，其中工作日17天，休息日14天。\n"
-                                "休息日中有法定节假日5天（元旦1天、春节4天）。";
+                                "休息日中有法定节假日5天（元旦1天、春节4天）。\n"
+            + partly;
     QTest::newRow("one day") << BoxTexts{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "8"},
                                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "8"}}
                              << QByteArray("CommandG1") << "2028年1月8日是休息日。\n" + estimate
-                             << "2028年1月8日是工作日（元旦调休上班）。\n";
+                             << "2028年1月8日是工作日（元旦调休上班）。\n" + partly;
     QTest::newRow("a search") << BoxTexts{{"TextG1", "2028"},
                                           {"TextG2", "1"},
                                           {"TextG3", "7"},
                                           {"TextG4", "1"}}
                               << QByteArray("CommandG2")
                               << "2028年1月7日之后第1个工作日是2028年1月10日，星期一。\n" + estimate
-                              << "2028年1月7日之后第1个工作日是2028年1月8日，星期六。\n";
+                              << "2028年1月7日之后第1个工作日是2028年1月8日，星期六。\n" + partly;
 }
 
 // The answer on show is given again on the saved year at once, to the question it answered,
@@ -1801,6 +1844,83 @@ void TestPanels::answerFollowsTheSavedYear()
     QCOMPARE(answer(), after);
     QCOMPARE(textOf(w, "TextG1"), "abc");
     QCOMPARE(test->messages.take(), QStringList());
+}
+
+void TestPanels::savedYearIsSaidUnderTheAnswer_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<BoxTexts>("boxes");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("saved");
+    const BoxTexts widest{{"TextG1", "2004"},  {"TextG2", "1"},   {"TextG3", "1"},
+                          {"Text2G1", "2100"}, {"Text2G2", "12"}, {"Text2G3", "31"}};
+    const BoxTexts oneDay{{"TextG1", "2028"},  {"TextG2", "1"},  {"TextG3", "8"},
+                          {"Text2G1", "2028"}, {"Text2G2", "1"}, {"Text2G3", "8"}};
+    // Into a computed year after the partly given one, with a lunar date.
+    const BoxTexts search{{"TextG1", "2028"}, {"TextG2", "1"}, {"TextG3", "8"}, {"TextG4", "300"}};
+    const QString chinese = "已把2028年的放假安排保存到~/.local/share/orvalen/workdays.tsv。";
+    const QString english
+        = "The arrangement of 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
+    QTest::newRow("under the widest count")
+        << Language::Chinese << widest << QByteArray("CommandG1") << chinese;
+    QTest::newRow("under one day")
+        << Language::Chinese << oneDay << QByteArray("CommandG1") << chinese;
+    QTest::newRow("under a search")
+        << Language::Chinese << search << QByteArray("CommandG2") << chinese;
+    QTest::newRow("under the widest count, English")
+        << Language::English << widest << QByteArray("CommandG1") << english;
+    QTest::newRow("under a search, English")
+        << Language::English << search << QByteArray("CommandG2") << english;
+}
+
+// After a save the panel says where the year went, in the place of the rules, which come back
+// with the next question; the answer, given again on the saved year, keeps its rows, and nothing
+// is clipped.
+void TestPanels::savedYearIsSaidUnderTheAnswer()
+{
+    QFETCH(Language, language);
+    QFETCH(BoxTexts, boxes);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, saved);
+    QTemporaryDir home;
+    const auto restore = qScopeGuard([this, homeFolder = qgetenv("HOME")] {
+        qputenv("HOME", homeFolder);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(windowIn(language));
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    for (const auto &[box, text] : boxes)
+        setBoxText(w, box, text);
+    clickOn(w, button);
+    auto *savedLabel = control<QLabel>(w, "LabelG6");
+    QVERIFY(!savedLabel->isVisible());
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText("国务院办公厅关于2028年部分节假日安排的通知\n"
+                       "一、元旦：1月1日（周六）至3日（周一）放假，共3天。1月8日（周六）上班。");
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    QVERIFY(QFile::exists(home.filePath(".local/share/orvalen/workdays.tsv")));
+    QVERIFY(savedLabel->isVisible());
+    QCOMPARE(savedLabel->text().remove(QChar(0x200B)), saved);
+    QVERIFY(!control<QLabel>(w, "LabelG5")->isVisible());
+    const int savedBottom = savedLabel->y() + savedLabel->heightForWidth(savedLabel->width());
+    for (const char *name : {"CommandG1", "CommandG2", "CommandG3"})
+        QVERIFY2(control<QWidget>(w, name)->geometry().bottom() < savedLabel->y(), name);
+    for (const char *name : {"resultG", "resultG2", "lunarG"})
+        QVERIFY2(savedBottom <= control<QLabel>(w, name)->y(), name);
+    QVERIFY(textOf(w, "resultG2")
+                .contains(language == Language::Chinese ? "2028年除元旦以外的节日"
+                                                        : "2028 except New Year’s Day"));
+    const QStringList clipped = clippedCaptions(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    clickOn(w, button);
+    QVERIFY(!savedLabel->isVisible());
+    QVERIFY(control<QLabel>(w, "LabelG5")->isVisible());
 }
 
 // A year that cannot be written is said in a message naming the file; the dialog stays, with

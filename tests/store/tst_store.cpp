@@ -204,6 +204,7 @@ private slots:
     void arrangements_data();
     void arrangements();
     void arrangementsPutTogetherOnce();
+    void partlyGivenYearSavedAgain();
     void unreadableFileCountsForNothing();
     void yearSaved_data();
     void yearSaved();
@@ -618,6 +619,30 @@ void TestStore::arrangementsPutTogetherOnce()
     QVERIFY(schedule.isWorkday(firstDay));
     QVERIFY(!schedule.isWorkday(secondDay));
     QVERIFY(schedule.source(2028) == YearSource::UserFile);
+}
+
+// A year saved with some festivals left to the rules comes back partly given; saved again, whole
+// this time, it stands under one comment and is the user's.
+void TestStore::partlyGivenYearSavedAgain()
+{
+    WorkdayStore store;
+    QVERIFY(!store.saveYear(2028, year2028, imported, {"春节"}));
+    QCOMPARE(fileBytes(userFile()),
+             "# 2028年的放假安排，2027-11-20从国务院办公厅的通知导入\n"
+             "2028-01-01\t休\t元旦\n2028-01-25\t休\t春节\t推算\n2028-02-05\t班\t春节\t推算\n");
+    const WorkdaySchedule &partly = store.arrangements().schedule;
+    QVERIFY(partly.source(2028) == YearSource::PartlyGiven);
+    QCOMPARE(partly.givenFestivals(2028), std::vector<std::string>{"元旦"});
+    // 春节 as the rules give it, not as the estimate lines say; 元旦 as the file does, without the
+    // rules' third day.
+    QVERIFY(!partly.isWorkday(*CalendarDate::fromYmd(2028, 2, 1)));
+    QVERIFY(partly.isWorkday(*CalendarDate::fromYmd(2028, 1, 3)));
+
+    const CalendarDate later = *CalendarDate::fromYmd(2027, 12, 1);
+    QVERIFY(!store.saveYear(2028, year2028, later));
+    QVERIFY(!store.saveYear(2028, year2028, later));
+    QCOMPARE(fileBytes(userFile()), QByteArray(lines2028).replace("2027-11-20", "2027-12-01"));
+    QVERIFY(store.arrangements().schedule.source(2028) == YearSource::UserFile);
 }
 
 // A file that cannot be read (handed in: the tests run as root, who reads every file) is named,

@@ -1,6 +1,7 @@
 #include "texts/datetexts.h"
 #include "texts/dayanswers.h"
 #include "texts/translations.h"
+#include "texts/workdayanswers.h"
 
 #include <QLibraryInfo>
 #include <QScopeGuard>
@@ -20,6 +21,8 @@ private slots:
     void languagesSwitch();
     void answersInEitherLanguage_data();
     void answersInEitherLanguage();
+    void estimatesInEitherLanguage_data();
+    void estimatesInEitherLanguage();
 };
 
 void TestTexts::dateTexts()
@@ -123,6 +126,62 @@ void TestTexts::answersInEitherLanguage()
                              .span = span,
                              .yearsMonthsDays = std::nullopt};
     QCOMPARE(daysBetweenText(answer), sentence);
+}
+
+using Festivals = std::vector<std::string>;
+Q_DECLARE_METATYPE(Festivals)
+
+void TestTexts::estimatesInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<std::vector<int>>("years");
+    QTest::addColumn<Festivals>("computed"); // of 2028, partly given; none: not partly given
+    QTest::addColumn<Festivals>("given");
+    QTest::addColumn<QString>("sentence");
+    const Festivals two{"清明节", "劳动节"};
+    const Festivals five{"元旦", "春节", "端午节", "中秋节", "国庆节"};
+    QTest::newRow("computed years alone")
+        << Language::Chinese << std::vector<int>{2029, 2030} << Festivals{} << Festivals{}
+        << "其中2029年、2030年尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("fewer computed than given: those named")
+        << Language::Chinese << std::vector<int>{} << two << five
+        << "其中2028年的清明节、劳动节尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("as many computed as given: those named")
+        << Language::Chinese << std::vector<int>{} << Festivals{"清明节"} << Festivals{"元旦"}
+        << "其中2028年的清明节尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("more computed than given: all but the given")
+        << Language::Chinese << std::vector<int>{2029} << five << two
+        << "其中2029年以及2028年除清明节、劳动节以外的节日尚无官方放假安排，按现行放假办法推算，"
+           "仅供参考。";
+    QTest::newRow("fewer computed than given, English")
+        << Language::English << std::vector<int>{} << two << five
+        << "No official arrangement for Qingming, Labour Day in 2028 yet: estimated by the rules "
+           "in force, for reference only.";
+    QTest::newRow("as many computed as given, English")
+        << Language::English << std::vector<int>{} << Festivals{"清明节"} << Festivals{"元旦"}
+        << "No official arrangement for Qingming in 2028 yet: estimated by the rules in force, "
+           "for reference only.";
+    QTest::newRow("more computed than given, English")
+        << Language::English << std::vector<int>{2029} << five << two
+        << "No official arrangement for 2029, and 2028 except Qingming, Labour Day yet: "
+           "estimated by the rules in force, for reference only.";
+}
+
+// The line under an answer that rests on the rules names the years, and the festivals of a
+// partly given year, whichever way is shorter.
+void TestTexts::estimatesInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(std::vector<int>, years);
+    QFETCH(Festivals, computed);
+    QFETCH(Festivals, given);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    std::vector<PartlyGivenYear> partly;
+    if (!computed.empty())
+        partly.push_back({2028, computed, given});
+    QCOMPARE(computedYearsText(years, partly), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -59,7 +60,8 @@ QStringList lineTexts(const NoticeReview &review)
         QStringList festivals;
         for (const std::string &festival : line.festivals)
             festivals << QString::fromStdString(festival);
-        QString text = festivals.join("、") + ": " + daysText(line.after, review.year);
+        QString text = festivals.join("、") + (line.computed ? " (computed)" : "") + ": "
+            + daysText(line.after, review.year);
         if (line.changed)
             text += " was " + daysText(*line.before, review.year);
         lines << text;
@@ -78,6 +80,8 @@ QString sourceText(const std::optional<YearSource> &source)
         return QStringLiteral("computed");
     case YearSource::UserFile:
         return QStringLiteral("user");
+    case YearSource::PartlyGiven:
+        return QStringLiteral("partly given");
     }
     return {};
 }
@@ -117,6 +121,7 @@ class TestNoticeReview : public QObject
 private slots:
     void reviews_data();
     void reviews();
+    void partlyGivenYearKeepsTheUsersFestivals();
     void savesTheYearAfterTheNotice_data();
     void savesTheYearAfterTheNotice();
 };
@@ -161,7 +166,12 @@ void TestNoticeReview::reviews_data()
     QTest::newRow("computed year")
         << title2028 + "一、元旦：2027年12月31日至2028年1月2日放假。" << QString() << 2028
         << "computed" << ReviewVerdict::Differs << true
-        << QStringList{"元旦: 2027-12-31..01-02休 was 01-01..01-03休"};
+        << QStringList{"元旦: 2027-12-31..01-02休 was 01-01..01-03休",
+                       "春节 (computed): 01-23班 01-25..02-01休 02-05班",
+                       "清明节 (computed): 04-01班 04-02..04-04休",
+                       "劳动节 (computed): 04-29..05-03休 05-06班",
+                       "端午节 (computed): 05-27..05-29休",
+                       "国庆节 (computed): 09-30班 10-01..10-08休"};
     QTest::newRow("lengthened break over the user's year")
         << extension2020 << notice2020 << 2020 << "user" << ReviewVerdict::Differs << true
         << QStringList{"春节: 01-19班 01-24..02-02休 was 01-19班 01-24..01-30休 02-01班"};
@@ -191,6 +201,13 @@ void TestNoticeReview::reviews()
         mainland(), userYear.isEmpty() ? std::vector<ListedDay>{} : yearOf(userYear));
     const NoticeReview review = reviewNotice(noticeOf(notice), schedule);
     QCOMPARE(review.year, year);
+    // Saving marks as estimates the days of exactly the lines shown so.
+    std::vector<std::string> computed;
+    for (const ReviewLine &line : review.lines) {
+        if (line.computed)
+            computed.push_back(line.festivals.front());
+    }
+    QCOMPARE(review.festivalsComputed, computed);
     QCOMPARE(sourceText(review.source), source);
     QCOMPARE(review.verdict, verdict);
     QCOMPARE(review.canSave(), canSave);
@@ -198,6 +215,31 @@ void TestNoticeReview::reviews()
     // What the program had is there to compare with exactly where it has the year.
     for (const ReviewLine &line : review.lines)
         QCOMPARE(line.before.has_value(), review.source.has_value());
+}
+
+// A second notice for a partly given year leaves computed only what neither notice named.
+void TestNoticeReview::partlyGivenYearKeepsTheUsersFestivals()
+{
+    const WorkdaySchedule computed(mainland(), {});
+    const NoticeReview first = reviewNotice(
+        noticeOf(title2028 + "一、元旦：2027年12月31日至2028年1月2日放假。"), computed);
+    std::vector<ListedDay> user;
+    std::vector<ListedDay> estimates;
+    for (const ListedDay &day : first.days)
+        (std::find(first.festivalsComputed.begin(), first.festivalsComputed.end(), day.festival)
+                 == first.festivalsComputed.end()
+             ? user
+             : estimates)
+            .push_back(day);
+    const WorkdaySchedule partly(mainland(), user, estimates);
+    QVERIFY(partly.source(2028) == YearSource::PartlyGiven);
+    const NoticeReview second
+        = reviewNotice(noticeOf(title2028 + "三、清明节：4月3日至5日放假。"), partly);
+    QCOMPARE(sourceText(second.source), "partly given");
+    QCOMPARE(second.festivalsComputed,
+             (std::vector<std::string>{"春节", "劳动节", "端午节", "国庆节"}));
+    QCOMPARE(lineTexts(second).first(), "清明节: 04-01..04-05休 was 04-01班 04-02..04-04休");
+    QVERIFY(daysText(second.days, 2028).startsWith("2027-12-31..01-02休"));
 }
 
 // Saving writes the whole year as it stands after the notice: a notice that changes a festival

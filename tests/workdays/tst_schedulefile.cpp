@@ -46,6 +46,9 @@ private slots:
     void readSchedule();
     void yearReplaced_data();
     void yearReplaced();
+    void importCommentReplaced_data();
+    void importCommentReplaced();
+    void estimatesWrittenAndReadBack();
 };
 
 void TestScheduleFile::readSchedule_data()
@@ -56,6 +59,20 @@ void TestScheduleFile::readSchedule_data()
     QTest::newRow("both kinds") << QByteArray("2027-01-01\t休\t元旦\n2027-02-06\t班\t春节\n")
                                 << "2027-01-01 休 元旦; 2027-02-06 班 春节"
                                 << "";
+    // Written for a year a notice gave in part; a file without the mark reads as it always did.
+    QTest::newRow("a day marked as the rules' estimate")
+        << QByteArray("2028-01-01\t休\t元旦\n2028-01-25\t休\t春节\t推算\n")
+        << "2028-01-01 休 元旦 | estimates 2028-01-25 休 春节"
+        << "";
+    QTest::newRow("a fourth column of another word, or a fifth, is a broken line")
+        << QByteArray("2028-01-25\t休\t春节\t估计\n2028-01-26\t休\t春节\t推算\tx\n"
+                      "2028-01-27\t休\t春节\t\n")
+        << ""
+        << "1 columns; 2 columns; 3 columns";
+    QTest::newRow("an estimate and a day of the same date")
+        << QByteArray("2028-01-25\t休\t春节\t推算\n2028-01-25\t休\t春节\n")
+        << " | estimates 2028-01-25 休 春节"
+        << "2 repeated";
     QTest::newRow("comments, blank lines, CRLF, no last line feed")
         << QByteArray("# 2027\r\n\r\n2027-01-01\t休\t元旦\r\n2027-01-02\t休\t")
         << "2027-01-01 休 元旦; 2027-01-02 休 "
@@ -113,7 +130,10 @@ void TestScheduleFile::readSchedule()
     QFETCH(QString, days);
     QFETCH(QString, errors);
     const ScheduleReading reading = ::readSchedule(std::string_view(text.data(), text.size()));
-    QCOMPARE(listedText(reading.days), days);
+    QCOMPARE(
+        listedText(reading.days)
+            + (reading.estimates.empty() ? "" : " | estimates " + listedText(reading.estimates)),
+        days);
     QCOMPARE(errorText(reading), errors);
 }
 
@@ -158,6 +178,69 @@ void TestScheduleFile::yearReplaced()
     const std::string replaced = withYearReplaced(std::string_view(text.data(), text.size()), 2027,
                                                   days, date(2026, 12, 23));
     QCOMPARE(QByteArray::fromStdString(replaced), written);
+}
+
+void TestScheduleFile::importCommentReplaced_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray comment = "# 2027年的放假安排，2026-12-23从国务院办公厅的通知导入\n";
+    const QByteArray year = "2027-01-01\t休\t元旦\n";
+    const QByteArray earlier = "# 2027年的放假安排，2026-11-20从国务院办公厅的通知导入\n";
+    const QByteArray other = "# 2026年的放假安排，2026-11-20从国务院办公厅的通知导入\n"
+                             "2026-01-01\t休\t元旦\n";
+    QTest::newRow("the year's comment and lines replaced, another year's kept") << other + earlier
+            + "2027-01-01\t休\t旧\n2027-10-01\t休\t旧\n" + other << other + comment + year + other;
+    QTest::newRow("a comment whose lines are gone gives its place")
+        << QByteArray("# mine\n") + earlier + "2028-01-03\t休\t测试\n"
+        << "# mine\n" + comment + year + "2028-01-03\t休\t测试\n";
+    QTest::newRow("two comments of the year, both go")
+        << earlier + year + earlier << comment + year;
+    QTest::newRow("a comment of another form stays")
+        << QByteArray("# 2027年的放假安排，2026-11-20从国务院办公厅的通知导入。\n"
+                      "# 2027年的放假安排，2026-13-20从国务院办公厅的通知导入\n"
+                      "# 2027年的放假安排\n")
+        << "# 2027年的放假安排，2026-11-20从国务院办公厅的通知导入。\n"
+           "# 2027年的放假安排，2026-13-20从国务院办公厅的通知导入\n"
+           "# 2027年的放假安排\n"
+            + comment + year;
+}
+
+// However often a year is saved, the file holds its days once, under one comment.
+void TestScheduleFile::importCommentReplaced()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    const std::vector<ListedDay> days{{date(2027, 1, 1), ListedKind::DayOff, "元旦"}};
+    std::string replaced = text.toStdString();
+    for (int save = 0; save < 3; ++save) {
+        replaced = withYearReplaced(replaced, 2027, days, date(2026, 12, 23));
+        QCOMPARE(QByteArray::fromStdString(replaced), written);
+    }
+}
+
+// The days of the festivals a notice left to the rules are marked, and read back apart.
+void TestScheduleFile::estimatesWrittenAndReadBack()
+{
+    const std::vector<ListedDay> days{{date(2028, 1, 1), ListedKind::DayOff, "元旦"},
+                                      {date(2028, 1, 25), ListedKind::DayOff, "春节"},
+                                      {date(2028, 4, 4), ListedKind::DayOff, "清明节"}};
+    const std::string written
+        = withYearReplaced({}, 2028, days, date(2027, 11, 20), {"春节", "清明节"});
+    QCOMPARE(QByteArray::fromStdString(written),
+             "# 2028年的放假安排，2027-11-20从国务院办公厅的通知导入\n"
+             "2028-01-01\t休\t元旦\n"
+             "2028-01-25\t休\t春节\t推算\n"
+             "2028-04-04\t休\t清明节\t推算\n");
+    const ScheduleReading reading = ::readSchedule(written);
+    QCOMPARE(listedText(reading.days), "2028-01-01 休 元旦");
+    QCOMPARE(listedText(reading.estimates), "2028-01-25 休 春节; 2028-04-04 休 清明节");
+    // Saved again as a whole year, the marks go with the lines they were on.
+    QCOMPARE(QByteArray::fromStdString(withYearReplaced(written, 2028, days, date(2027, 12, 1))),
+             "# 2028年的放假安排，2027-12-01从国务院办公厅的通知导入\n"
+             "2028-01-01\t休\t元旦\n"
+             "2028-01-25\t休\t春节\n"
+             "2028-04-04\t休\t清明节\n");
 }
 
 QTEST_APPLESS_MAIN(TestScheduleFile)

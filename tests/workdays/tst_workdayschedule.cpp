@@ -79,6 +79,8 @@ private slots:
     void computedYears();
     void answersDoNotDependOnTheOrderAsked_data();
     void answersDoNotDependOnTheOrderAsked();
+    void partlyGivenYear_data();
+    void partlyGivenYear();
 };
 
 void TestWorkdaySchedule::shippedScheduleCoversItsYears()
@@ -412,6 +414,98 @@ void TestWorkdaySchedule::answersDoNotDependOnTheOrderAsked()
         QCOMPARE(yearText(counted, year), expected[year]);
     QCOMPARE(counted.workdays(someFirst, someLast), someWorkdays);
     QCOMPARE(statutoryText(counted, someFirst, someLast), someStatutory);
+}
+
+// 2028's 元旦 as a notice gives it, the other festivals marked as the rules' estimate; the
+// estimates' own days count for nothing, the rules give them.
+const char *const partly2028 = "2027-12-31\t休\t元旦\n"
+                               "2028-01-01\t休\t元旦\n"
+                               "2028-01-02\t休\t元旦\n"
+                               "2028-01-20\t休\t春节\t推算\n"
+                               "2028-05-20\t休\t劳动节\t推算\n";
+
+void TestWorkdaySchedule::partlyGivenYear_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("source"); // of 2028
+    QTest::addColumn<QStringList>("computed"); // its festivals computed
+    QTest::addColumn<QString>("given"); // those the rules would arrange that the file gives
+    QTest::addColumn<QStringList>("days"); // listed or not, and an estimate or not
+    const QStringList days{"2027-12-31 休 元旦", "2028-01-03 -", "2028-01-25 休 春节 estimate",
+                           "2028-05-01 休 劳动节 estimate", "2028-01-20 -"};
+    QTest::newRow("元旦 given, the rest computed")
+        << partly2028 << "partly given"
+        << QStringList{"春节", "清明节", "劳动节", "端午节", "国庆节"} << "元旦" << days;
+    QTest::newRow("a festival the user's lines name is theirs, also without days of its own")
+        << QString(partly2028) + "2028-06-05\t班\t端午节\n"
+        << "partly given" << QStringList{"春节", "清明节", "劳动节", "国庆节"} << "元旦 端午节"
+        << days + QStringList{"2028-05-29 -", "2028-06-05 班 端午节"};
+    // 春节 among the user's lines makes a year whole, but not one with estimates.
+    QTest::newRow("春节 given, not whole")
+        << QString(partly2028) + "2028-01-26\t休\t春节\n"
+        << "partly given" << QStringList{"清明节", "劳动节", "端午节", "国庆节"} << "元旦 春节"
+        << QStringList{"2028-01-25 -", "2028-01-26 休 春节", "2028-05-01 休 劳动节 estimate"};
+    QTest::newRow("without estimates, as before: 元旦 changes its days only")
+        << "2028-01-01\t休\t元旦\n"
+        << "computed" << QStringList{"元旦", "春节", "清明节", "劳动节", "端午节", "国庆节"} << ""
+        << QStringList{"2028-01-03 休 元旦 estimate", "2028-01-25 休 春节 estimate"};
+    QTest::newRow("estimates in a shipped year say nothing")
+        << "2027-02-06\t休\t春节\t推算\n"
+        << "computed" << QStringList{"元旦", "春节", "清明节", "劳动节", "端午节", "国庆节"} << ""
+        << QStringList{"2027-02-06 休 春节"};
+}
+
+void TestWorkdaySchedule::partlyGivenYear()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, source);
+    QFETCH(QStringList, computed);
+    QFETCH(QString, given);
+    QFETCH(QStringList, days);
+    const QByteArray text = file.toUtf8();
+    const ScheduleReading reading = readSchedule(std::string_view(text.data(), text.size()));
+    QCOMPARE(reading.errorCount, std::size_t(0));
+    const WorkdaySchedule schedule(mainland(), reading.days, reading.estimates);
+    QCOMPARE(schedule.source(2028) == YearSource::PartlyGiven    ? "partly given"
+                 : schedule.source(2028) == YearSource::Computed ? "computed"
+                                                                 : "other",
+             source);
+    QStringList festivals;
+    for (const std::string &festival : schedule.computedFestivals(2028))
+        festivals << QString::fromStdString(festival);
+    QCOMPARE(festivals, computed);
+    const std::vector<PartlyGivenYear> partly
+        = schedule.partlyGivenYears(date(2027, 1, 1), date(2029, 12, 31));
+    const auto joined = [](const std::vector<std::string> &names) {
+        QStringList texts;
+        for (const std::string &name : names)
+            texts << QString::fromStdString(name);
+        return texts.join(' ');
+    };
+    QCOMPARE(joined(schedule.givenFestivals(2028)), given);
+    if (source == "partly given") {
+        QCOMPARE(partly.size(), std::size_t(1));
+        QCOMPARE(partly.front().year, 2028);
+        QCOMPARE(partly.front().festivalsComputed, schedule.computedFestivals(2028));
+        QCOMPARE(joined(partly.front().festivalsGiven), given);
+    } else
+        QVERIFY(partly.empty());
+    QVERIFY(schedule.computedYears(date(2027, 1, 1), date(2029, 12, 31))
+            == (source == "partly given" ? std::vector<int>{2029} : std::vector<int>{2028, 2029}));
+    for (const QString &day : days) {
+        const QString iso = day.section(' ', 0, 0);
+        const CalendarDate at
+            = date(iso.left(4).toInt(), iso.mid(5, 2).toInt(), iso.right(2).toInt());
+        const ListedDay *listed = schedule.listed(at);
+        QString found = iso;
+        if (!listed)
+            found += " -";
+        else
+            found += QString(listed->kind == ListedKind::DayOff ? " 休 " : " 班 ")
+                + QString::fromStdString(listed->festival)
+                + (schedule.isEstimate(*listed) ? " estimate" : "");
+        QCOMPARE(found, day);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWorkdaySchedule)
