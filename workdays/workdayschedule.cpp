@@ -1,7 +1,5 @@
 #include "workdays/workdayschedule.h"
 
-#include "workdays/schedulefile.h"
-
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -80,7 +78,7 @@ std::pair<int, int> yearsOf(const std::vector<ListedDay> &days)
 
 WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> user)
     : region(region)
-    , shipped(readSchedule(region.publishedText).days)
+    , shipped(region.publishedDays())
     , shippedYears(yearsOf(shipped))
     , firstDay(firstDayOf(shippedYears.first))
     , lastDay(lastDayOf(std::max(shippedYears.second, region.lastRulesYear)))
