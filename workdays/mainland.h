@@ -7,5 +7,5 @@
 // Mainland China: the State Council's arrangements, its rules and its notices.
 Region mainland();
 
-// The arrangements shipped with the program, in the order of data/workdays/workdays.tsv.
+// The arrangements shipped with the program: data/workdays/workdays.tsv, which lists them by date.
 std::vector<ListedDay> shippedDays();

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Writes the shipped arrangements as C++ data, read by the schedule file's own reader, so that
-// the program reads no text when it starts, and a line that reader would refuse fails the build.
+// the program reads no text when it starts; a line that reader would refuse, or a day listed
+// before the one above it, fails the build.
 // usage: makeshippedschedule SCHEDULE OUTPUT
 
 namespace {
@@ -43,6 +44,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "makeshippedschedule: %s: line %d is not a listed day\n", argv[1],
                      reading.errors.empty() ? 0 : reading.errors.front().line);
         return 1;
+    }
+    for (std::size_t i = 1; i < reading.days.size(); ++i) {
+        if (!(reading.days[i - 1].date < reading.days[i].date)) {
+            std::fprintf(stderr, "makeshippedschedule: %s: the days are not listed by date\n",
+                         argv[1]);
+            return 1;
+        }
     }
     std::vector<std::string> festivals;
     std::ostringstream rows;

@@ -105,7 +105,6 @@ WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> us
     std::erase_if(shipped, [&](const ListedDay &day) {
         return wholeUserYears.contains(arrangementYear(day));
     });
-    std::stable_sort(shipped.begin(), shipped.end(), byDate);
     for (ListedDay &day : user)
         (covers(day.date) ? users : unused).push_back(std::move(day));
     std::stable_sort(users.begin(), users.end(), byDate);
