@@ -44,14 +44,15 @@ int main(int argc, char *argv[])
     // The window's arguments are read before Qt sees them: help and the version need no window,
     // and no display either, and a bad argument is refused before Qt would act on the others.
     const WindowOptions options = readWindowOptions(argc, argv);
-    if (!options.refusal.empty()) {
-        // One line, as for every other failure; the usage is one --help away.
-        std::fprintf(stderr, "orvalen: %s; try 'orvalen --help'.\n", options.refusal.c_str());
-        return 2;
+    if (options.refusal) {
+        const UserLanguage language(argc, argv);
+        return usageError({}, windowRefusalText(*options.refusal));
     }
     switch (options.request) {
-    case WindowOptions::Request::Help:
-        return writeOut(QByteArray::fromStdString(usageText()));
+    case WindowOptions::Request::Help: {
+        const UserLanguage language(argc, argv);
+        return writeOut(usageText().toUtf8());
+    }
     case WindowOptions::Request::Version:
         return writeOut("orvalen " ORVALEN_VERSION "\n");
     case WindowOptions::Request::Window:
