@@ -12,6 +12,7 @@
 #include "dates/dateentryrules.h"
 #include "dates/numberreading.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/mainland.h"
 #include "workdays/mainlandrules.h"
 
 #include <algorithm>

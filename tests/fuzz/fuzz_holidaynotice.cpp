@@ -8,6 +8,7 @@
 #include "dates/utf8.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "workdays/holidaynotice.h"
+#include "workdays/mainland.h"
 #include "workdays/mainlandrules.h"
 #include "workdays/noticereview.h"
 #include "workdays/workdayschedule.h"

@@ -6,7 +6,9 @@
 
 #include "dates/lunarcalendar.h"
 #include "tests/fuzz/fuzzinput.h"
+#include "workdays/mainland.h"
 #include "workdays/mainlandrules.h"
+#include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
 #include <algorithm>
