@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +32,9 @@ std::string windowLibrary()
 // loaded with the toolkit's GUI libraries only once the arguments are seen to be the window's.
 int main(int argc, char *argv[])
 {
+    // A reader of either stream that has gone is told by the write's error, not by a signal that
+    // would end the program without its status.
+    std::signal(SIGPIPE, SIG_IGN);
     if (namesCommand(argc, argv)) {
         // A closed standard stream would take the number of the first file opened. Taken by
         // /dev/null read-only instead, so that an answer written into a closed standard output
@@ -58,6 +62,7 @@ int main(int argc, char *argv[])
     case WindowOptions::Request::Window:
         break;
     }
+    std::signal(SIGPIPE, SIG_DFL);
     const std::string library = windowLibrary();
     void *window = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto openWindow = window

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -161,9 +160,6 @@ void Reply::speakSourceLanguage()
 
 int writeOut(const QByteArray &bytes, int status)
 {
-    // A reader that has gone is told by the write's error, not by a signal that would end the
-    // program without its status.
-    std::signal(SIGPIPE, SIG_IGN);
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return status;

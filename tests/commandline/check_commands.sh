@@ -322,6 +322,12 @@ for arguments in "workday 2027-02-14" "holidays 2027" "lunar 2027-02-06 --json" 
     [ "$(cat status)" -eq 4 ] && [ ! -s err ] || fail "$arguments into a closed pipe: $(cat status) $(cat err)"
 done
 
+# Standard error into a reader that has gone: the status is the answer's all the same.
+for row in "2|workday 2027-02-30" "0|workday 2100-12-31" "2|bogus" "0|--help"; do
+    { sleep 0.3; "$program" ${row#*|} 2>&1 >/dev/null; echo $? >status; } | true
+    [ "$(cat status)" -eq "${row%%|*}" ] || fail "${row#*|} with standard error gone: $(cat status)"
+done
+
 # As cron runs it: no environment at all, no home.
 env -i "$program" workday -q 2027-02-14
 status=$?
