@@ -87,26 +87,35 @@ Verdict<WorkdaySearch> findWorkday(const DateBoxes &start, std::string_view coun
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
     }
-    // The working days from the next day to the far end of what is covered, and then the nearest
-    // day by which n of them have passed: found by halving, each step one count.
+    // No fewer days than n hold n working days. The distance doubles from there until n have
+    // passed, and then the nearest day by which they have is found by halving, each step one
+    // count: only the years up to the answer are worked out.
     const CalendarDate end = after ? schedule.lastCoveredDay() : schedule.firstCoveredDay();
-    const auto workdaysTo = [&](CalendarDate day) {
-        return after ? schedule.workdays(*next, day) : schedule.workdays(day, *next);
-    };
-    if (!count->isWithin(1, workdaysTo(end))) {
+    const std::int32_t span = std::abs(CalendarDate::daysBetween(*next, end));
+    if (!count->isWithin(1, span + 1)) {
         verdict.refusals = {Refusal::OutsideSchedule};
         return verdict;
     }
     const auto n = static_cast<std::int32_t>(count->saturated());
-    std::int32_t near = 0; // days from next: fewer than n working days up to here
-    std::int32_t far = std::abs(CalendarDate::daysBetween(*next, end)); // n or more
     const auto dayAt
         = [&](std::int32_t distance) { return *next->addDays(after ? distance : -distance); };
-    if (workdaysTo(dayAt(0)) >= n)
-        far = 0;
+    const auto workdaysTo = [&](std::int32_t distance) {
+        const CalendarDate day = dayAt(distance);
+        return after ? schedule.workdays(*next, day) : schedule.workdays(day, *next);
+    };
+    std::int32_t near = -1; // days from next: fewer than n working days up to here
+    std::int32_t far = n - 1; // n or more, once the doubling stops
+    while (workdaysTo(far) < n) {
+        if (far == span) {
+            verdict.refusals = {Refusal::OutsideSchedule};
+            return verdict;
+        }
+        near = far;
+        far = std::min(span, 2 * far + 1);
+    }
     while (far - near > 1) {
         const std::int32_t middle = near + (far - near) / 2;
-        (workdaysTo(dayAt(middle)) >= n ? far : near) = middle;
+        (workdaysTo(middle) >= n ? far : near) = middle;
     }
     const CalendarDate result = dayAt(far);
     const CalendarDate from = std::min(*next, result);

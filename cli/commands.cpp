@@ -11,6 +11,7 @@
 #include "texts/languages.h"
 #include "texts/lunartexts.h"
 #include "texts/message.h"
+#include "texts/translations.h"
 #include "texts/workdayanswers.h"
 
 #include <QCoreApplication>
@@ -38,9 +39,9 @@ struct Command
     std::string_view arguments; // as the usage writes them
     std::size_t least;
     std::size_t most;
-    std::string_view summary; // one line of the list of commands
-    std::string_view details; // its help's
-    std::string_view example; // a command line and what it writes
+    const char *summary; // one line of the list of commands
+    const char *details; // its help's
+    const char *example; // a command line and what it writes
     int (*run)(const Arguments &, Reply &);
 };
 
@@ -407,34 +408,54 @@ int holidays(const Arguments &arguments, Reply &reply)
 
 constexpr std::array commands{
     Command{
-        "workday", "[DATE]", 0, 1, "Whether DATE is a working day (0) or not (1).",
-        "Writes the working-day panel's sentence for DATE (default today) and ends with status 0 "
-        "for\na working day, 1 for a day off.",
-        "orvalen workday 2027-02-14\n  2027年2月14日是工作日（春节调休上班）。", workday},
-    Command{"workdays", "FROM TO", 2, 2, "The working days from FROM to TO.",
-            "Counts the working days from FROM to TO, both counted, in either order.",
-            "orvalen workdays 2027-01-01 2027-12-31\n  248", workdays},
-    Command{"add-workdays", "DATE N", 2, 2, "The N-th working day after DATE.",
-            "The N-th working day after DATE, or before it for a negative N; DATE itself never "
-            "counts.",
-            "orvalen add-workdays 2027-09-28 3\n  2027-10-08", addWorkdays},
-    Command{"days", "FROM TO", 2, 2, "TO minus FROM in days.", "TO minus FROM in days.",
-            "orvalen days 2027-02-14 2027-02-11\n  -3", days},
-    Command{"add", "DATE N", 2, 2, "DATE plus N days.", "DATE plus N days; N may be negative.",
-            "orvalen add 2027-02-14 -30\n  2027-01-15", add},
-    Command{"lunar", "[DATE]", 0, 1, "The 农历 date of DATE.",
-            "The 农历 date of DATE (default today), as the window writes it under an answer.",
-            "orvalen lunar 2027-01-03\n  农历丙午年冬月廿六", lunarDate},
-    Command{"solar", "YEAR MONTH DAY [--leap]", 3, 3, "The date of a 农历 date.",
-            "The Gregorian date of a 农历 date: the lunar year's number, the month 1 to 12 (--leap "
-            "for\nthe leap month) and the day 1 to 30.",
-            "orvalen solar 2027 3 8\n  2027-04-14", solarDate},
-    Command{"holidays", "YEAR", 1, 1, "The year's holiday arrangement.",
-            "The year's arrangement in the form of the user's file, after a comment line naming "
-            "where it comes from.",
-            "orvalen holidays 2027\n  # 2027年的放假安排：已公布\n  2027-01-01\t休\t元旦 ...",
+        "workday", "[DATE]", 0, 1,
+        QT_TRANSLATE_NOOP("Commands", "DATE是否工作日：是则状态为0，否则为1。"),
+        QT_TRANSLATE_NOOP("Commands",
+                          "写出工作日面板对DATE（默认今天）说的那句话，DATE是工作日时以"
+                          "状态0结束，是休息日时以状态1结束。"),
+        QT_TRANSLATE_NOOP("Commands",
+                          "orvalen workday 2027-02-14\n  2027年2月14日是工作日（春节调休上班）。"),
+        workday},
+    Command{"workdays", "FROM TO", 2, 2, QT_TRANSLATE_NOOP("Commands", "从FROM到TO的工作日数。"),
+            QT_TRANSLATE_NOOP("Commands", "从FROM到TO的工作日数，两头都算，两个日期不分先后。"),
+            QT_TRANSLATE_NOOP("Commands", "orvalen workdays 2027-01-01 2027-12-31\n  248"),
+            workdays},
+    Command{"add-workdays", "DATE N", 2, 2,
+            QT_TRANSLATE_NOOP("Commands", "DATE之后的第N个工作日。"),
+            QT_TRANSLATE_NOOP("Commands",
+                              "DATE之后的第N个工作日，N是负数时是DATE之前的；DATE本身从不算在内。"),
+            QT_TRANSLATE_NOOP("Commands", "orvalen add-workdays 2027-09-28 3\n  2027-10-08"),
+            addWorkdays},
+    Command{"days", "FROM TO", 2, 2, QT_TRANSLATE_NOOP("Commands", "TO减去FROM的天数。"),
+            QT_TRANSLATE_NOOP("Commands", "TO减去FROM的天数。"),
+            QT_TRANSLATE_NOOP("Commands", "orvalen days 2027-02-14 2027-02-11\n  -3"), days},
+    Command{"add", "DATE N", 2, 2, QT_TRANSLATE_NOOP("Commands", "DATE加上N天。"),
+            QT_TRANSLATE_NOOP("Commands", "DATE加上N天；N可以是负数。"),
+            QT_TRANSLATE_NOOP("Commands", "orvalen add 2027-02-14 -30\n  2027-01-15"), add},
+    Command{
+        "lunar", "[DATE]", 0, 1, QT_TRANSLATE_NOOP("Commands", "DATE的农历日期。"),
+        QT_TRANSLATE_NOOP("Commands", "DATE（默认今天）的农历日期，写法和窗口写在答案下面的一样。"),
+        QT_TRANSLATE_NOOP("Commands", "orvalen lunar 2027-01-03\n  农历丙午年冬月廿六"), lunarDate},
+    Command{"solar", "YEAR MONTH DAY [--leap]", 3, 3,
+            QT_TRANSLATE_NOOP("Commands", "农历日期的公历日期。"),
+            QT_TRANSLATE_NOOP("Commands",
+                              "农历日期的公历日期：农历年份、月份1至12（闰月加--leap）和"
+                              "日1至30。"),
+            QT_TRANSLATE_NOOP("Commands", "orvalen solar 2027 3 8\n  2027-04-14"), solarDate},
+    Command{"holidays", "YEAR", 1, 1, QT_TRANSLATE_NOOP("Commands", "这一年的放假安排。"),
+            QT_TRANSLATE_NOOP("Commands",
+                              "这一年的放假安排，写法和用户文件的相同，前面一行注释说明"
+                              "安排从哪里来。"),
+            QT_TRANSLATE_NOOP("Commands",
+                              "orvalen holidays 2027\n  # 2027年的放假安排：已公布\n  "
+                              "2027-01-01\t休\t元旦 ..."),
             holidays},
 };
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Commands", text);
+}
 
 const Command *commandNamed(std::string_view name)
 {
@@ -454,31 +475,34 @@ bool isCommandOption(std::string_view argument)
         || argument == "--published-only" || argument == "--leap";
 }
 
-int usageError(std::string_view command, const std::string &problem)
+QString commandUsage(const Command &command)
 {
-    const std::string help
-        = command.empty() ? "orvalen --help" : "orvalen " + std::string(command) + " --help";
-    std::fprintf(stderr, "orvalen: %s; try '%s'.\n", problem.c_str(), help.c_str());
-    return badInput;
+    return QStringLiteral("orvalen %1 %2").arg(textOf(command.name), textOf(command.arguments));
 }
 
-std::string commandUsage(const Command &command)
+QString commandHelp(const Command &command)
 {
-    return "orvalen " + std::string(command.name) + " " + std::string(command.arguments);
-}
-
-std::string commandHelp(const Command &command)
-{
-    return "Usage: " + commandUsage(command) + " [-q | --json] [--published-only]\n"
-        + std::string(command.details) + "\n\nExample:\n  " + std::string(command.example)
-        + "\n\nOptions:\n"
-          "  -q, --quiet         Write nothing on standard output, and no estimate line.\n"
-          "  --json              Write one JSON object in place of the text.\n"
-          "  --published-only    Refuse (status 3) an answer that rests on a computed year.\n"
-          "  --                  End the options.\n";
+    return QCoreApplication::translate(
+               "Commands",
+               "用法：%1 [-q | --json] [--published-only]\n%2\n\n例子：\n  %3\n\n选项：\n"
+               "  -q, --quiet         标准输出上什么也不写，也不写推算的那一行提示。\n"
+               "  --json              写一个JSON对象，代替文字。\n"
+               "  --published-only    答案依据推算的年份时拒绝回答（状态3）。\n"
+               "  --                  选项到此为止。\n")
+        .arg(commandUsage(command), translated(command.details), translated(command.example));
 }
 
 } // namespace
+
+int usageError(std::string_view command, const QString &problem)
+{
+    const QString help = command.empty() ? QStringLiteral("orvalen --help")
+                                         : QStringLiteral("orvalen %1 --help").arg(textOf(command));
+    const QString line
+        = QCoreApplication::translate("Commands", "%1；用法见“%2”。").arg(problem, help);
+    std::fputs(("orvalen: " + line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    return badInput;
+}
 
 bool namesCommand(int argc, char *argv[])
 {
@@ -495,6 +519,7 @@ bool namesCommand(int argc, char *argv[])
 
 int runCommand(int argc, char *argv[])
 {
+    const UserLanguage language(argc, argv);
     const Command *command = nullptr;
     Arguments arguments;
     bool help = false;
@@ -509,7 +534,9 @@ int runCommand(int argc, char *argv[])
             }
             command = commandNamed(argument);
             if (!command)
-                return usageError({}, "unknown command '" + argument + "'");
+                return usageError({},
+                                  translated(QT_TRANSLATE_NOOP("Commands", "没有“%1”这个命令"))
+                                      .arg(shownArgument(argument)));
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-q" || argument == "--quiet") {
@@ -523,47 +550,59 @@ int runCommand(int argc, char *argv[])
         } else if (argument == "-h" || argument == "--help") {
             help = true;
         } else {
-            return usageError(command ? command->name : "", "unknown option '" + argument + "'");
+            return usageError(command ? command->name : "",
+                              translated(QT_TRANSLATE_NOOP("Commands", "没有“%1”这个选项"))
+                                  .arg(shownArgument(argument)));
         }
     }
     if (!command)
-        return usageError({}, "no command given");
+        return usageError({}, translated(QT_TRANSLATE_NOOP("Commands", "没有写出命令")));
     if (help)
-        return writeOut(QByteArray::fromStdString(commandHelp(*command)));
+        return writeOut(commandHelp(*command).toUtf8());
     if (arguments.leap && command->name != "solar")
-        return usageError(command->name, "option '--leap' is only for solar");
+        return usageError(command->name,
+                          translated(QT_TRANSLATE_NOOP("Commands", "选项“--leap”只用于solar")));
     if (arguments.form.quiet && arguments.form.json)
-        return usageError(command->name, "-q and --json do not go together");
+        return usageError(command->name,
+                          translated(QT_TRANSLATE_NOOP("Commands", "-q和--json不能一起用")));
     if (arguments.words.size() < command->least)
-        return usageError(command->name, "missing arguments: " + commandUsage(*command));
+        return usageError(
+            command->name,
+            translated(QT_TRANSLATE_NOOP("Commands", "缺少参数：%1")).arg(commandUsage(*command)));
     if (arguments.words.size() > command->most)
         return usageError(command->name,
-                          "unexpected argument '" + arguments.words[command->most] + "'");
-    Reply reply(argc, argv, arguments.form);
+                          translated(QT_TRANSLATE_NOOP("Commands", "多余的参数“%1”"))
+                              .arg(shownArgument(arguments.words[command->most])));
+    Reply reply(arguments.form);
     return command->run(arguments, reply);
 }
 
-std::string usageText()
+QString usageText()
 {
-    std::string text = "Usage: orvalen [options]\n" ORVALEN_SUMMARY "\n\n"
-                       "Options:\n"
-                       "  -h, --help     Show this help and exit.\n"
-                       "  -v, --version  Show the version and exit.\n\n"
-                       "Usage: orvalen COMMAND ARGUMENTS [-q | --json] [--published-only]\n"
-                       "Answers on standard output without opening the window. Commands (orvalen "
-                       "COMMAND --help\nexplains one):\n";
+    QString text
+        = QCoreApplication::translate(
+              "Commands",
+              "用法：orvalen [选项]\n%1\n\n"
+              "选项：\n"
+              "  -h, --help     显示这段说明后结束。\n"
+              "  -v, --version  显示版本后结束。\n\n"
+              "用法：orvalen 命令 参数 [-q | --json] [--published-only]\n"
+              "不打开窗口，在标准输出上回答。命令（orvalen 命令 --help 说明其中一个）：\n")
+              .arg(QString::fromUtf8(
+                  installedLanguage() == Language::English ? ORVALEN_SUMMARY : ORVALEN_ZH_SUMMARY));
     for (const Command &command : commands) {
         std::string usage = std::string(command.name) + " " + std::string(command.arguments);
         usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
-        text += "  " + usage + std::string(command.summary) + "\n";
+        text += QStringLiteral("  ") + QString::fromStdString(usage) + translated(command.summary)
+            + QLatin1Char('\n');
     }
-    text += "\nDates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole "
-            "number.\n"
-            "Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused "
-            "by\n--published-only, 4 the answer could not be written.\n\n"
-            "Qt's own options are passed on to Qt: -platform, -platformpluginpath, "
-            "-platformtheme,\n"
-            "-plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,\n"
-            "-stylesheet, -widgetcount and, on X11, -display and -geometry.\n";
+    text += QCoreApplication::translate(
+        "Commands",
+        "\n日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。\n"
+        "结束状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only"
+        "拒绝回答，\n4 答案写不出去。\n\n"
+        "Qt自己的选项交给Qt：-platform、-platformpluginpath、-platformtheme、-plugin、"
+        "-qwindowgeometry、\n-qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、"
+        "-widgetcount，在X11上还有\n-display和-geometry。\n");
     return text;
 }

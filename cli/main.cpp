@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +32,9 @@ std::string windowLibrary()
 // loaded with the toolkit's GUI libraries only once the arguments are seen to be the window's.
 int main(int argc, char *argv[])
 {
+    // A reader of either stream that has gone is told by the write's error, not by a signal that
+    // would end the program without its status.
+    std::signal(SIGPIPE, SIG_IGN);
     if (namesCommand(argc, argv)) {
         // A closed standard stream would take the number of the first file opened. Taken by
         // /dev/null read-only instead, so that an answer written into a closed standard output
@@ -44,19 +48,21 @@ int main(int argc, char *argv[])
     // The window's arguments are read before Qt sees them: help and the version need no window,
     // and no display either, and a bad argument is refused before Qt would act on the others.
     const WindowOptions options = readWindowOptions(argc, argv);
-    if (!options.refusal.empty()) {
-        // One line, as for every other failure; the usage is one --help away.
-        std::fprintf(stderr, "orvalen: %s; try 'orvalen --help'.\n", options.refusal.c_str());
-        return 2;
+    if (options.refusal) {
+        const UserLanguage language(argc, argv);
+        return usageError({}, windowRefusalText(*options.refusal));
     }
     switch (options.request) {
-    case WindowOptions::Request::Help:
-        return writeOut(QByteArray::fromStdString(usageText()));
+    case WindowOptions::Request::Help: {
+        const UserLanguage language(argc, argv);
+        return writeOut(usageText().toUtf8());
+    }
     case WindowOptions::Request::Version:
         return writeOut("orvalen " ORVALEN_VERSION "\n");
     case WindowOptions::Request::Window:
         break;
     }
+    std::signal(SIGPIPE, SIG_DFL);
     const std::string library = windowLibrary();
     void *window = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto openWindow = window

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -78,15 +77,12 @@ QString dateRefusalText(Refusal refusal)
 
 } // namespace
 
-Reply::Reply(int &argc, char **argv, AnswerForm form)
-    : argc(argc)
-    , argv(argv)
-    , form(form)
+UserLanguage::UserLanguage(int &argc, char **argv)
 {
     const Language language = chooseLanguage(QProcessEnvironment::systemEnvironment());
     // The program's own language needs no translation, and so no application object to hold one.
     if (language != installedLanguage()) {
-        application = std::make_unique<QCoreApplication>(this->argc, this->argv);
+        application = std::make_unique<QCoreApplication>(argc, argv);
         installTranslations(*application, language);
     }
 }
@@ -98,8 +94,7 @@ void Reply::say(const QString &line)
 
 int Reply::refuse(std::string_view argument, const QString &reason)
 {
-    say(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()))
-        + QStringLiteral(": ") + reason);
+    say(shownArgument(argument) + QStringLiteral(": ") + reason);
     return badInput;
 }
 
@@ -165,15 +160,32 @@ void Reply::speakSourceLanguage()
 
 int writeOut(const QByteArray &bytes, int status)
 {
-    // A reader that has gone is told by the write's error, not by a signal that would end the
-    // program without its status.
-    std::signal(SIGPIPE, SIG_IGN);
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return status;
     if (errno != EPIPE)
         std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
     return writeFailed;
+}
+
+QString shownArgument(std::string_view argument)
+{
+    std::string shown;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char digits[] = "0123456789abcdef";
+            shown += {'\\', 'x', digits[byte >> 4], digits[byte & 15]};
+        } else
+            shown += c;
+    }
+    return QString::fromStdString(shown);
 }
 
 QString isoDateText(CalendarDate date)

@@ -40,13 +40,26 @@ struct DateArgument
     CalendarDate date;
 };
 
+// The user's language, as the window chooses it, for everything the program writes from here on.
+class UserLanguage
+{
+public:
+    UserLanguage(int &argc, char **argv);
+
+private:
+    std::unique_ptr<QCoreApplication> application; // made only to hold a translation
+};
+
 // Everything a command writes: its answer on standard output, its refusals, the estimate line and
 // the problems of the user's file on standard error, each in the user's language, as the window
 // speaks it.
 class Reply
 {
 public:
-    Reply(int &argc, char **argv, AnswerForm form);
+    explicit Reply(AnswerForm form)
+        : form(form)
+    {
+    }
     Reply(const Reply &) = delete;
     Reply &operator=(const Reply &) = delete;
 
@@ -72,16 +85,17 @@ public:
 private:
     void say(const QString &line);
 
-    int &argc;
-    char **argv;
     const AnswerForm form;
-    std::unique_ptr<QCoreApplication> application; // made only to hold a translation
     std::unique_ptr<WorkdayStore> store;
 };
 
 // Writes the bytes to standard output: the status given, or writeFailed after saying why (but
 // nothing where the reader has gone, as `| head` does).
 int writeOut(const QByteArray &bytes, int status = answered);
+
+// An argument as a message of one line names it: its control characters written as \n, \t, \r
+// or \xHH.
+QString shownArgument(std::string_view argument);
 
 // 2027-02-14, as the user's file and JSON write dates.
 QString isoDateText(CalendarDate date);

@@ -1,5 +1,9 @@
 #include "cli/windowoptions.h"
 
+#include "cli/reply.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -39,9 +43,9 @@ WindowOptions readWindowOptions(int argc, char *argv[])
 {
     WindowOptions options;
     std::optional<WindowOptions::Request> ours;
-    const auto refuse = [&options](std::string refusal) {
-        if (options.refusal.empty())
-            options.refusal = std::move(refusal);
+    const auto refuse = [&options](WindowRefusal::Problem problem, const std::string &argument) {
+        if (!options.refusal)
+            options.refusal = WindowRefusal{problem, argument};
     };
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -54,7 +58,7 @@ WindowOptions readWindowOptions(int argc, char *argv[])
             continue;
         }
         if (argument.size() < 2 || argument.front() != '-') {
-            refuse("unexpected argument '" + argument + "'");
+            refuse(WindowRefusal::Problem::UnexpectedArgument, argument);
             continue;
         }
         const std::string_view option
@@ -63,13 +67,13 @@ WindowOptions readWindowOptions(int argc, char *argv[])
         const bool joined = equals != std::string_view::npos;
         const auto qt = std::ranges::find(qtOptions, option.substr(0, equals), &QtOption::name);
         if (qt == qtOptions.end() || (joined && qt->value != OptionValue::NextOrJoined)) {
-            refuse("unknown option '" + argument + "'");
+            refuse(WindowRefusal::Problem::UnknownOption, argument);
             continue;
         }
         if (qt->value == OptionValue::None || joined)
             continue;
         if (i + 1 == argc) {
-            refuse("option '" + argument + "' needs a value");
+            refuse(WindowRefusal::Problem::NoValue, argument);
             continue;
         }
         const std::string value = argv[++i];
@@ -80,4 +84,18 @@ WindowOptions readWindowOptions(int argc, char *argv[])
     }
     options.request = ours.value_or(WindowOptions::Request::Window);
     return options;
+}
+
+QString windowRefusalText(const WindowRefusal &refusal)
+{
+    const QString argument = shownArgument(refusal.argument);
+    switch (refusal.problem) {
+    case WindowRefusal::Problem::UnexpectedArgument:
+        return QCoreApplication::translate("Commands", "多余的参数“%1”").arg(argument);
+    case WindowRefusal::Problem::UnknownOption:
+        return QCoreApplication::translate("Commands", "没有“%1”这个选项").arg(argument);
+    case WindowRefusal::Problem::NoValue:
+        return QCoreApplication::translate("Commands", "选项“%1”后面要有一个值").arg(argument);
+    }
+    Q_UNREACHABLE();
 }

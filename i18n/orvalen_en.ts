@@ -226,6 +226,223 @@
         <source># %1年的放假安排：部分节日取自用户文件%2，其余按现行放假办法推算，仅供参考</source>
         <translation># The arrangement of %1: some festivals from your file %2, the rest estimated by the rules in force, for reference only</translation>
     </message>
+    <message>
+        <source>DATE是否工作日：是则状态为0，否则为1。</source>
+        <translation>Whether DATE is a working day (0) or not (1).</translation>
+    </message>
+    <message>
+        <source>写出工作日面板对DATE（默认今天）说的那句话，DATE是工作日时以状态0结束，是休息日时以状态1结束。</source>
+        <translation>Writes the working-day panel&apos;s sentence for DATE (default today) and ends with status 0 for
+a working day, 1 for a day off.</translation>
+    </message>
+    <message>
+        <source>orvalen workday 2027-02-14
+  2027年2月14日是工作日（春节调休上班）。</source>
+        <translation>orvalen workday 2027-02-14
+  14 February 2027 is a working day (made up for the Spring Festival).</translation>
+    </message>
+    <message>
+        <source>从FROM到TO的工作日数。</source>
+        <translation>The working days from FROM to TO.</translation>
+    </message>
+    <message>
+        <source>从FROM到TO的工作日数，两头都算，两个日期不分先后。</source>
+        <translation>Counts the working days from FROM to TO, both counted, in either order.</translation>
+    </message>
+    <message>
+        <source>orvalen workdays 2027-01-01 2027-12-31
+  248</source>
+        <translation>orvalen workdays 2027-01-01 2027-12-31
+  248</translation>
+    </message>
+    <message>
+        <source>DATE之后的第N个工作日。</source>
+        <translation>The N-th working day after DATE.</translation>
+    </message>
+    <message>
+        <source>DATE之后的第N个工作日，N是负数时是DATE之前的；DATE本身从不算在内。</source>
+        <translation>The N-th working day after DATE, or before it for a negative N; DATE itself never counts.</translation>
+    </message>
+    <message>
+        <source>orvalen add-workdays 2027-09-28 3
+  2027-10-08</source>
+        <translation>orvalen add-workdays 2027-09-28 3
+  2027-10-08</translation>
+    </message>
+    <message>
+        <source>TO减去FROM的天数。</source>
+        <translation>TO minus FROM in days.</translation>
+    </message>
+    <message>
+        <source>orvalen days 2027-02-14 2027-02-11
+  -3</source>
+        <translation>orvalen days 2027-02-14 2027-02-11
+  -3</translation>
+    </message>
+    <message>
+        <source>DATE加上N天。</source>
+        <translation>DATE plus N days.</translation>
+    </message>
+    <message>
+        <source>DATE加上N天；N可以是负数。</source>
+        <translation>DATE plus N days; N may be negative.</translation>
+    </message>
+    <message>
+        <source>orvalen add 2027-02-14 -30
+  2027-01-15</source>
+        <translation>orvalen add 2027-02-14 -30
+  2027-01-15</translation>
+    </message>
+    <message>
+        <source>DATE的农历日期。</source>
+        <translation>The 农历 date of DATE.</translation>
+    </message>
+    <message>
+        <source>DATE（默认今天）的农历日期，写法和窗口写在答案下面的一样。</source>
+        <translation>The 农历 date of DATE (default today), as the window writes it under an answer.</translation>
+    </message>
+    <message>
+        <source>orvalen lunar 2027-01-03
+  农历丙午年冬月廿六</source>
+        <translation>orvalen lunar 2027-01-03
+  Lunar Bingwu 11/26</translation>
+    </message>
+    <message>
+        <source>农历日期的公历日期。</source>
+        <translation>The date of a 农历 date.</translation>
+    </message>
+    <message>
+        <source>农历日期的公历日期：农历年份、月份1至12（闰月加--leap）和日1至30。</source>
+        <translation>The Gregorian date of a 农历 date: the lunar year&apos;s number, the month 1 to 12 (--leap for
+the leap month) and the day 1 to 30.</translation>
+    </message>
+    <message>
+        <source>orvalen solar 2027 3 8
+  2027-04-14</source>
+        <translation>orvalen solar 2027 3 8
+  2027-04-14</translation>
+    </message>
+    <message>
+        <source>这一年的放假安排。</source>
+        <translation>The year&apos;s holiday arrangement.</translation>
+    </message>
+    <message>
+        <source>这一年的放假安排，写法和用户文件的相同，前面一行注释说明安排从哪里来。</source>
+        <translation>The year&apos;s arrangement in the form of the user&apos;s file, after a comment line naming where it comes from.</translation>
+    </message>
+    <message>
+        <source>orvalen holidays 2027
+  # 2027年的放假安排：已公布
+  2027-01-01	休	元旦 ...</source>
+        <translation>orvalen holidays 2027
+  # The arrangement of 2027: published
+  2027-01-01	休	元旦 ...</translation>
+    </message>
+    <message>
+        <source>用法：%1 [-q | --json] [--published-only]
+%2
+
+例子：
+  %3
+
+选项：
+  -q, --quiet         标准输出上什么也不写，也不写推算的那一行提示。
+  --json              写一个JSON对象，代替文字。
+  --published-only    答案依据推算的年份时拒绝回答（状态3）。
+  --                  选项到此为止。
+</source>
+        <translation>Usage: %1 [-q | --json] [--published-only]
+%2
+
+Example:
+  %3
+
+Options:
+  -q, --quiet         Write nothing on standard output, and no estimate line.
+  --json              Write one JSON object in place of the text.
+  --published-only    Refuse (status 3) an answer that rests on a computed year.
+  --                  End the options.
+</translation>
+    </message>
+    <message>
+        <source>%1；用法见“%2”。</source>
+        <translation>%1; try &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>没有“%1”这个命令</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>没有“%1”这个选项</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>没有写出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>选项“--leap”只用于solar</source>
+        <translation>option &apos;--leap&apos; is only for solar</translation>
+    </message>
+    <message>
+        <source>-q和--json不能一起用</source>
+        <translation>-q and --json do not go together</translation>
+    </message>
+    <message>
+        <source>缺少参数：%1</source>
+        <translation>missing arguments: %1</translation>
+    </message>
+    <message>
+        <source>多余的参数“%1”</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>用法：orvalen [选项]
+%1
+
+选项：
+  -h, --help     显示这段说明后结束。
+  -v, --version  显示版本后结束。
+
+用法：orvalen 命令 参数 [-q | --json] [--published-only]
+不打开窗口，在标准输出上回答。命令（orvalen 命令 --help 说明其中一个）：
+</source>
+        <translation>Usage: orvalen [options]
+%1
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Usage: orvalen COMMAND ARGUMENTS [-q | --json] [--published-only]
+Answers on standard output without opening the window. Commands (orvalen COMMAND --help
+explains one):
+</translation>
+    </message>
+    <message>
+        <source>
+日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。
+结束状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only拒绝回答，
+4 答案写不出去。
+
+Qt自己的选项交给Qt：-platform、-platformpluginpath、-platformtheme、-plugin、-qwindowgeometry、
+-qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、-widgetcount，在X11上还有
+-display和-geometry。
+</source>
+        <translation>
+Dates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole number.
+Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused by
+--published-only, 4 the answer could not be written.
+
+Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -platformtheme,
+-plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,
+-stylesheet, -widgetcount and, on X11, -display and -geometry.
+</translation>
+    </message>
+    <message>
+        <source>选项“%1”后面要有一个值</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
 </context>
 <context>
     <name>CommemorativeDays</name>

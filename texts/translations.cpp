@@ -4,9 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -15,8 +15,12 @@ namespace {
 // The language of a locale or LANGUAGE entry: "en" of "en_GB.UTF-8", "zh" of "zh_CN@pinyin".
 QString languageOf(const QString &entry)
 {
-    static const QRegularExpression separator(QStringLiteral("[_.@-]"));
-    return entry.left(entry.indexOf(separator)).toLower();
+    // Not a regular expression: compiling one took longer than a command's own answer.
+    const auto end = std::find_if(entry.begin(), entry.end(), [](QChar c) {
+        return c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('@')
+            || c == QLatin1Char('-');
+    });
+    return entry.first(end - entry.begin()).toLower();
 }
 
 // Chooses a sentence's plural form by the size of its count. Qt asks with a negative count as

@@ -6,7 +6,7 @@
 
 Region mainland()
 {
-    return {.publishedText = shippedScheduleText(),
+    return {.publishedDays = shippedDays,
             .arrangementByTheRules = provisionalArrangement,
             .statutoryDays = statutoryDays,
             .firstRulesYear = lunar::firstYear,

@@ -2,10 +2,10 @@
 
 #include "workdays/region.h"
 
-#include <string_view>
+#include <vector>
 
 // Mainland China: the State Council's arrangements, its rules and its notices.
 Region mainland();
 
-// The arrangements shipped with the program: data/workdays/workdays.tsv.
-std::string_view shippedScheduleText();
+// The arrangements shipped with the program: data/workdays/workdays.tsv, which lists them by date.
+std::vector<ListedDay> shippedDays();

@@ -16,8 +16,8 @@ struct NoticeProblem;
 // years after, its festivals and the reader of its notices. The schedule is put together from it.
 struct Region
 {
-    // Its published arrangements, in the schedule file's format.
-    std::string_view publishedText;
+    // Its published arrangements, by date.
+    std::vector<ListedDay> (*publishedDays)();
     // The arrangement its rules give a year, every day of each break and each make-up working
     // day, by date; and the year's statutory holidays, by date. Both answer for the years from
     // firstRulesYear to lastRulesYear and for no other.

@@ -1,7 +1,5 @@
 #include "workdays/workdayschedule.h"
 
-#include "workdays/schedulefile.h"
-
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -81,7 +79,7 @@ std::pair<int, int> yearsOf(const std::vector<ListedDay> &days)
 WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> user,
                                  const std::vector<ListedDay> &estimates)
     : region(region)
-    , shipped(readSchedule(region.publishedText).days)
+    , shipped(region.publishedDays())
     , shippedYears(yearsOf(shipped))
     , firstDay(firstDayOf(shippedYears.first))
     , lastDay(lastDayOf(std::max(shippedYears.second, region.lastRulesYear)))
@@ -125,7 +123,6 @@ WorkdaySchedule::WorkdaySchedule(const Region &region, std::vector<ListedDay> us
     std::erase_if(shipped, [&](const ListedDay &day) {
         return wholeUserYears.contains(arrangementYear(day));
     });
-    std::stable_sort(shipped.begin(), shipped.end(), byDate);
     for (ListedDay &day : user)
         (covers(day.date) ? users : unused).push_back(std::move(day));
     std::stable_sort(users.begin(), users.end(), byDate);

@@ -462,7 +462,7 @@ void TestEnglish::unsavedMessages()
 void TestEnglish::festivalsHaveEnglish()
 {
     std::set<std::string> names;
-    for (const ListedDay &day : readSchedule(shippedScheduleText()).days)
+    for (const ListedDay &day : shippedDays())
         names.insert(day.festival);
     for (int year = lunar::firstYear; year <= lunar::lastYear; ++year) {
         const std::vector<ListedDay> computed = *provisionalArrangement(year);

@@ -599,6 +599,22 @@ void TestCalc::workdaySearch_data()
     QTest::newRow("from before the covered days")
         << "2003/6/1"
         << "1" << false << "none" << Refusals{OutsideSchedule} << "";
+    // Every covered working day, found without counting to the far end first.
+    QString everyComputedYear;
+    for (int year = 2028; year <= 2100; ++year)
+        everyComputedYear += (year == 2028 ? "" : " ") + QString::number(year);
+    QTest::newRow("every covered working day")
+        << "2003/12/31"
+        << "24089" << false << "2100-12-31" << Refusals{} << everyComputedYear;
+    QTest::newRow("every covered working day, back")
+        << "2101/1/1"
+        << "24089" << true << "2004-01-02" << Refusals{} << everyComputedYear;
+    QTest::newRow("one more than the covered working days")
+        << "2003/12/31"
+        << "24090" << false << "none" << Refusals{OutsideSchedule} << "";
+    QTest::newRow("one more than the covered working days, back")
+        << "2101/1/1"
+        << "24090" << true << "none" << Refusals{OutsideSchedule} << "";
     QTest::newRow("a count wider than 32 bits")
         << "2024/1/1"
         << "99999999999" << false << "none" << Refusals{OutsideSchedule} << "";

@@ -22,13 +22,16 @@ run() { # stdout, stderr and status of one run, with no display to reach
 }
 
 for option in --help -h; do
-    run "$option"
+    LC_ALL=en_GB.UTF-8 run "$option"
     [ "$status" -eq 0 ] || fail "$option ended with $status"
     head -n 1 out | grep -qx 'Usage: orvalen \[options\]' || fail "$option printed: $(cat out)"
     grep -q -- '--version' out || fail "$option names no --version"
     grep -q -- '-stylesheet' out || fail "$option names not Qt's options"
     [ ! -s err ] || fail "$option wrote to standard error: $(cat err)"
 done
+# In the program's own language where the user's is none it has.
+LC_ALL=C.UTF-8 run --help
+head -n 1 out | grep -qx '用法：orvalen \[选项\]' || fail "--help in Chinese printed: $(cat out)"
 
 for option in --version -v; do
     run "$option"
@@ -51,7 +54,8 @@ for option in --help --version; do
 done
 
 # Bad arguments end before any window is made, with a display or without one. Qt's options are
-# Qt's, but only in the forms Qt reads them, and only those Qt documents.
+# Qt's, but only in the forms Qt reads them, and only those Qt documents. Said in English here, in
+# Chinese below.
 refusals=(
     "--bogus|orvalen: unknown option '--bogus'"
     "-hv|orvalen: unknown option '-hv'"
@@ -70,14 +74,26 @@ for platform in offscreen ""; do
     for refusal in "${refusals[@]}"; do
         arguments=${refusal%%|*}
         # The arguments are split into words on purpose.
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" timeout 20 "$program" \
-            $arguments >out 2>err
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" LC_ALL=en_GB.UTF-8 \
+            timeout 20 "$program" $arguments >out 2>err
         status=$?
         said="${platform:-no display} $arguments"
         [ "$status" -eq 2 ] || fail "$said ended with $status"
         [ ! -s out ] || fail "$said wrote to standard output: $(cat out)"
         [ "$(cat err)" = "${refusal#*|}; try 'orvalen --help'." ] || fail "$said said: $(cat err)"
     done
+done
+
+chinese=(
+    "--bogus|orvalen: 没有“--bogus”这个选项；用法见“orvalen --help”。"
+    "-style fusion extra|orvalen: 多余的参数“extra”；用法见“orvalen --help”。"
+    "-style|orvalen: 选项“-style”后面要有一个值；用法见“orvalen --help”。"
+)
+for refusal in "${chinese[@]}"; do
+    # The arguments are split into words on purpose.
+    LC_ALL=C.UTF-8 run ${refusal%%|*}
+    [ "$status" -eq 2 ] && [ ! -s out ] && [ "$(cat err)" = "${refusal#*|}" ] ||
+        fail "${refusal%%|*} in Chinese: $status $(cat err)"
 done
 
 # An X server of the test's own, and a display number nothing answers on.

@@ -116,18 +116,18 @@ refusals=(
     # A refusal is written under -q too.
     "2||orvalen: 2027-02-30: 没有这一天|-q workday 2027-02-30"
     # Usage.
-    "2||orvalen: unknown command 'bogus'; try 'orvalen --help'.|bogus 2027-01-01"
-    "2||orvalen: unexpected argument '2027-01-02'; try 'orvalen workday --help'.|workday 2027-01-01 2027-01-02"
-    "2||orvalen: missing arguments: orvalen workdays FROM TO; try 'orvalen workdays --help'.|workdays 2027-01-01"
-    "2||orvalen: missing arguments: orvalen add DATE N; try 'orvalen add --help'.|add"
-    "2||orvalen: unknown option '-x'; try 'orvalen days --help'.|days -x 2027-01-01 2027-01-02"
-    "2||orvalen: unknown option '--json=1'; try 'orvalen lunar --help'.|lunar --json=1"
-    "2||orvalen: -q and --json do not go together; try 'orvalen workday --help'.|workday -q --json"
-    "2||orvalen: option '--leap' is only for solar; try 'orvalen workday --help'.|workday --leap"
+    "2||orvalen: 没有“bogus”这个命令；用法见“orvalen --help”。|bogus 2027-01-01"
+    "2||orvalen: 多余的参数“2027-01-02”；用法见“orvalen workday --help”。|workday 2027-01-01 2027-01-02"
+    "2||orvalen: 缺少参数：orvalen workdays FROM TO；用法见“orvalen workdays --help”。|workdays 2027-01-01"
+    "2||orvalen: 缺少参数：orvalen add DATE N；用法见“orvalen add --help”。|add"
+    "2||orvalen: 没有“-x”这个选项；用法见“orvalen days --help”。|days -x 2027-01-01 2027-01-02"
+    "2||orvalen: 没有“--json=1”这个选项；用法见“orvalen lunar --help”。|lunar --json=1"
+    "2||orvalen: -q和--json不能一起用；用法见“orvalen workday --help”。|workday -q --json"
+    "2||orvalen: 选项“--leap”只用于solar；用法见“orvalen workday --help”。|workday --leap"
     # Without a command, the options are the window's.
-    "2||orvalen: unknown option '-q'; try 'orvalen --help'.|-q"
-    "2||orvalen: unknown option '--json'; try 'orvalen --help'.|--json --help"
-    "2||orvalen: unknown command '-q'; try 'orvalen --help'.|-- -q"
+    "2||orvalen: 没有“-q”这个选项；用法见“orvalen --help”。|-q"
+    "2||orvalen: 没有“--json”这个选项；用法见“orvalen --help”。|--json --help"
+    "2||orvalen: 没有“-q”这个命令；用法见“orvalen --help”。|-- -q"
 )
 check_rows "${refusals[@]}"
 
@@ -158,7 +158,7 @@ for command in workday workdays add-workdays days add lunar solar holidays; do
     grep -q "^  $command " <<<"$usage" || fail "--help does not list $command"
     for arguments in "$command --help" "--help $command" "$command 2027-02-30 -h"; do
         run $arguments
-        [ "$status" -eq 0 ] && grep -q "^Usage: orvalen $command" out && grep -q '^Example:' out ||
+        [ "$status" -eq 0 ] && grep -q "^用法：orvalen $command" out && grep -q '^例子：' out ||
             fail "$arguments: $status $(cat out)"
     done
 done
@@ -261,6 +261,31 @@ english=(
     "0|2027-04-14||solar 2027 3 8"
 )
 check_rows "${english[@]}"
+english_usage=(
+    "2||orvalen: unknown command 'bogus'; try 'orvalen --help'.|bogus 2027-01-01"
+    "2||orvalen: unexpected argument '2027-01-02'; try 'orvalen workday --help'.|workday 2027-01-01 2027-01-02"
+    "2||orvalen: missing arguments: orvalen workdays FROM TO; try 'orvalen workdays --help'.|workdays 2027-01-01"
+    "2||orvalen: missing arguments: orvalen add DATE N; try 'orvalen add --help'.|add"
+    "2||orvalen: unknown option '-x'; try 'orvalen days --help'.|days -x 2027-01-01 2027-01-02"
+    "2||orvalen: unknown option '--json=1'; try 'orvalen lunar --help'.|lunar --json=1"
+    "2||orvalen: -q and --json do not go together; try 'orvalen workday --help'.|workday -q --json"
+    "2||orvalen: option '--leap' is only for solar; try 'orvalen workday --help'.|workday --leap"
+    "2||orvalen: unknown option '-q'; try 'orvalen --help'.|-q"
+    "2||orvalen: unknown option '--json'; try 'orvalen --help'.|--json --help"
+    "2||orvalen: unknown command '-q'; try 'orvalen --help'.|-- -q"
+)
+check_rows "${english_usage[@]}"
+run --help
+[ "$(sed -n 1,2p out)" = "$(printf 'Usage: orvalen [options]\nCount days and working days between dates, with the Chinese calendar')" ] ||
+    fail "--help in English begins: $(head -n 2 out)"
+for command in workday workdays add-workdays days add lunar solar holidays; do
+    run "$command" --help
+    grep -q "^Usage: orvalen $command" out && grep -q '^Example:' out && ! grep -q '用法' out ||
+        fail "$command --help in English: $(cat out)"
+done
+run workday --help
+grep -qx '  14 February 2027 is a working day (made up for the Spring Festival).' out ||
+    fail "workday --help in English gives the example in Chinese: $(cat out)"
 run holidays 2027
 [ "$(head -n 1 out)" = "# The arrangement of 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"
 run lunar 2027-02-06
@@ -268,6 +293,19 @@ run lunar 2027-02-06
     fail "lunar in English wrote: $(cat out)"
 unset LANGUAGE
 export LANG=C.UTF-8
+
+# An argument with a line end or another control character in it is named on one line all the
+# same, the character written out.
+run workday $'2027-02-14\n'
+[ "$status" -eq 2 ] && [ ! -s out ] &&
+    [ "$(cat err)" = 'orvalen: 2027-02-14\n: 日期应写作年-月-日，例如2027-01-01' ] ||
+    fail "a date with a line end: $status $(cat err)"
+run add 2027-02-14 $'1\t\x1b[2J\r'
+[ "$status" -eq 2 ] && [ "$(cat err)" = 'orvalen: 1\t\x1b[2J\r: 输入的天数必须是数字，请检查！' ] ||
+    fail "a count with control characters: $status $(cat err)"
+run $'work\nday' 2027-02-14
+[ "$status" -eq 2 ] && [ "$(cat err)" = 'orvalen: 没有“work\nday”这个命令；用法见“orvalen --help”。' ] ||
+    fail "a command with a line end: $(cat err)"
 
 # An answer that cannot be written: into a full disk, a closed standard output, a reader gone.
 for arguments in "workday 2027-02-14" "holidays 2027" "lunar 2027-02-06 --json" "--help" "--version"; do
@@ -282,6 +320,12 @@ for arguments in "workday 2027-02-14" "holidays 2027" "lunar 2027-02-06 --json" 
     # The reader has gone before the answer comes: the end is quiet.
     { sleep 0.3; "$program" $arguments 2>err; echo $? >status; } | true
     [ "$(cat status)" -eq 4 ] && [ ! -s err ] || fail "$arguments into a closed pipe: $(cat status) $(cat err)"
+done
+
+# Standard error into a reader that has gone: the status is the answer's all the same.
+for row in "2|workday 2027-02-30" "0|workday 2100-12-31" "2|bogus" "0|--help"; do
+    { sleep 0.3; "$program" ${row#*|} 2>&1 >/dev/null; echo $? >status; } | true
+    [ "$(cat status)" -eq "${row%%|*}" ] || fail "${row#*|} with standard error gone: $(cat status)"
 done
 
 # As cron runs it: no environment at all, no home.

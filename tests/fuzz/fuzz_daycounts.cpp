@@ -137,7 +137,7 @@ std::int64_t workdaysWalked(std::int64_t from, std::int64_t to)
 // The years from low to high after the last shipped one: the shipped file is in date order.
 std::vector<int> computedYears(CalendarDate low, CalendarDate high)
 {
-    static const int lastShipped = readSchedule(shippedScheduleText()).days.back().date.year();
+    static const int lastShipped = shippedDays().back().date.year();
     std::vector<int> years;
     for (int year = std::max(low.year(), lastShipped + 1); year <= high.year(); ++year)
         years.push_back(year);

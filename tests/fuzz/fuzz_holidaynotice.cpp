@@ -35,7 +35,7 @@ bool isOfYear(const ListedDay &day, int year)
 // The arrangement the program has for a year without the user's file.
 std::vector<ListedDay> yearDays(int year)
 {
-    static const std::vector<ListedDay> shipped = readSchedule(shippedScheduleText()).days;
+    static const std::vector<ListedDay> shipped = shippedDays();
     std::vector<ListedDay> days;
     for (const ListedDay &day : shipped) {
         if (isOfYear(day, year))

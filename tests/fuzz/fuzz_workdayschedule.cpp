@@ -32,28 +32,28 @@ int arrangementOf(const ListedDay &day)
     return day.date.month() == 12 && day.festival == "元旦" ? day.date.year() + 1 : day.date.year();
 }
 
-const std::vector<ListedDay> &shippedDays()
+const std::vector<ListedDay> &shipped()
 {
-    static const std::vector<ListedDay> days = readSchedule(shippedScheduleText()).days;
+    static const std::vector<ListedDay> days = shippedDays();
     return days;
 }
 
 // The shipped file is in date order.
 int firstShippedYear()
 {
-    return shippedDays().front().date.year();
+    return shipped().front().date.year();
 }
 
 int lastShippedYear()
 {
-    return shippedDays().back().date.year();
+    return shipped().back().date.year();
 }
 
 const std::map<CalendarDate, Listed> &shippedKinds()
 {
     static const std::map<CalendarDate, Listed> kinds = [] {
         std::map<CalendarDate, Listed> days;
-        for (const ListedDay &day : shippedDays())
+        for (const ListedDay &day : shipped())
             days[day.date] = {day.kind, arrangementOf(day)};
         return days;
     }();

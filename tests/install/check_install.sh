@@ -110,6 +110,8 @@ done
 desktop=$scratch/usr/share/applications/$id.desktop
 grep -qxF "Comment=$summary" "$desktop" && grep -qxF "Comment[zh_CN]=$summary_zh" "$desktop" ||
     { echo "the desktop entry's comments: $(grep Comment "$desktop")"; exit 1; }
-[ "$("$program" --help | sed -n 2p)" = "$summary" ] ||
-    { echo "--help says: $("$program" --help)"; exit 1; }
+[ "$(LC_ALL=en_GB.UTF-8 "$program" --help | sed -n 2p)" = "$summary" ] ||
+    { echo "--help says: $(LC_ALL=en_GB.UTF-8 "$program" --help)"; exit 1; }
+[ "$(LC_ALL=C.UTF-8 "$program" --help | sed -n 2p)" = "$summary_zh" ] ||
+    { echo "--help says: $(LC_ALL=C.UTF-8 "$program" --help)"; exit 1; }
 echo "installed, validated and packaged: $(basename "$package"), described alike everywhere"

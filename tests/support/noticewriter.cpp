@@ -36,7 +36,7 @@ bool byDate(const ListedDay &a, const ListedDay &b)
 // The shipped days of each year's arrangement, festival by festival.
 std::map<std::string, std::vector<ListedDay>> shippedFestivals(int year)
 {
-    static const std::vector<ListedDay> shipped = readSchedule(shippedScheduleText()).days;
+    static const std::vector<ListedDay> shipped = shippedDays();
     std::map<std::string, std::vector<ListedDay>> festivals;
     for (const ListedDay &day : shipped) {
         if (arrangementYear(day) == year)

@@ -204,7 +204,7 @@ QStringList dayLines(const std::vector<ListedDay> &days)
 std::vector<ListedDay> shippedYear(int year)
 {
     std::vector<ListedDay> days;
-    for (const ListedDay &day : readSchedule(shippedScheduleText()).days) {
+    for (const ListedDay &day : shippedDays()) {
         const bool nextNewYear = day.festival == "元旦" && day.date.month() == 12;
         if (day.date.year() + (nextNewYear ? 1 : 0) == year)
             days.push_back(day);

@@ -32,7 +32,7 @@ private slots:
 void TestMainlandFestivals::statutoryDaysAreDaysOffAsPublished()
 {
     std::map<CalendarDate, ListedDay> published;
-    for (const ListedDay &day : readSchedule(shippedScheduleText()).days)
+    for (const ListedDay &day : shippedDays())
         published.emplace(day.date, day);
     std::set<HolidayLaw> lawsSeen;
     for (int year = 2004; year <= 2027; ++year) {
@@ -59,7 +59,7 @@ void TestMainlandFestivals::statutoryDaysAreDaysOffAsPublished()
 void TestMainlandFestivals::everyPublishedNameIsAFestival()
 {
     std::set<std::string> missing;
-    for (const ListedDay &day : readSchedule(shippedScheduleText()).days) {
+    for (const ListedDay &day : shippedDays()) {
         if (!festivalNamed(day.festival))
             missing.insert(day.festival);
     }

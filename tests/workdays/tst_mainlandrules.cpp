@@ -28,9 +28,9 @@ CalendarDate fromIso(const QString &text)
     return date(day.year(), day.month(), day.day());
 }
 
-const std::vector<ListedDay> &shippedDays()
+const std::vector<ListedDay> &shipped()
 {
-    static const std::vector<ListedDay> days = readSchedule(shippedScheduleText()).days;
+    static const std::vector<ListedDay> days = shippedDays();
     return days;
 }
 
@@ -44,7 +44,7 @@ std::vector<ListedDay> rulesOf(int year)
 std::vector<ListedDay> publishedYear(int year)
 {
     std::vector<ListedDay> days;
-    for (const ListedDay &day : shippedDays()) {
+    for (const ListedDay &day : shipped()) {
         const bool nextNewYear = day.festival == "元旦" && day.date.month() == 12;
         if (day.date.year() + (nextNewYear ? 1 : 0) == year)
             days.push_back(day);

@@ -34,7 +34,7 @@ QStringList dayLines(const std::vector<ListedDay> &days)
 std::vector<ListedDay> shippedYear(int year)
 {
     std::vector<ListedDay> days;
-    for (const ListedDay &day : readSchedule(shippedScheduleText()).days) {
+    for (const ListedDay &day : shippedDays()) {
         if (arrangementYear(day) == year)
             days.push_back(day);
     }

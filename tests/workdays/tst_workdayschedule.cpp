@@ -3,6 +3,7 @@
 #include "workdays/schedulefile.h"
 #include "workdays/workdayschedule.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -85,9 +86,20 @@ private slots:
 
 void TestWorkdaySchedule::shippedScheduleCoversItsYears()
 {
-    const ScheduleReading reading = ::readSchedule(shippedScheduleText());
+    // The days compiled in are the data file's as the user's file is read, in its order.
+    QFile file(QStringLiteral(ORVALEN_DATA_DIR "/workdays/workdays.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ScheduleReading reading = ::readSchedule(file.readAll().toStdString());
     QCOMPARE(reading.errorCount, std::size_t(0));
     QVERIFY(!reading.fileProblem);
+    const std::vector<ListedDay> compiled = shippedDays();
+    QCOMPARE(compiled.size(), reading.days.size());
+    for (std::size_t i = 0; i < compiled.size(); ++i) {
+        const ListedDay &day = compiled[i];
+        const ListedDay &read = reading.days[i];
+        QVERIFY2(day.date == read.date && day.kind == read.kind && day.festival == read.festival,
+                 isoText(day.date).toUtf8());
+    }
     QCOMPARE(shipped().firstShippedYear(), 2004);
     QCOMPARE(shipped().lastShippedYear(), 2027);
     // The years after the shipped ones are computed, to the end of the Chinese calendar.
@@ -265,7 +277,8 @@ void TestWorkdaySchedule::userYears()
 void TestWorkdaySchedule::computedBreakStopsAtAShippedYear()
 {
     Region region = mainland();
-    region.publishedText = "2029-01-01\t休\t元旦\n2029-02-13\t休\t春节";
+    region.publishedDays
+        = [] { return ::readSchedule("2029-01-01\t休\t元旦\n2029-02-13\t休\t春节").days; };
     const WorkdaySchedule schedule(region, {});
     QCOMPARE(isoText(schedule.firstCoveredDay()) + " " + isoText(schedule.lastCoveredDay()),
              "2029-01-01 2100-12-31");
