@@ -4,6 +4,7 @@
 #include "calc/daysbetween.h"
 #include "calc/lunardays.h"
 #include "calc/workdays.h"
+#include "cli/calendarcommands.h"
 #include "cli/reply.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
@@ -499,6 +500,8 @@ int runCommand(int argc, char *argv[])
                 arguments.words.push_back(argument);
                 continue;
             }
+            if (isCalendarCommand(argument))
+                return runCalendarCommand(argc, argv);
             command = commandNamed(argument);
             if (!command)
                 return usageError({}, "unknown command '" + argument + "'");
@@ -549,6 +552,7 @@ std::string usageText()
         usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
         text += "  " + usage + std::string(command.summary) + "\n";
     }
+    text += calendarCommandsList();
     text += "\nDates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole "
             "number.\n"
             "Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused "
