@@ -265,7 +265,7 @@ constexpr std::array calendarCommands{
         QT_TRANSLATE_NOOP(
             "CalendarCommands",
             "农历MONTH月DAY日在每个农历年的公历日期，一行一个YYYY-MM-DD，按lunar-ics的规矩。\n\n"
-            "例子：\n  orvalen lunar-dates 4 23 --from 2026 --to 2027\n  2026-06-07\n  "
+            "例子：\n  orvalen lunar-dates 4 23 --from 2026 --to 2027\n  2026-06-08\n  "
             "2027-05-28\n\n"
             "选项：\n"
             "  --leap              闰月：有这个闰月的年份按闰月，其他年份按平月。\n"

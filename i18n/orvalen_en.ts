@@ -138,7 +138,7 @@ Options:
 
 例子：
   orvalen lunar-dates 4 23 --from 2026 --to 2027
-  2026-06-07
+  2026-06-08
   2027-05-28
 
 选项：
@@ -153,7 +153,7 @@ the custom of lunar-ics.
 
 Example:
   orvalen lunar-dates 4 23 --from 2026 --to 2027
-  2026-06-07
+  2026-06-08
   2027-05-28
 
 Options:
