@@ -22,7 +22,7 @@ ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-tools
     qt6-translations-l10n fonts-noto-cjk fonts-arphic-uming fonts-liberation2)
 
 # What the tests need besides: the fuzzer, the formatting check, the checks of the desktop entry,
-# AppStream, the manual page and the package, zone files, an X server, and two readers of the
-# exported calendar files (a Python library and a calendar program).
+# AppStream, the manual page and the package, zone files, an X server, and three readers of the
+# exported calendar files (a Python library and two calendar programs).
 ORVALEN_TEST_PACKAGES=(clang libclang-rt-14-dev clang-format desktop-file-utils appstream man-db
-    lintian tzdata xvfb x11-utils python3-icalendar calcurse)
+    lintian tzdata xvfb x11-utils python3-icalendar calcurse khal)
