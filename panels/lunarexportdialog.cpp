@@ -21,7 +21,8 @@ constexpr int ordinaryRowTop = 1110;
 constexpr int savedTop = 1500;
 constexpr int buttonsTop = 2400;
 
-// The name as a file name: without the characters no file name may hold.
+// The name as a file name: without the characters no file name may hold, and cut at a whole
+// character to the 255 bytes most file systems take.
 QString fileNameOf(QString name)
 {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -29,7 +30,11 @@ QString fileNameOf(QString name)
         if (forbidden.contains(c) || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     }
-    return name + QStringLiteral(".ics");
+    const QString extension = QStringLiteral(".ics");
+    constexpr qsizetype longestName = 255;
+    while ((name + extension).toUtf8().size() > longestName)
+        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    return name + extension;
 }
 
 } // namespace
