@@ -4,6 +4,7 @@
 #include "calc/daysbetween.h"
 #include "calc/lunardays.h"
 #include "calc/workdays.h"
+#include "cli/calendarcommands.h"
 #include "cli/reply.h"
 #include "dates/lunarcalendar.h"
 #include "dates/numberreading.h"
@@ -532,6 +533,8 @@ int runCommand(int argc, char *argv[])
                 arguments.words.push_back(argument);
                 continue;
             }
+            if (isCalendarCommand(argument))
+                return runCalendarCommand(argc, argv);
             command = commandNamed(argument);
             if (!command)
                 return usageError({},
@@ -596,6 +599,7 @@ QString usageText()
         text += QStringLiteral("  ") + QString::fromStdString(usage) + translated(command.summary)
             + QLatin1Char('\n');
     }
+    text += calendarCommandsList();
     text += QCoreApplication::translate(
         "Commands",
         "\n日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。\n"

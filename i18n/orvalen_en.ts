@@ -49,6 +49,147 @@
     </message>
 </context>
 <context>
+    <name>CalendarCommands</name>
+    <message>
+        <source>%1；请试试“%2”。</source>
+        <translation>%1; try &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>只能是off（只有放假）或work（只有调休上班）。</source>
+        <translation>Only off (days off alone) or work (make-up working days alone).</translation>
+    </message>
+    <message>
+        <source>放假安排的日历文件（iCalendar）。</source>
+        <translation>The holiday arrangements as a calendar file (iCalendar).</translation>
+    </message>
+    <message>
+        <source>把这些年的放假安排写成iCalendar日历文件，与“导出放假安排”对话框写的相同，
+默认写到标准输出。
+
+例子：
+  orvalen ics --from 2027 --to 2028 -o 放假安排.ics
+
+选项：
+  --from YEAR         起始年份（默认今年）。
+  --to YEAR           结束年份（默认起始年份的下一年）。
+  --only off|work     只有放假，或只有调休上班。
+  --published-only    不包括推算的年份和节日。
+  -o FILE             写入FILE：先写在旁边，再改名替换。
+  --                  选项到此为止。
+</source>
+        <translation>Writes the years&apos; holiday arrangements as an iCalendar file, the one the Export holidays dialog
+writes, on standard output by default.
+
+Example:
+  orvalen ics --from 2027 --to 2028 -o holidays.ics
+
+Options:
+  --from YEAR         The first year (default this year).
+  --to YEAR           The last year (default the year after the first).
+  --only off|work     Days off alone, or make-up working days alone.
+  --published-only    Leave out the computed years and festivals.
+  -o FILE             Write FILE: beside it first, then renamed into place.
+  --                  End the options.
+</translation>
+    </message>
+    <message>
+        <source>农历月日每年一天的日历文件（iCalendar）。</source>
+        <translation>A 农历 month and day, a day a year, as a calendar file (iCalendar).</translation>
+    </message>
+    <message>
+        <source>把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月
+没有三十的按廿九），与“导出农历日期”对话框写的相同，默认写到标准输出。年份是农历年。
+
+例子：
+  orvalen lunar-ics 4 23 --name 妈妈生日 -o 妈妈生日.ics
+
+选项：
+  --leap              闰月：有这个闰月的年份按闰月，其他年份按平月。
+  --ordinary-month    闰月的日期每年按平月（与--leap同用）。
+  --from YEAR         起始农历年（默认今年的农历年）。
+  --to YEAR           结束农历年（默认起始年之后20年）。
+  --name TEXT         日程的名称（默认如“农历四月廿三”）。
+  -o FILE             写入FILE：先写在旁边，再改名替换。
+  --                  选项到此为止。
+</source>
+        <translation>Writes day DAY of 农历 month MONTH (a birthday, say) as an iCalendar file, one day in each lunar
+year (a 30th the month lacks that year falls on its 29th), the one the Export lunar date dialog
+writes, on standard output by default. The years are lunar years.
+
+Example:
+  orvalen lunar-ics 4 23 --name &quot;Mum&apos;s birthday&quot; -o birthday.ics
+
+Options:
+  --leap              The leap month: in the years that have it; the ordinary month in the others.
+  --ordinary-month    A leap month&apos;s date on the ordinary month every year (with --leap).
+  --from YEAR         The first lunar year (default this lunar year).
+  --to YEAR           The last lunar year (default 20 after the first).
+  --name TEXT         The events&apos; name (default the date, as &quot;农历四月廿三&quot;).
+  -o FILE             Write FILE: beside it first, then renamed into place.
+  --                  End the options.
+</translation>
+    </message>
+    <message>
+        <source>农历月日在每个农历年的日期。</source>
+        <translation>The dates of a 农历 month and day, a year each.</translation>
+    </message>
+    <message>
+        <source>农历MONTH月DAY日在每个农历年的公历日期，一行一个YYYY-MM-DD，按lunar-ics的规矩。
+
+例子：
+  orvalen lunar-dates 4 23 --from 2026 --to 2027
+  2026-06-08
+  2027-05-28
+
+选项：
+  --leap              闰月：有这个闰月的年份按闰月，其他年份按平月。
+  --ordinary-month    闰月的日期每年按平月（与--leap同用）。
+  --from YEAR         起始农历年（默认今年的农历年）。
+  --to YEAR           结束农历年（默认起始年之后20年）。
+  --                  选项到此为止。
+</source>
+        <translation>The Gregorian date of day DAY of 农历 month MONTH in each lunar year, one YYYY-MM-DD a line, by
+the custom of lunar-ics.
+
+Example:
+  orvalen lunar-dates 4 23 --from 2026 --to 2027
+  2026-06-08
+  2027-05-28
+
+Options:
+  --leap              The leap month: in the years that have it; the ordinary month in the others.
+  --ordinary-month    A leap month&apos;s date on the ordinary month every year (with --leap).
+  --from YEAR         The first lunar year (default this lunar year).
+  --to YEAR           The last lunar year (default 20 after the first).
+  --                  End the options.
+</translation>
+    </message>
+    <message>
+        <source>选项“%1”后面少了值</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>用法：%1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>未知的选项“%1”</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>选项“--ordinary-month”只用于闰月（--leap）</source>
+        <translation>option &apos;--ordinary-month&apos; is only for a leap month (--leap)</translation>
+    </message>
+    <message>
+        <source>缺少参数：%1</source>
+        <translation>missing arguments: %1</translation>
+    </message>
+    <message>
+        <source>多余的参数“%1”</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>CalendarExport</name>
     <message>
         <source>保存日历文件</source>

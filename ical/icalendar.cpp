@@ -46,6 +46,9 @@ std::string escapedText(std::string_view text)
             escaped += "\\n";
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
+        } else if ((c >= '\0' && c < ' ' && c != '\t') || c == '\x7f') {
+            // RFC 5545 allows no other control character in a TEXT value.
+            continue;
         } else {
             escaped += c;
         }

@@ -21,7 +21,8 @@ struct CalendarEvent
     std::string specialDay{};
 };
 
-// A TEXT value with its backslashes, semicolons, commas and line ends escaped.
+// A TEXT value with its backslashes, semicolons, commas and line ends escaped, and without the
+// other control characters but the tab.
 std::string escapedText(std::string_view text);
 
 // A content line, folded so that no line is longer than 75 octets without its CRLF, never within

@@ -59,3 +59,12 @@ std::string lunarCalendar(const std::vector<LunarYearDay> &days, const LunarExpo
     }
     return calendarText(options.name, events, stamp);
 }
+
+std::pair<int, int> offeredLunarYears(CalendarDate today)
+{
+    constexpr int yearsAfter = 20;
+    const std::optional<LunarDate> lunarToday = lunar::fromDate(today);
+    const int year = lunarToday ? lunarToday->year
+                                : std::clamp(today.year(), lunar::firstYear, lunar::lastYear);
+    return {year, std::min(year + yearsAfter, lunar::lastYear)};
+}

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A lunar month and day (a birthday, a 忌日) as one all-day event in each lunar year, which common
@@ -30,6 +31,9 @@ struct LunarYearDay
     CalendarDate date;
     bool noThirtieth; // the day asked is a 三十 the month lacks
 };
+
+// The years an export offers at first: today's lunar year and the 20 after it, within the tables.
+std::pair<int, int> offeredLunarYears(CalendarDate today);
 
 // The days of the years asked, in order; a year whose day lies past the tables' end has none.
 std::vector<LunarYearDay> lunarYearDays(const LunarExportOptions &options);

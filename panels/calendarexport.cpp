@@ -1,6 +1,5 @@
 #include "panels/calendarexport.h"
 
-#include "dates/numberreading.h"
 #include "store/replacefile.h"
 #include "texts/countedsentence.h"
 #include "widgets/controls.h"
@@ -18,14 +17,6 @@ namespace {
 QString words(const char *text)
 {
     return QCoreApplication::translate("CalendarExport", text);
-}
-
-std::optional<int> yearIn(const QLineEdit *box, int first, int last)
-{
-    const std::optional<WholeNumber> number = readWholeNumber(box->text().toStdString());
-    if (!number || !number->isWithin(first, last))
-        return std::nullopt;
-    return static_cast<int>(number->saturated());
 }
 
 } // namespace
@@ -53,23 +44,6 @@ QString savedCalendarText(const QString &path, int days)
     return countedSentence("CalendarExport",
                            QT_TRANSLATE_N_NOOP("CalendarExport", "已保存到%1，共%n天。"), days,
                            {QDir::toNativeSeparators(path)});
-}
-
-std::variant<std::pair<int, int>, Message> exportYears(const QLineEdit *fromBox,
-                                                       const QLineEdit *toBox, int first, int last)
-{
-    const std::optional<int> from = yearIn(fromBox, first, last);
-    const std::optional<int> to = yearIn(toBox, first, last);
-    const QString title = QCoreApplication::translate("Refusals", "输入非法");
-    if (!from || !to)
-        return Message{words(QT_TRANSLATE_NOOP("CalendarExport", "年份只能在%1至%2之间！"))
-                           .arg(first)
-                           .arg(last),
-                       title};
-    if (*from > *to)
-        return Message{words(QT_TRANSLATE_NOOP("CalendarExport", "起始年份不能晚于结束年份！")),
-                       title};
-    return std::pair{*from, *to};
 }
 
 YearBoxes addYearBoxes(QWidget *dialog, const char *fromName, const char *labelName,

@@ -7,8 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 class QDialog;
 class QLineEdit;
@@ -27,11 +25,6 @@ std::optional<Message> writeCalendarFile(const QString &path, std::string_view t
 
 // The line under the dialog's choices once the file is written.
 QString savedCalendarText(const QString &path, int days);
-
-// The years of two boxes, each from first to last and the first not after the second; or the
-// refusal, worded with that range.
-std::variant<std::pair<int, int>, Message> exportYears(const QLineEdit *fromBox,
-                                                       const QLineEdit *toBox, int first, int last);
 
 // A row's two year boxes with "至" between them, the first at `left`; and the dialog's two
 // buttons at the bottom right, 保存… its default and 取消 closing it.

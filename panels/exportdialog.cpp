@@ -75,8 +75,9 @@ void ExportDialog::save()
 {
     const WorkdayArrangements &arrangements = workdays.arrangements();
     const WorkdaySchedule &schedule = arrangements.schedule;
-    const auto years = exportYears(fromBox, toBox, schedule.firstCoveredDay().year(),
-                                   schedule.lastCoveredDay().year());
+    const auto years
+        = exportYears(fromBox->text(), toBox->text(), schedule.firstCoveredDay().year(),
+                      schedule.lastCoveredDay().year());
     if (const auto *refusal = std::get_if<Message>(&years)) {
         showMessage(*refusal);
         return;

@@ -20,9 +20,9 @@ constexpr int yearsRowTop = 660;
 constexpr int ordinaryRowTop = 1110;
 constexpr int savedTop = 1500;
 constexpr int buttonsTop = 2400;
-constexpr int yearsAfter = 20;
 
-// The name as a file name: without the characters no file name may hold.
+// The name as a file name: without the characters no file name may hold, and cut at a whole
+// character to the 255 bytes most file systems take.
 QString fileNameOf(QString name)
 {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
@@ -30,7 +30,11 @@ QString fileNameOf(QString name)
         if (forbidden.contains(c) || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     }
-    return name + QStringLiteral(".ics");
+    const QString extension = QStringLiteral(".ics");
+    constexpr qsizetype longestName = 255;
+    while ((name + extension).toUtf8().size() > longestName)
+        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    return name + extension;
 }
 
 } // namespace
@@ -68,13 +72,10 @@ void LunarExportDialog::start(int month, bool leap, int day)
     this->month = month;
     this->leap = leap;
     this->day = day;
-    const CalendarDate today = workDate();
-    const std::optional<LunarDate> lunarToday = lunar::fromDate(today);
-    const int year = lunarToday ? lunarToday->year
-                                : std::clamp(today.year(), lunar::firstYear, lunar::lastYear);
+    const auto [firstYear, lastYear] = offeredLunarYears(workDate());
     nameBox->setText(lunarMonthDayText(month, leap, day));
-    fromBox->setText(QString::number(year));
-    toBox->setText(QString::number(std::min(year + yearsAfter, lunar::lastYear)));
+    fromBox->setText(QString::number(firstYear));
+    toBox->setText(QString::number(lastYear));
     // Only a leap month's date has an ordinary month to fall back on.
     ordinaryMonthCheck->setChecked(false);
     ordinaryMonthCheck->setEnabled(leap);
@@ -91,7 +92,8 @@ void LunarExportDialog::save()
         showMessage({tr("名称不能为空！"), QCoreApplication::translate("Refusals", "输入非法")});
         return;
     }
-    const auto years = exportYears(fromBox, toBox, lunar::firstYear, lunar::lastYear);
+    const auto years
+        = exportYears(fromBox->text(), toBox->text(), lunar::firstYear, lunar::lastYear);
     if (const auto *refusal = std::get_if<Message>(&years)) {
         showMessage(*refusal);
         return;

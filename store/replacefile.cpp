@@ -113,7 +113,8 @@ ReplacedFile replacedFile(const QString &path)
 {
     const fs::path target = writtenFile(path);
     std::error_code folderError;
-    if (target == fs::path(QFile::encodeName(path).toStdString()))
+    // A bare name's folder is the current one, which is there.
+    if (target == fs::path(QFile::encodeName(path).toStdString()) && target.has_parent_path())
         fs::create_directories(target.parent_path(), folderError);
     return {QFile::decodeName(target.c_str()), folderError.value()};
 }

@@ -1,5 +1,6 @@
 #include "texts/calendarwords.h"
 
+#include "dates/numberreading.h"
 #include "texts/datetexts.h"
 #include "texts/lunartexts.h"
 
@@ -112,4 +113,33 @@ QString holidayCalendarFileName(int firstYear, int lastYear)
 {
     return yearsText(firstYear, lastYear, QT_TRANSLATE_NOOP("CalendarFile", "放假安排%1.ics"),
                      QT_TRANSLATE_NOOP("CalendarFile", "放假安排%1-%2.ics"));
+}
+
+namespace {
+
+std::optional<int> yearIn(const QString &text, int first, int last)
+{
+    const std::optional<WholeNumber> number = readWholeNumber(text.toStdString());
+    if (!number || !number->isWithin(first, last))
+        return std::nullopt;
+    return static_cast<int>(number->saturated());
+}
+
+} // namespace
+
+std::variant<std::pair<int, int>, Message> exportYears(const QString &from, const QString &to,
+                                                       int first, int last)
+{
+    const std::optional<int> fromYear = yearIn(from, first, last);
+    const std::optional<int> toYear = yearIn(to, first, last);
+    const QString title = QCoreApplication::translate("Refusals", "输入非法");
+    if (!fromYear || !toYear)
+        return Message{QCoreApplication::translate("CalendarExport", "年份只能在%1至%2之间！")
+                           .arg(first)
+                           .arg(last),
+                       title};
+    if (*fromYear > *toYear)
+        return Message{QCoreApplication::translate("CalendarExport", "起始年份不能晚于结束年份！"),
+                       title};
+    return std::pair{*fromYear, *toYear};
 }

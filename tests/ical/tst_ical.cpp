@@ -175,6 +175,12 @@ void TestIcal::folding()
 void TestIcal::escaping()
 {
     QCOMPARE(escapedText("a\\b;c,d\ne\r\nf\rg:h"), "a\\\\b\\;c\\,d\\ne\\nf\\ng:h");
+    // A TEXT value holds no control character but the tab: a name pasted with others keeps the
+    // rest.
+    QCOMPARE(escapedText(std::string("a\tb\x01"
+                                     "c\x1b[0md\x7f")
+                         + '\0' + "e"),
+             "a\tbc[0mde");
 
     const CalendarEvent event{.date = date(9999, 12, 31),
                               .uid = "u",

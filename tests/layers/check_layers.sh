@@ -16,7 +16,7 @@ declare -A may=(
     [widgets]="texts dates workdays calc store"
     [panels]="widgets texts store calc ical workdays dates"
     [holidays]="widgets texts dates"
-    [cli]="texts calc store workdays dates"
+    [cli]="texts calc ical store workdays dates"
     [app]="dates workdays calc ical store texts widgets panels holidays cli"
 )
 ours="dates workdays calc ical store texts cli widgets panels holidays app bench tests"

@@ -49,14 +49,14 @@ QStringList tabOrder(QDialog &dialog, const char *first, int steps)
     return names;
 }
 
-// The file's events, each its SUMMARY.
+// The file's events, each its SUMMARY, unfolded.
 QStringList summaries(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList found;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : file.readAll().replace("\r\n ", "").split('\n')) {
         if (line.startsWith("SUMMARY:"))
             found << QString::fromUtf8(line.mid(8).trimmed());
     }
@@ -83,6 +83,8 @@ private slots:
     void lunarExport();
     void lunarRefusals_data();
     void lunarRefusals();
+    void lunarFileName_data();
+    void lunarFileName();
     void placesAndTabOrder_data();
     void placesAndTabOrder();
 
@@ -450,6 +452,39 @@ void TestExportDialogs::lunarRefusals()
     QCOMPARE(test->messages.take(), QStringList{message});
     QVERIFY(chooser.suggested.isEmpty());
     QVERIFY(dialog->isVisible());
+    dialog->reject();
+}
+
+void TestExportDialogs::lunarFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("characters no file name holds") << "妈妈/爸爸:生日?"
+                                                   << "妈妈-爸爸-生日-.ics";
+    // Most file systems take names of up to 255 bytes: a long name's file is cut to fit, at a
+    // whole character, while its events keep all of it.
+    QTest::newRow("a long name") << QString("生日").repeated(60)
+                                 << QString("生日").repeated(41) + "生.ics";
+    QTest::newRow("a long name ending in a character beyond the BMP")
+        << QString("a").repeated(250) + "😀😀" << QString("a").repeated(250) + ".ics";
+}
+
+void TestExportDialogs::lunarFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, suggested);
+
+    QVERIFY(windowIn(Language::Chinese));
+    clickOn(test->window, "lunarday");
+    chooser.answer = folder.filePath("lunar.ics");
+    QFile::remove(chooser.answer);
+    LunarExportDialog *dialog = openLunarExport();
+    QVERIFY(dialog);
+    setBoxText(*dialog, "TextN1", name);
+    clickOn(*dialog, "CommandN5");
+    QCOMPARE(chooser.suggested, QStringList{suggested});
+    QVERIFY(chooser.suggested.front().toUtf8().size() <= 255);
+    QCOMPARE(summaries(chooser.answer), QStringList(21, name));
     dialog->reject();
 }
 

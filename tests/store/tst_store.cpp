@@ -196,6 +196,7 @@ private slots:
 
     void replaceFile_data();
     void replaceFile();
+    void replaceBareName();
     void replaceRefused_data();
     void replaceRefused();
     void failureOfAnError_data();
@@ -454,6 +455,19 @@ void TestStore::replaceFile()
     QCOMPARE(modeOf(written), newMode);
     QCOMPARE(QFileInfo(file).isSymLink(), linked);
     QCOMPARE(leftBeside(written), QStringList());
+}
+
+// A name without a folder, as a command's -o takes it: the current folder's file.
+void TestStore::replaceBareName()
+{
+    const QString folder = path("current");
+    QVERIFY(QDir().mkpath(folder));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const int error = ::replaceFile(QStringLiteral("calendar.ics"), "BEGIN:VCALENDAR\r\n");
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(error, 0);
+    QCOMPARE(fileBytes(folder + "/calendar.ics"), QByteArray("BEGIN:VCALENDAR\r\n"));
 }
 
 void TestStore::replaceRefused_data()
