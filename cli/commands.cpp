@@ -64,6 +64,13 @@ QJsonArray yearList(const std::vector<int> &years)
     return list;
 }
 
+// What of the rules' estimates a working-day answer rests on.
+template<class Answer>
+Estimates estimatesOf(const Answer &answer)
+{
+    return {answer.computedYears, answer.partlyGivenYears};
+}
+
 // The sources keep their English names in JSON whatever the language. A switch without a
 // default: a new source of a year's arrangement does not compile without its name here.
 QString sourceName(YearSource source)
@@ -161,9 +168,9 @@ int workday(const Arguments &arguments, Reply &reply)
                  day.festival.empty() ? QJsonValue() : QJsonValue(englishFestival(day.festival))},
                 {"statutory", answer.statutory.days > 0},
                 {"source", sourceName(schedule.source(answer.first.year()))},
-                {"estimate", !answer.computedYears.empty()}};
+                {"estimate", !estimatesOf(answer).empty()}};
     return reply.answer(reply.wantsJson() ? QString() : workdayCountText(answer), json,
-                        answer.computedYears, day.workday ? answered : dayOff);
+                        estimatesOf(answer), day.workday ? answered : dayOff);
 }
 
 int workdays(const Arguments &arguments, Reply &reply)
@@ -197,7 +204,7 @@ int workdays(const Arguments &arguments, Reply &reply)
                 {"shared_days", shared},
                 {"estimated_years", yearList(answer.computedYears)}};
     }
-    return reply.answer(QString::number(answer.workdays), json, answer.computedYears);
+    return reply.answer(QString::number(answer.workdays), json, estimatesOf(answer));
 }
 
 int addWorkdays(const Arguments &arguments, Reply &reply)
@@ -225,7 +232,7 @@ int addWorkdays(const Arguments &arguments, Reply &reply)
                 {"date", isoDateText(answer.result)},
                 {"weekday", answer.result.weekday()},
                 {"estimated_years", yearList(answer.computedYears)}};
-    return reply.answer(isoDateText(answer.result), json, answer.computedYears);
+    return reply.answer(isoDateText(answer.result), json, estimatesOf(answer));
 }
 
 int days(const Arguments &arguments, Reply &reply)
@@ -378,21 +385,21 @@ int holidays(const Arguments &arguments, Reply &reply)
     const int year = newYear->year();
     const YearSource source = schedule.source(year);
     const std::vector<ListedDay> days = schedule.arrangement(year);
-    // The comment line and the key say that the year is computed, in place of the estimate line.
-    if (source == YearSource::Computed && arguments.form.publishedOnly)
-        return reply.answer({}, {}, {year});
+    // The comment line and the key say what of the year is computed, in place of the estimate
+    // line.
+    if (arguments.form.publishedOnly && source == YearSource::Computed)
+        return reply.answer({}, {}, Estimates{{year}});
+    if (arguments.form.publishedOnly && source == YearSource::PartlyGiven)
+        return reply.answer({}, {}, Estimates{{}, schedule.partlyGivenYears(*newYear, *newYear)});
     if (reply.wantsJson()) {
         QJsonArray listed;
-        QJsonArray festivals;
-        for (const ListedDay &day : days) {
-            const QString festival = QString::fromStdString(day.festival);
+        for (const ListedDay &day : days)
             listed.append(QJsonObject{{"date", isoDateText(day.date)},
                                       {"kind", day.kind == ListedKind::DayOff ? "off" : "work"},
                                       {"festival", nameOrNull(day.festival)}});
-            if (source == YearSource::Computed && !festival.isEmpty()
-                && !festivals.contains(festival))
-                festivals.append(festival);
-        }
+        QJsonArray festivals;
+        for (const std::string &festival : schedule.computedFestivals(year))
+            festivals.append(QString::fromStdString(festival));
         return reply.answer({},
                             {{"year", year},
                              {"source", sourceName(source)},

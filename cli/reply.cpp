@@ -134,16 +134,17 @@ const WorkdayArrangements &Reply::workdayArrangements()
     return arrangements;
 }
 
-int Reply::answer(const QString &text, const QJsonObject &json,
-                  const std::vector<int> &computedYears, int status)
+int Reply::answer(const QString &text, const QJsonObject &json, const Estimates &estimates,
+                  int status)
 {
-    if (!computedYears.empty()) {
+    if (!estimates.empty()) {
+        const QString line = computedYearsText(estimates.computedYears, estimates.partlyGivenYears);
         if (form.publishedOnly) {
-            say(QStringLiteral("--published-only: ") + computedYearsText(computedYears));
+            say(QStringLiteral("--published-only: ") + line);
             return unpublished;
         }
         if (!form.quiet)
-            say(computedYearsText(computedYears));
+            say(line);
     }
     if (form.quiet)
         return status;

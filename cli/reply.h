@@ -40,6 +40,16 @@ struct DateArgument
     CalendarDate date;
 };
 
+// What of the rules' estimates an answer rests on: the computed years, and the partly given years
+// with their festivals still computed.
+struct Estimates
+{
+    std::vector<int> computedYears;
+    std::vector<PartlyGivenYear> partlyGivenYears = {};
+
+    bool empty() const { return computedYears.empty() && partlyGivenYears.empty(); }
+};
+
 // The user's language, as the window chooses it, for everything the program writes from here on.
 class UserLanguage
 {
@@ -74,9 +84,9 @@ public:
     // The arrangements in effect, after saying once what could not be used of the user's file.
     const WorkdayArrangements &workdayArrangements();
 
-    // Writes the answer, the text or the JSON object as asked, after the estimate line for the
-    // computed years it rests on; or refuses it under --published-only. Returns the status.
-    int answer(const QString &text, const QJsonObject &json, const std::vector<int> &computedYears,
+    // Writes the answer, the text or the JSON object as asked, after the estimate line for what it
+    // rests on of the rules' estimates; or refuses it under --published-only. Returns the status.
+    int answer(const QString &text, const QJsonObject &json, const Estimates &estimates,
                int status = answered);
     // The texts of the window's language that stand in a JSON answer, the same in every language:
     // the words are in the program's own language from here on.

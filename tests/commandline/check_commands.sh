@@ -182,6 +182,21 @@ check_rows "1|2028年1月25日是休息日（春节，法定节假日）。||wor
 run holidays 2028
 [ "$(head -n 1 out)" = "# 2028年的放假安排：取自用户文件$file" ] && [ "$(wc -l <out)" -eq 4 ] ||
     fail "holidays 2028 of the user's file wrote: $(cat out)"
+# A year the file gives only some festivals of: the others stay computed and are named so.
+printf '2028-04-02\t休\t清明节\n2028-04-03\t休\t清明节\n2028-04-04\t休\t清明节\n2028-01-25\t休\t春节\t推算\n' >"$file"
+partly="其中2028年除清明节以外的节日尚无官方放假安排，按现行放假办法推算，仅供参考。"
+check_rows "1|2028年5月1日是休息日（劳动节，法定节假日）。|orvalen: $partly|workday 2028-05-01" \
+    "3||orvalen: --published-only: $partly|workday 2028-05-01 --published-only" \
+    "3||orvalen: --published-only: $partly|holidays 2028 --published-only"
+run holidays 2028 --json
+python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["source"] == "partly given", d["source"]
+assert "清明节" not in d["festivals_computed"] and "劳动节" in d["festivals_computed"], d' out ||
+    fail "holidays 2028 --json of a partly given year wrote: $(cat out)"
+run holidays 2028
+[ "$(head -n 1 out)" = "# 2028年的放假安排：部分节日取自用户文件$file，其余按现行放假办法推算，仅供参考" ] ||
+    fail "holidays 2028 of a partly given year wrote: $(head -n 1 out)"
 printf 'not a line\n2027-02-15\t休\t春节\n' >"$file"
 run workday 2027-02-15
 [ "$status" -eq 1 ] && [ "$(cat out)" = "2027年2月15日是休息日（春节）。" ] ||
