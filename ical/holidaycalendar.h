@@ -21,9 +21,8 @@ struct HolidayExportOptions
     bool computed = true; // whether the days the rules estimate are in
 };
 
-// Where an exported day comes from.
-// Where a day comes from: a computed festival is the rules' in a year the user's file gives only
-// some festivals of.
+// Where an exported day comes from; a computed festival is the rules' in a year the user's file
+// gives only some festivals of.
 enum class ExportedSource { Shipped, Computed, ComputedFestival, UserFile };
 
 // One listed day as the file tells of it.

@@ -91,6 +91,7 @@ private slots:
     void options_data();
     void options();
     void computedAndUsersDays();
+    void partlyGivenYearsDays();
     void lunarDays_data();
     void lunarDays();
     void lunarFile();
@@ -285,6 +286,33 @@ void TestIcal::computedAndUsersDays()
     QCOMPARE(computedDay.at("DESCRIPTION"),
              "春节假期第1天，共8天；法定节假日\\n2028年尚无官方放假安排，按现行放假办法推算，仅供参"
              "考。");
+}
+
+// A year the user's file gives only some festivals of: those are the user's, the others the rules'
+// estimates, each named so.
+void TestIcal::partlyGivenYearsDays()
+{
+    const std::vector<ListedDay> user{{date(2028, 4, 2), ListedKind::DayOff, "清明节"},
+                                      {date(2028, 4, 3), ListedKind::DayOff, "清明节"},
+                                      {date(2028, 4, 4), ListedKind::DayOff, "清明节"}};
+    const std::vector<ListedDay> estimates{{date(2028, 1, 25), ListedKind::DayOff, "春节"}};
+    const WorkdaySchedule schedule(mainland(), user, estimates);
+    QCOMPARE(schedule.source(2028), YearSource::PartlyGiven);
+    const auto found = events(holidayText(schedule, {.firstYear = 2028, .lastYear = 2028}, user));
+    const auto on = [&found](const char *day) {
+        return *std::ranges::find_if(
+            found, [day](const auto &event) { return event.at("DTSTART;VALUE=DATE") == day; });
+    };
+    QCOMPARE(on("20280403").at("SUMMARY"), "清明节（休）");
+    QCOMPARE(on("20280403").at("DESCRIPTION"), "清明节假期第2天，共3天\\n来自工作日安排文件");
+    QCOMPARE(on("20280501").at("SUMMARY"), "劳动节（休）（推算）");
+    QVERIFY(on("20280501")
+                .at("DESCRIPTION")
+                .endsWith("\\n2028年的劳动节尚无官方放假安排，按现行放假办法推算，仅供参考。"));
+    // Without the estimates, the year's computed festivals are left out and the user's stay.
+    const auto published = events(
+        holidayText(schedule, {.firstYear = 2028, .lastYear = 2028, .computed = false}, user));
+    QCOMPARE(published.size(), std::size_t(3));
 }
 
 void TestIcal::lunarDays_data()
