@@ -43,7 +43,8 @@ failed=0
 for language in zh en; do
     /usr/bin/python3 "$here/listen.py" heard "$(basename "$driver")" 60 &
     listener=$!
-    for _ in $(seq 100); do
+    # The bus and the bindings take a while to come up on a busy machine.
+    for _ in $(seq 600); do
         grep -qx ready heard 2>/dev/null && break
         sleep 0.1
     done
