@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,12 +57,30 @@ QJsonValue nameOrNull(const std::string &name)
     return name.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(name));
 }
 
-QJsonArray yearList(const std::vector<int> &years)
+// The years whose days are all or partly the rules' estimates, in order.
+QJsonArray estimatedYears(const Estimates &estimates)
 {
+    std::vector<int> years = estimates.computedYears;
+    for (const PartlyGivenYear &partly : estimates.partlyGivenYears)
+        years.push_back(partly.year);
+    std::sort(years.begin(), years.end());
     QJsonArray list;
     for (const int year : years)
         list.append(year);
     return list;
+}
+
+// The two dates of a command's first two arguments, or none after refusing one.
+std::optional<std::pair<DateArgument, DateArgument>> twoDates(const Arguments &arguments,
+                                                              Reply &reply)
+{
+    const std::optional<DateArgument> from = reply.readDate(arguments.words[0]);
+    if (!from)
+        return std::nullopt;
+    const std::optional<DateArgument> to = reply.readDate(arguments.words[1]);
+    if (!to)
+        return std::nullopt;
+    return std::pair(*from, *to);
 }
 
 // What of the rules' estimates a working-day answer rests on.
@@ -175,16 +194,14 @@ int workday(const Arguments &arguments, Reply &reply)
 
 int workdays(const Arguments &arguments, Reply &reply)
 {
-    const std::optional<DateArgument> from = reply.readDate(arguments.words[0]);
-    if (!from)
+    const auto dates = twoDates(arguments, reply);
+    if (!dates)
         return badInput;
-    const std::optional<DateArgument> to = reply.readDate(arguments.words[1]);
-    if (!to)
-        return badInput;
+    const auto &[from, to] = *dates;
     const WorkdaySchedule &schedule = reply.workdayArrangements().schedule;
-    const Verdict<WorkdayCount> verdict = countWorkdays(from->boxes, to->boxes, schedule);
+    const Verdict<WorkdayCount> verdict = countWorkdays(from.boxes, to.boxes, schedule);
     if (!verdict.answer)
-        return reply.refuse(arguments.words[schedule.covers(from->date) ? 1 : 0],
+        return reply.refuse(arguments.words[schedule.covers(from.date) ? 1 : 0],
                             verdict.refusals.front());
     const WorkdayCount &answer = *verdict.answer;
     QJsonObject json;
@@ -194,15 +211,15 @@ int workdays(const Arguments &arguments, Reply &reply)
             festivals.insert(QString::fromStdString(festival.festival), festival.days);
         QJsonArray shared;
         addSharedDays(schedule, answer.first, answer.last, shared);
-        json = {{"from", isoDateText(from->date)},
-                {"to", isoDateText(to->date)},
+        json = {{"from", isoDateText(from.date)},
+                {"to", isoDateText(to.date)},
                 {"days", answer.days},
                 {"workdays", answer.workdays},
                 {"rest_days", answer.restDays},
                 {"statutory_days", answer.statutory.days},
                 {"statutory", festivals},
                 {"shared_days", shared},
-                {"estimated_years", yearList(answer.computedYears)}};
+                {"estimated_years", estimatedYears(estimatesOf(answer))}};
     }
     return reply.answer(QString::number(answer.workdays), json, estimatesOf(answer));
 }
@@ -231,25 +248,22 @@ int addWorkdays(const Arguments &arguments, Reply &reply)
                 {"n", count.direction == Direction::Before ? -answer.count : answer.count},
                 {"date", isoDateText(answer.result)},
                 {"weekday", answer.result.weekday()},
-                {"estimated_years", yearList(answer.computedYears)}};
+                {"estimated_years", estimatedYears(estimatesOf(answer))}};
     return reply.answer(isoDateText(answer.result), json, estimatesOf(answer));
 }
 
 int days(const Arguments &arguments, Reply &reply)
 {
-    const std::optional<DateArgument> from = reply.readDate(arguments.words[0]);
-    if (!from)
+    const auto dates = twoDates(arguments, reply);
+    if (!dates)
         return badInput;
-    const std::optional<DateArgument> to = reply.readDate(arguments.words[1]);
-    if (!to)
-        return badInput;
+    const auto &[from, to] = *dates;
     // The window's span runs from its second date to its first.
-    const DaysBetween answer = *countDaysBetween(to->boxes, from->boxes, false).answer;
+    const DaysBetween answer = *countDaysBetween(to.boxes, from.boxes, false).answer;
     QJsonObject json;
     if (reply.wantsJson())
-        json = {{"from", isoDateText(from->date)},
-                {"to", isoDateText(to->date)},
-                {"days", answer.span}};
+        json = {
+            {"from", isoDateText(from.date)}, {"to", isoDateText(to.date)}, {"days", answer.span}};
     return reply.answer(QString::number(answer.span), json, {});
 }
 
