@@ -23,8 +23,9 @@ ReplaceLock::ReplaceLock(const QString &path)
     // Never removed: one who opened it to wait would lock a file that a third no longer finds.
     const QString lockFile
         = file.path() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".lock");
-    fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY,
-                0644);
+    // Without O_NONBLOCK, a FIFO in its place would keep the save waiting for a writer forever.
+    fd = ::open(QFile::encodeName(lockFile).constData(),
+                O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         failure = errno;
         return;
