@@ -217,6 +217,7 @@ private slots:
     void leftoversRemoved();
     void savingWaitsForAnother();
     void fifoForLockFile();
+    void lockFileRemovedWhileWaiting();
     void twoProgramsSaving_data();
     void twoProgramsSaving();
 
@@ -933,6 +934,38 @@ void TestStore::fifoForLockFile()
     QVERIFY(saver.waitForFinished(int(std::chrono::milliseconds(ReplaceLock::patience).count())
                                   + 5000));
     QCOMPARE(saver.exitCode(), 0);
+    QCOMPARE(fileBytes(userFile()),
+             mine
+                 + QByteArray::fromStdString(
+                     withYearReplaced({}, 2028, savedYear(2028, "甲"), savedOn)));
+}
+
+// A save waiting on a lock file that is removed meanwhile takes its turn after the save that made
+// a new one by that name, not beside it.
+void TestStore::lockFileRemovedWhileWaiting()
+{
+    const QByteArray mine = "# mine\n";
+    QVERIFY(writeFile(userFile(), mine));
+    const QFileInfo file(userFile());
+    const QString lockFile = file.path() + "/." + file.fileName() + ".lock";
+    auto first = std::make_unique<ReplaceLock>(userFile());
+    QCOMPARE(first->error(), 0);
+    QProcess waiting;
+    waiting.start(ORVALEN_SAVEYEAR, {QStringLiteral("2028"), QStringLiteral("甲")});
+    QVERIFY(waiting.waitForStarted());
+    waiting.write("go\n");
+    QVERIFY(waiting.waitForBytesWritten());
+    // Long enough for it to open the lock file and wait, well within its patience.
+    QTest::qWait(500);
+    QVERIFY(QFile::remove(lockFile));
+    {
+        const ReplaceLock next(userFile());
+        QCOMPARE(next.error(), 0);
+        first.reset();
+        QVERIFY(!waiting.waitForFinished(500));
+    }
+    QVERIFY(waiting.waitForFinished());
+    QCOMPARE(waiting.exitCode(), 0);
     QCOMPARE(fileBytes(userFile()),
              mine
                  + QByteArray::fromStdString(
