@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <memory>
 
 #include <sys/stat.h>
@@ -217,6 +218,8 @@ private slots:
     void leftoversRemoved_data();
     void leftoversRemoved();
     void savingWaitsForAnother();
+    void fifoForLockFile();
+    void lockFileRemovedWhileWaiting();
     void twoProgramsSaving_data();
     void twoProgramsSaving();
 
@@ -947,6 +950,65 @@ void TestStore::savingWaitsForAnother()
     }
     QVERIFY(!store.saveYear(2028, year2028, imported));
     QCOMPARE(fileBytes(userFile()), mine + lines2028);
+}
+
+// Whatever stands in the lock file's place, the save gives its answer within its patience: a
+// FIFO, opened to wait for a writer, would hold the window forever. Run apart, so that a save
+// that hangs fails the test instead of stopping it.
+void TestStore::fifoForLockFile()
+{
+    const QByteArray mine = "# mine\n";
+    QVERIFY(writeFile(userFile(), mine));
+    const QFileInfo file(userFile());
+    const QString lockFile = file.path() + "/." + file.fileName() + ".lock";
+    QCOMPARE(::mkfifo(QFile::encodeName(lockFile).constData(), 0644), 0);
+    QProcess saver;
+    saver.start(ORVALEN_SAVEYEAR, {QStringLiteral("2028"), QStringLiteral("甲")});
+    QVERIFY(saver.waitForStarted());
+    saver.write("go\n");
+    const auto stop = qScopeGuard([&saver] {
+        saver.kill();
+        saver.waitForFinished();
+    });
+    QVERIFY(saver.waitForFinished(int(std::chrono::milliseconds(ReplaceLock::patience).count())
+                                  + 5000));
+    QCOMPARE(saver.exitCode(), 0);
+    QCOMPARE(fileBytes(userFile()),
+             mine
+                 + QByteArray::fromStdString(
+                     withYearReplaced({}, 2028, savedYear(2028, "甲"), savedOn)));
+}
+
+// A save waiting on a lock file that is removed meanwhile takes its turn after the save that made
+// a new one by that name, not beside it.
+void TestStore::lockFileRemovedWhileWaiting()
+{
+    const QByteArray mine = "# mine\n";
+    QVERIFY(writeFile(userFile(), mine));
+    const QFileInfo file(userFile());
+    const QString lockFile = file.path() + "/." + file.fileName() + ".lock";
+    auto first = std::make_unique<ReplaceLock>(userFile());
+    QCOMPARE(first->error(), 0);
+    QProcess waiting;
+    waiting.start(ORVALEN_SAVEYEAR, {QStringLiteral("2028"), QStringLiteral("甲")});
+    QVERIFY(waiting.waitForStarted());
+    waiting.write("go\n");
+    QVERIFY(waiting.waitForBytesWritten());
+    // Long enough for it to open the lock file and wait, well within its patience.
+    QTest::qWait(500);
+    QVERIFY(QFile::remove(lockFile));
+    {
+        const ReplaceLock next(userFile());
+        QCOMPARE(next.error(), 0);
+        first.reset();
+        QVERIFY(!waiting.waitForFinished(500));
+    }
+    QVERIFY(waiting.waitForFinished());
+    QCOMPARE(waiting.exitCode(), 0);
+    QCOMPARE(fileBytes(userFile()),
+             mine
+                 + QByteArray::fromStdString(
+                     withYearReplaced({}, 2028, savedYear(2028, "甲"), savedOn)));
 }
 
 void TestStore::twoProgramsSaving_data()
