@@ -176,6 +176,12 @@ struct ResultLabel::Layout
             line.shape->beginLayout();
             QTextLine textLine = line.shape->createLine();
             textLine.setLineWidth(width);
+            // The layout centres or right-aligns a line with the blanks that end it; they show
+            // nothing, so they get room of their own beyond the label's, and what shows stays in.
+            const qreal blanks = textLine.naturalTextWidth()
+                - shownWidth(metrics, QStringView(text).sliced(start, end - start));
+            if (blanks > 0)
+                textLine.setLineWidth(width + blanks);
             textLine.setPosition(QPointF(0, top));
             line.shape->endLayout();
             top += textLine.height();

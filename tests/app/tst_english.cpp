@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,6 +67,7 @@ private slots:
     void unsavedMessages();
     void longAnswersAreDrawnWhole_data();
     void longAnswersAreDrawnWhole();
+    void centredLinesEndingInABlankStayInside();
     void resultContextMenu();
 
 private:
@@ -512,6 +515,30 @@ void TestEnglish::longAnswersAreDrawnWhole()
     const QStringList lines = result->shownLines();
     QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
     QCOMPARE(lines.join(QString()), text);
+}
+
+// A centred line that ends in a blank, as a line broken after one does, is drawn where the same
+// words alone would be: the blank, which shows nothing, pushes none of them out of the label.
+void TestEnglish::centredLinesEndingInABlankStayInside()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    auto *result = control<ResultLabel>(w, "resultG2");
+    const QString firstLine = "day; the Spring Festival: 4 days; Qingming: 1 day; Labour Day:";
+    const QMargins margins = result->contentsMargins();
+    result->resize(
+        static_cast<int>(std::ceil(QFontMetricsF(result->font()).horizontalAdvance(firstLine)))
+            + margins.left() + margins.right(),
+        result->height());
+    const auto firstLineDrawn = [result] {
+        const QImage drawn = result->grab().toImage();
+        return drawn.copy(0, 0, drawn.width(), QFontMetrics(result->font()).height());
+    };
+    result->setText(firstLine);
+    const QImage alone = firstLineDrawn();
+    result->setText(firstLine + " 2 days.");
+    QCOMPARE(result->shownLines().value(0), firstLine + ' ');
+    QCOMPARE(firstLineDrawn(), alone);
 }
 
 // A result's menu in the words of Qt's own text menus, whose Copy takes all of the result where
