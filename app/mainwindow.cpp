@@ -116,7 +116,11 @@ MainWindow::MainWindow(const Clock &clock)
 // Every message of the window and its panels is a modal box over the window.
 ShowMessage MainWindow::messageShower()
 {
-    return [this](const Message &message) { showMessageBox(this, message); };
+    // Over the dialog that asked, where one is open, so that the focus goes back to it.
+    return [this](const Message &message) {
+        QWidget *dialog = QApplication::activeModalWidget();
+        showMessageBox(dialog ? dialog : this, message);
+    };
 }
 
 void MainWindow::createUi(const Clock &clock)

@@ -277,7 +277,11 @@ void TestExportDialogs::holidayRefusals()
     setBoxText(*dialog, "TextE1", from);
     setBoxText(*dialog, "TextE2", to);
     clickOn(*dialog, "CommandE5");
-    QCOMPARE(test->messages.take(), QStringList{message});
+    const QList<MessageRecorder::Shown> shown = test->messages.takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title + '|' + shown[0].text, message);
+    // Over the dialog, which has the focus back once the box is closed.
+    QCOMPARE(shown[0].over, "exportdialog");
     // No file was asked for, and the dialog stays as it was.
     QVERIFY(chooser.suggested.isEmpty());
     QCOMPARE(textOf(*dialog, "TextE1"), from);
@@ -449,7 +453,10 @@ void TestExportDialogs::lunarRefusals()
     setBoxText(*dialog, "TextN2", from);
     setBoxText(*dialog, "TextN3", to);
     clickOn(*dialog, "CommandN5");
-    QCOMPARE(test->messages.take(), QStringList{message});
+    const QList<MessageRecorder::Shown> shown = test->messages.takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title + '|' + shown[0].text, message);
+    QCOMPARE(shown[0].over, "lunarexportdialog");
     QVERIFY(chooser.suggested.isEmpty());
     QVERIFY(dialog->isVisible());
     dialog->reject();

@@ -256,7 +256,8 @@ void MessageRecorder::closeShownBox()
     QStringList buttons;
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
-    shown.append({box->windowTitle(), box->text(), box->icon(), buttons, box->width()});
+    shown.append({box->windowTitle(), box->text(), box->icon(), buttons, box->width(),
+                  box->parentWidget() ? box->parentWidget()->objectName() : QString()});
     if (!QTest::currentTestFailed() && holdsPlaceholder(box->windowTitle() + box->text()))
         QTest::qFail(qPrintable(QStringLiteral("a message box shows \"%1|%2\"")
                                     .arg(box->windowTitle(), box->text())),

@@ -28,6 +28,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         int width;
+        QString over; // the objectName of the window it stands over
     };
 
     MessageRecorder();
