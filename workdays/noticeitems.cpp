@@ -440,6 +440,28 @@ void nameFromFirstSentence(Item &item, std::u32string_view body,
         item.heading += (item.heading.empty() ? "" : "、") + festival;
 }
 
+// A page copied from a PDF breaks its lines anywhere, inside a date ("4月28\n日") or a word
+// ("上\n班"): a line goes on in the next unless it ends a clause as a chat message does,
+// without a mark ("5月1日至5日放假\n4月27日上班").
+std::u32string joinedLines(std::u32string_view body)
+{
+    std::u32string joined;
+    joined.reserve(body.size());
+    for (const char32_t character : body) {
+        if (character != U'\n') {
+            joined += character;
+            continue;
+        }
+        const std::size_t last = joined.find_last_not_of(U' ');
+        const char32_t before = last == std::u32string::npos ? U'\n' : joined[last];
+        const bool daysStatedEnd = before == U'天' && last > 0 && isDigit(joined[last - 1]);
+        if (std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+            || daysStatedEnd)
+            joined += U'\n';
+    }
+    return joined;
+}
+
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
                              int order, const std::vector<std::string> &ofTitle)
 {
@@ -466,11 +488,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
         nameFromFirstSentence(item, body, ofTitle);
-    SpanReader spanReader(body);
+    const std::u32string joined = joinedLines(body);
+    SpanReader spanReader(joined);
     item.spans = spanReader.read();
     item.unknownCharacter = spanReader.unknownCharacter();
-    item.daysStated = daysStated(body);
-    item.joinsWeekend = body.find(U"连休") != std::u32string_view::npos;
+    item.daysStated = daysStated(joined);
+    item.joinsWeekend = joined.find(U"连休") != std::u32string::npos;
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();

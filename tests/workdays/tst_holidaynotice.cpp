@@ -274,6 +274,14 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2026 newspaper items") << 2026 << QByteArray(notice2026) << 0;
     QTest::newRow("2026 newspaper items, 2015 expected") << 2026 << QByteArray(notice2026) << 2015;
     QTest::newRow("2027 full-width digits") << 2027 << QByteArray(notice2027) << 0;
+    // Lines broken as a PDF breaks them, inside dates, notes and words.
+    QByteArray pdf(notice2026);
+    for (const auto &[whole, broken] :
+         {std::pair("2月28日（周六）上班", "2月28\n日（周\n六）上\n班"),
+          std::pair("6月19日（周五）至21日", "6月19日（周五）至2\n1日"),
+          std::pair("9月20日（周日）", "9月20日（\n周日）"), std::pair("5月9日", "5月\n9日")})
+        pdf.replace(whole, broken);
+    QTest::newRow("2026 lines broken as from a PDF") << 2026 << pdf << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
