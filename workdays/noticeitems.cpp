@@ -177,7 +177,10 @@ private:
                 break;
         }
         const std::u32string_view note = body.substr(at + 1, end - at - 1);
-        if (clauseKind(note) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
+        // Its words as a clause's are read, without their blanks ("上 班").
+        std::u32string words(note);
+        std::erase(words, U' ');
+        if (clauseKind(words) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
             return false;
         if (last != Last::Other) {
             for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {

@@ -282,6 +282,12 @@ void TestHolidayNotice::readsPublishedYears_data()
           std::pair("9月20日（周日）", "9月20日（\n周日）"), std::pair("5月9日", "5月\n9日")})
         pdf.replace(whole, broken);
     QTest::newRow("2026 lines broken as from a PDF") << 2026 << pdf << 0;
+    // A blank inside 上班 hides neither a bracket's make-up day nor a sentence's.
+    QByteArray spaced(notice2026);
+    spaced.replace("共5天。5月9日（周六）上班", "共5天（5月9日（周六）上 班）");
+    spaced.replace("9月20日（周日）、10月10日（周六）上班",
+                   "9月20日（周日）、10月10日（周六）上　班");
+    QTest::newRow("2026 上班 with a blank inside") << 2026 << spaced << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
