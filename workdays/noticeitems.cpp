@@ -200,6 +200,7 @@ private:
         const std::size_t start = at;
         std::optional<WrittenDate> date = writtenDate();
         if (!date) {
+            noteBrokenDate(start);
             // Back to the last digit read, so that the clause goes on after it.
             --at;
             last = Last::Other;
@@ -224,6 +225,23 @@ private:
         }
         previous = std::move(date);
         rangePending = false;
+    }
+
+    // A date begun, its month written or after a range or list mark, and not ended by its 日
+    // ("5月4号", "至5号", "5月4&nbsp;日") hides which day it is; `at` is where it stopped.
+    void noteBrokenDate(std::size_t start)
+    {
+        const std::size_t stop = afterBlanks(at);
+        if (unknown || stop >= body.size()
+            || std::u32string_view(U"年月日").find(body[stop]) != std::u32string_view::npos)
+            return;
+        std::size_t before = start;
+        while (before > 0 && isBlank(body[before - 1]))
+            --before;
+        const bool afterMark
+            = before > 0 && (body[before - 1] == U'至' || body[before - 1] == U'、');
+        if (afterMark || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
+            unknown = body[stop];
     }
 
     // "2026年1月1日", "1月1日" or "3日" from the digit at `at` to its 日, where `at` stays.

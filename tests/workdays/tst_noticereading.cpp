@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -252,6 +253,22 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("unknown character inside 上班")
         << title2026 + "四、劳动节：5月1日至5日放假调休，共5天。5月9日（周六）上\u2061班。"
         << problemText(hidden);
+
+    // A date begun and not ended by its 日 hides which day it is.
+    for (const auto &[name, item, character] :
+         {std::tuple("make-up day ended by 号", "5月1日至5日放假调休，共5天。5月9号（周六）上班。",
+                     U'号'),
+          std::tuple("range ended by 号", "5月1日至5号放假调休，共5天。5月9日（周六）上班。",
+                     U'号'),
+          std::tuple("listed day ended by 号", "5月1日至5日放假调休，共5天。4月26日、5月9号上班。",
+                     U'号'),
+          std::tuple("&nbsp; inside a make-up day",
+                     "5月1日至5日放假调休，共5天（5月9&nbsp;日周六上班）。", U'&')}) {
+        NoticeProblem broken{
+            .item = 4, .heading = "劳动节", .kind = NoticeProblemKind::UnknownCharacter};
+        broken.character = character;
+        QTest::newRow(name) << title2026 + "四、劳动节：" + item << problemText(broken);
+    }
 
     for (const WrittenNotice &written : notices()) {
         const auto range
