@@ -208,13 +208,14 @@ private:
             return;
         }
         date->text = body.substr(start, at + 1 - start);
-        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", is no
-        // word of the clause.
-        if (const std::u32string_view after = body.substr(at + 1, 3);
+        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", also
+        // after a blank, is no word of the clause.
+        const std::size_t weekdayAt = afterBlanks(at + 1);
+        if (const std::u32string_view after = body.substr(weekdayAt, 3);
             after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
             date->weekday = weekdayNote(after);
             if (date->weekday)
-                at += after.starts_with(U"周") ? 2 : 3;
+                at = weekdayAt + (after.starts_with(U"周") ? 1 : 2);
         }
         if (rangePending) {
             clause.back().last = *date;

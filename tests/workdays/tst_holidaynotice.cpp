@@ -288,6 +288,11 @@ void TestHolidayNotice::readsPublishedYears_data()
     spaced.replace("9月20日（周日）、10月10日（周六）上班",
                    "9月20日（周日）、10月10日（周六）上　班");
     QTest::newRow("2026 上班 with a blank inside") << 2026 << spaced << 0;
+    // A weekday after a blank, in a bracket of make-up days listed with commas.
+    QByteArray weekdayApart(notice2026);
+    weekdayApart.replace("共9天。2月14日（周六）、2月28日（周六）上班",
+                         "共9天（2月14日 周六，2月28日　周六上班）");
+    QTest::newRow("2026 weekday apart from its make-up day") << 2026 << weekdayApart << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
