@@ -53,14 +53,21 @@ char32_t plainCharacter(char32_t character)
     case U'～':
         return U'至';
     case U'\r':
+    case U'\v':
+    case U'\f':
+    case U'\u0085':
+    case U'\u2028':
+    case U'\u2029':
         return U'\n';
     case U'\t':
     case U'\u00A0':
+    case U'\u1680':
     case U'\u202F':
+    case U'\u205F':
     case U'\u3000':
         return U' ';
     default:
-        return character >= 0x2002 && character <= 0x200A ? U' ' : character;
+        return character >= 0x2000 && character <= 0x200A ? U' ' : character;
     }
 }
 

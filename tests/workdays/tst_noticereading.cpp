@@ -94,8 +94,9 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                           {.inTitle = text, .aroundDates = text, .insideDates = text}});
     }
     // Blanks between the parts of every date and inside 共N天.
-    for (const char32_t blank : {0x0020, 0x00A0, 0x3000, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
-                                 0x2007, 0x2008, 0x2009, 0x200A, 0x202F}) {
+    for (const char32_t blank :
+         {0x0020, 0x00A0, 0x3000, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+          0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F}) {
         const std::string text = utf8(blank);
         styles.push_back({"blank " + hex(blank), {.insideDates = text, .insideDaysStated = text}});
     }
@@ -253,6 +254,19 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("unknown character inside 上班")
         << title2026 + "四、劳动节：5月1日至5日放假调休，共5天。5月9日（周六）上\u2061班。"
         << problemText(hidden);
+
+    // A blank of any kind inside 共N天 leaves it read.
+    NoticeProblem long2026{
+        .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysStatedMismatch};
+    long2026.daysStated = 8;
+    long2026.daysRead = 7;
+    QTest::newRow("共N天 with a medium mathematical space")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共\u205f8\u205f天。"
+        << problemText(long2026);
+    // A line end of any kind ends a line: a number after it begins an item.
+    QTest::newRow("items apart by a paragraph separator") << title2026
+            + "一、元旦：1月1日至3日放假调休，共3天。\u2029七、国庆节：10月1日至7日放假调休，共7天"
+              "。" << QByteArray();
 
     // A date begun and not ended by its 日 hides which day it is.
     for (const auto &[name, item, character] :
