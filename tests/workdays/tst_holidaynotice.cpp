@@ -293,6 +293,14 @@ void TestHolidayNotice::readsPublishedYears_data()
     weekdayApart.replace("共9天。2月14日（周六）、2月28日（周六）上班",
                          "共9天（2月14日 周六，2月28日　周六上班）");
     QTest::newRow("2026 weekday apart from its make-up day") << 2026 << weekdayApart << 0;
+    // Numbered in brackets, each item a line begun by its heading, one set out wide.
+    QByteArray bracketed(notice2026);
+    for (const auto &[number, inBrackets] :
+         {std::pair("一、元旦", "（一）元　旦"), std::pair("二、", "（二）"),
+          std::pair("三、", "（三）"), std::pair("四、", "（四）"), std::pair("五、", "（五）"),
+          std::pair("六、", "（六）"), std::pair("七、", "（七）")})
+        bracketed.replace(number, inBrackets);
+    QTest::newRow("2026 numbered in brackets, a heading set out wide") << 2026 << bracketed << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
