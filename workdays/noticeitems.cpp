@@ -229,7 +229,7 @@ private:
     }
 
     // A date begun, its month written or after a range or list mark, and not ended by its 日
-    // ("5月4号", "至5号", "5月4&nbsp;日") hides which day it is; `at` is where it stopped.
+    // ("5月4号", "至5号", "5月4&amp;日") hides which day it is; `at` is where it stopped.
     void noteBrokenDate(std::size_t start)
     {
         const std::size_t stop = afterBlanks(at);

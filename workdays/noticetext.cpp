@@ -2,6 +2,8 @@
 
 #include "dates/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace noticeReading {
@@ -71,6 +73,39 @@ char32_t plainCharacter(char32_t character)
     }
 }
 
+struct HtmlLeftover
+{
+    std::string_view written; // in lower case
+    char32_t plain;
+};
+
+// What a page's source leaves in a text copied from it: blanks written as entities, line breaks
+// as tags.
+constexpr std::array<HtmlLeftover, 11> htmlLeftovers{{{"&nbsp;", U' '},
+                                                      {"&ensp;", U' '},
+                                                      {"&emsp;", U' '},
+                                                      {"&thinsp;", U' '},
+                                                      {"&#160;", U' '},
+                                                      {"&#12288;", U' '},
+                                                      {"<br>", U'\n'},
+                                                      {"<br/>", U'\n'},
+                                                      {"<br />", U'\n'},
+                                                      {"<p>", U'\n'},
+                                                      {"</p>", U'\n'}}};
+
+const HtmlLeftover *htmlLeftoverAt(std::string_view text)
+{
+    const auto startsWith = [text](std::string_view written) {
+        return text.size() >= written.size()
+            && std::equal(written.begin(), written.end(), text.begin(), [](char a, char b) {
+                   return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+               });
+    };
+    const auto found = std::find_if(htmlLeftovers.begin(), htmlLeftovers.end(),
+                                    [&](const HtmlLeftover &l) { return startsWith(l.written); });
+    return found == htmlLeftovers.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 std::u32string plainText(std::string_view utf8Text)
@@ -78,6 +113,13 @@ std::u32string plainText(std::string_view utf8Text)
     std::u32string characters;
     characters.reserve(utf8Text.size());
     while (!utf8Text.empty()) {
+        if (utf8Text.front() == '&' || utf8Text.front() == '<') {
+            if (const HtmlLeftover *leftover = htmlLeftoverAt(utf8Text)) {
+                characters += leftover->plain;
+                utf8Text.remove_prefix(leftover->written.size());
+                continue;
+            }
+        }
         if (const std::optional<char32_t> taken = takeCharacter(utf8Text)) {
             if (!isInvisible(*taken))
                 characters += plainCharacter(*taken);

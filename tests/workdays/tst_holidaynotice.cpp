@@ -301,6 +301,14 @@ void TestHolidayNotice::readsPublishedYears_data()
           std::pair("六、", "（六）"), std::pair("七、", "（七）")})
         bracketed.replace(number, inBrackets);
     QTest::newRow("2026 numbered in brackets, a heading set out wide") << 2026 << bracketed << 0;
+    // Copied from a page's source: blanks as entities, lines ended by tags.
+    QByteArray entities(notice2026);
+    entities.replace("10月10日", "10&nbsp;月10日");
+    entities.replace("共5天", "共&nbsp;5&nbsp;天");
+    QTest::newRow("2026 blanks as HTML entities") << 2026 << entities << 0;
+    QByteArray tags(notice2026);
+    tags.replace("\n", "<BR/>");
+    QTest::newRow("2026 lines ended by HTML tags") << 2026 << tags << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
