@@ -209,13 +209,18 @@ private:
         }
         date->text = body.substr(start, at + 1 - start);
         // A weekday written after the date without parentheses, as in "（5月6日周六上班）", also
-        // after a blank, is no word of the clause.
-        const std::size_t weekdayAt = afterBlanks(at + 1);
-        if (const std::u32string_view after = body.substr(weekdayAt, 3);
-            after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
+        // with blanks ("5月6日 周 六"), is no word of the clause.
+        std::u32string after;
+        std::vector<std::size_t> afterAt;
+        for (std::size_t next = afterBlanks(at + 1); next < body.size() && after.size() < 3;
+             next = afterBlanks(next + 1)) {
+            after += body[next];
+            afterAt.push_back(next);
+        }
+        if (after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
             date->weekday = weekdayNote(after);
             if (date->weekday)
-                at = weekdayAt + (after.starts_with(U"周") ? 1 : 2);
+                at = afterAt[after.starts_with(U"周") ? 1 : 2];
         }
         if (rangePending) {
             clause.back().last = *date;

@@ -292,6 +292,7 @@ void TestHolidayNotice::readsPublishedYears_data()
     QByteArray weekdayApart(notice2026);
     weekdayApart.replace("共9天。2月14日（周六）、2月28日（周六）上班",
                          "共9天（2月14日 周六，2月28日　周六上班）");
+    weekdayApart.replace("9月20日（周日）、10月10日（周六）上班", "9月20日周 日，10月10日周六上班");
     QTest::newRow("2026 weekday apart from its make-up day") << 2026 << weekdayApart << 0;
     // Numbered in brackets, each item a line begun by its heading, one set out wide.
     QByteArray bracketed(notice2026);
