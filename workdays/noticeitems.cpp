@@ -393,17 +393,30 @@ bool festivalHeadingAt(std::u32string_view text, std::size_t at)
     return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
 }
 
+// What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
+bool isLineMark(char32_t character)
+{
+    return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
+}
+
 // Where the items start; the whole text is one where none does.
 std::vector<ItemStart> itemStarts(std::u32string_view text)
 {
     std::vector<ItemStart> starts;
     bool lineStart = true;
+    // The last character before `at` other than a blank or a mark before a line: a number after
+    // blanks begins an item only where it would without them, not inside a sentence ("2月2日周
+    // 六、3日").
+    char32_t before = U'\n';
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char32_t before = at == 0 ? U'\n' : text[at - 1];
-        lineStart = before == U'\n' || (lineStart && isBlank(before));
-        if (isBlank(text[at]))
+        const char32_t previous = at == 0 ? U'\n' : text[at - 1];
+        const bool skipped = at > 0 && (isBlank(previous) || (lineStart && isLineMark(previous)));
+        lineStart = previous == U'\n' || (lineStart && skipped);
+        if (!skipped)
+            before = previous;
+        if (isBlank(text[at]) || (lineStart && isLineMark(text[at])))
             continue;
-        if (before == U'\n' || isItemEnd(before) || before == U':' || isBlank(before)) {
+        if (isItemEnd(before) || before == U':') {
             if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
                 starts.push_back(*numbered);
                 at = numbered->bodyAt - 1;

@@ -293,7 +293,14 @@ void TestHolidayNotice::readsPublishedYears_data()
     weekdayApart.replace("共9天。2月14日（周六）、2月28日（周六）上班",
                          "共9天（2月14日 周六，2月28日　周六上班）");
     weekdayApart.replace("9月20日（周日）、10月10日（周六）上班", "9月20日周 日，10月10日周六上班");
+    weekdayApart.replace("2月14日 周六，", "2月14日周 六、");
     QTest::newRow("2026 weekday apart from its make-up day") << 2026 << weekdayApart << 0;
+    // Quoted in a chat, listed with bullets.
+    QByteArray quoted(notice2026);
+    quoted.replace("\n", "\n> ");
+    quoted.replace("> 五、", "> • 五、");
+    quoted.replace("> 六、", "> - 六、");
+    QTest::newRow("2026 quoted, bullets") << 2026 << "> " + quoted << 0;
     // Numbered in brackets, each item a line begun by its heading, one set out wide.
     QByteArray bracketed(notice2026);
     for (const auto &[number, inBrackets] :
