@@ -348,19 +348,6 @@ bool isItemEnd(char32_t character)
     return character == U'。' || character == U';' || character == U'\n';
 }
 
-// A heading is short and ends at a colon.
-std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from)
-{
-    constexpr std::size_t longestHeading = 30;
-    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
-        if (text[at] == U':')
-            return at;
-        if (isItemEnd(text[at]))
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 struct ItemStart
 {
     std::size_t at;
@@ -380,6 +367,28 @@ std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at)
         = end > at ? chineseNumber(text.substr(at, end - at)) : std::nullopt;
     if (number && end < text.size() && (text[end] == U'、' || text[end] == U'。'))
         return ItemStart{at, end + 1, number};
+    return std::nullopt;
+}
+
+// A heading is short and ends at a colon. A numbered item's may go on in the next line, as a PDF
+// breaks it ("六、中秋节、国\n庆节："), unless that line begins an item of its own.
+std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from,
+                                      bool acrossLines = false)
+{
+    constexpr std::size_t longestHeading = 30;
+    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
+        if (text[at] == U':')
+            return at;
+        if (text[at] == U'\n' && acrossLines) {
+            std::size_t next = at + 1;
+            while (next < text.size() && isBlank(text[next]))
+                ++next;
+            if (!numberAt(text, next))
+                continue;
+        }
+        if (isItemEnd(text[at]))
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -419,7 +428,9 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
         if (isItemEnd(before) || before == U':') {
             if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
                 starts.push_back(*numbered);
-                at = numbered->bodyAt - 1;
+                // Its heading's next line, where it goes on there, begins no item.
+                const std::optional<std::size_t> colon = headingEnd(text, numbered->bodyAt, true);
+                at = colon ? *colon : numbered->bodyAt - 1;
                 continue;
             }
         }
@@ -434,19 +445,21 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
 // The words before an item's colon, without the blanks after them, and where they end.
 struct Heading
 {
-    std::u32string_view words;
+    std::u32string words; // without the line break inside a numbered item's
     std::size_t colon;
 };
 
-std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end)
+std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end,
+                                 bool numbered)
 {
-    const std::optional<std::size_t> colon = headingEnd(text, bodyAt);
+    const std::optional<std::size_t> colon = headingEnd(text, bodyAt, numbered);
     if (!colon || *colon >= end)
         return std::nullopt;
-    std::u32string_view words = text.substr(bodyAt, *colon - bodyAt);
+    std::u32string words(text.substr(bodyAt, *colon - bodyAt));
+    std::erase(words, U'\n');
     while (!words.empty() && isBlank(words.back()))
-        words.remove_suffix(1);
-    return Heading{words, *colon};
+        words.pop_back();
+    return Heading{std::move(words), *colon};
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
@@ -516,7 +529,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .daysStated = {},
               .joinsWeekend = false,
               .unknownCharacter = {}};
-    const std::optional<Heading> heading = headingOf(text, bodyAt, end);
+    const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
         if (!item.festivals.empty()) {

@@ -281,7 +281,11 @@ void TestHolidayNotice::readsPublishedYears_data()
           std::pair("6月19日（周五）至21日", "6月19日（周五）至2\n1日"),
           std::pair("9月20日（周日）", "9月20日（\n周日）"), std::pair("5月9日", "5月\n9日")})
         pdf.replace(whole, broken);
+    pdf.replace("六、中秋节", "六、中\n秋节");
     QTest::newRow("2026 lines broken as from a PDF") << 2026 << pdf << 0;
+    QByteArray pdf2025(notice2025);
+    pdf2025.replace("六、国庆节、中秋节", "六、国庆节、中\n秋节");
+    QTest::newRow("2025 heading broken as from a PDF") << 2025 << pdf2025 << 0;
     // A blank inside 上班 hides neither a bracket's make-up day nor a sentence's.
     QByteArray spaced(notice2026);
     spaced.replace("共5天。5月9日（周六）上班", "共5天（5月9日（周六）上 班）");
