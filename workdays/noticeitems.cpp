@@ -562,8 +562,20 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 std::vector<Item> readItems(std::u32string_view plainText)
 {
     const std::vector<ItemStart> starts = itemStarts(plainText);
-    const std::vector<std::string> ofTitle = titleFestivals(plainText.substr(0, starts.front().at));
+    const std::u32string_view preamble = plainText.substr(0, starts.front().at);
+    const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
+    // Days the preamble gives are of no item: a first item whose number and heading are not
+    // read as such ("一 、元\n旦：") would else be left out without a word.
+    if (!SpanReader(joinedLines(preamble)).read().empty())
+        items.push_back(Item{.number = 0,
+                             .heading = {},
+                             .festivals = {},
+                             .headed = false,
+                             .spans = {},
+                             .daysStated = {},
+                             .joinsWeekend = false,
+                             .unknownCharacter = {}});
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item

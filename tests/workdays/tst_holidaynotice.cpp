@@ -469,6 +469,9 @@ void TestHolidayNotice::refusals_data()
     QTest::newRow("festival unknown")
         << title2026 + newYear2026 + spring2026 + "八、植树节：3月12日放假。" << 8 << "植树节"
         << NoticeProblemKind::UnknownFestival << QString() << QString();
+    QTest::newRow("days before the first item")
+        << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n" + spring2026
+        << 0 << QString() << NoticeProblemKind::UnknownFestival << QString() << QString();
     QTest::newRow("festival not named")
         << title2026 + newYear2026 + "二、3月12日放假。" << 2 << QString()
         << NoticeProblemKind::UnknownFestival << QString() << QString();
