@@ -26,8 +26,8 @@ std::optional<SpanKind> clauseKind(std::u32string_view words)
     const auto has = [words](std::u32string_view word) {
         return words.find(word) != std::u32string_view::npos;
     };
-    // "2月3日（星期一）起正常上班" is no make-up day.
-    if (has(U"上班") && !has(U"正常上班") && !has(U"照常上班"))
+    // "2月3日（星期一）起正常上班" is no make-up day, nor is "2月3日起恢复上班".
+    if (has(U"上班") && !has(U"正常上班") && !has(U"照常上班") && !has(U"起"))
         return SpanKind::MakeUp;
     if (has(U"延长"))
         return SpanKind::Extension;

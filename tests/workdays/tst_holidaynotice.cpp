@@ -305,6 +305,10 @@ void TestHolidayNotice::readsPublishedYears_data()
     quoted.replace("> 五、", "> • 五、");
     quoted.replace("> 六、", "> - 六、");
     QTest::newRow("2026 quoted, bullets") << 2026 << "> " + quoted << 0;
+    // A line after the items, of the day work resumes.
+    QTest::newRow("2026 news after the items")
+        << 2026 << QByteArray(notice2026) + "\n相关新闻：2月24日起恢复上班\n"
+        << 0;
     // Numbered in brackets, each item a line begun by its heading, one set out wide.
     QByteArray bracketed(notice2026);
     for (const auto &[number, inBrackets] :
