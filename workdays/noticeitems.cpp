@@ -402,6 +402,17 @@ bool festivalHeadingAt(std::u32string_view text, std::size_t at)
     return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
 }
 
+// A PDF's line that breaks a weekday ("星期\n六、29日") leaves its numeral at the next line's
+// start, where it is no item's number.
+bool endsInWeekday(std::u32string_view text)
+{
+    const std::size_t last = text.find_last_not_of(U" \n");
+    if (last == std::u32string_view::npos)
+        return false;
+    const std::u32string_view end = text.substr(0, last + 1);
+    return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
+}
+
 // What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
 bool isLineMark(char32_t character)
 {
@@ -425,7 +436,7 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
             before = previous;
         if (isBlank(text[at]) || (lineStart && isLineMark(text[at])))
             continue;
-        if (isItemEnd(before) || before == U':') {
+        if ((isItemEnd(before) || before == U':') && !endsInWeekday(text.substr(0, at))) {
             if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
                 starts.push_back(*numbered);
                 // Its heading's next line, where it goes on there, begins no item.

@@ -282,6 +282,7 @@ void TestHolidayNotice::readsPublishedYears_data()
           std::pair("9月20日（周日）", "9月20日（\n周日）"), std::pair("5月9日", "5月\n9日")})
         pdf.replace(whole, broken);
     pdf.replace("六、中秋节", "六、中\n秋节");
+    pdf.replace("2月14日（周六）、", "2月14日周\n六、");
     QTest::newRow("2026 lines broken as from a PDF") << 2026 << pdf << 0;
     QByteArray pdf2025(notice2025);
     pdf2025.replace("六、国庆节、中秋节", "六、国庆节、中\n秋节");
