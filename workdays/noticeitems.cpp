@@ -177,7 +177,7 @@ private:
                 break;
         }
         const std::u32string_view note = body.substr(at + 1, end - at - 1);
-        // Its words as a clause's are read, without their blanks ("上 班").
+        // Its words as a clause's are read, without their blanks ("上 班", "星期 六").
         std::u32string words(note);
         std::erase(words, U' ');
         if (clauseKind(words) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
@@ -186,7 +186,7 @@ private:
             for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {
                 if (last == Last::RangeEnd && date == &clause.back().first)
                     continue;
-                date->weekday = weekdayNote(note);
+                date->weekday = weekdayNote(words);
                 date->lunar = lunarNote(note);
             }
         }
@@ -234,7 +234,8 @@ private:
     }
 
     // A date begun, its month written or after a range or list mark, and not ended by its 日
-    // ("5月4号", "至5号", "5月4&amp;日") hides which day it is; `at` is where it stopped.
+    // ("5月4号", "至5号", "5月4&amp;日"), or digits that an unknown character follows ("9&月"),
+    // hide which day it is; `at` is where it stopped.
     void noteBrokenDate(std::size_t start)
     {
         const std::size_t stop = afterBlanks(at);
@@ -246,7 +247,8 @@ private:
             --before;
         const bool afterMark
             = before > 0 && (body[before - 1] == U'至' || body[before - 1] == U'、');
-        if (afterMark || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
+        if (afterMark || isUnknown(body[stop])
+            || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
             unknown = body[stop];
     }
 
