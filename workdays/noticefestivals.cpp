@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace noticeReading {
@@ -28,7 +29,10 @@ std::vector<std::pair<std::size_t, std::string_view>> festivalWordsIn(std::u32st
 
 std::vector<std::string> festivalsNamed(std::u32string_view text)
 {
-    std::vector<std::pair<std::size_t, std::string_view>> found = festivalWordsIn(text);
+    // A heading set out wide ("元　旦") names its festival too.
+    std::u32string words(text);
+    std::erase(words, U' ');
+    std::vector<std::pair<std::size_t, std::string_view>> found = festivalWordsIn(words);
     std::sort(found.begin(), found.end());
     std::vector<std::string> festivals;
     for (const auto &[at, festival] : found) {

@@ -26,8 +26,8 @@ std::optional<SpanKind> clauseKind(std::u32string_view words)
     const auto has = [words](std::u32string_view word) {
         return words.find(word) != std::u32string_view::npos;
     };
-    // "2月3日（星期一）起正常上班" is no make-up day.
-    if (has(U"上班") && !has(U"正常上班") && !has(U"照常上班"))
+    // "2月3日（星期一）起正常上班" is no make-up day, nor is "2月3日起恢复上班".
+    if (has(U"上班") && !has(U"正常上班") && !has(U"照常上班") && !has(U"起"))
         return SpanKind::MakeUp;
     if (has(U"延长"))
         return SpanKind::Extension;
@@ -177,13 +177,16 @@ private:
                 break;
         }
         const std::u32string_view note = body.substr(at + 1, end - at - 1);
-        if (clauseKind(note) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
+        // Its words as a clause's are read, without their blanks ("上 班", "星期 六").
+        std::u32string words(note);
+        std::erase(words, U' ');
+        if (clauseKind(words) == SpanKind::MakeUp && std::any_of(note.begin(), note.end(), isDigit))
             return false;
         if (last != Last::Other) {
             for (WrittenDate *date : {&clause.back().first, &clause.back().last}) {
                 if (last == Last::RangeEnd && date == &clause.back().first)
                     continue;
-                date->weekday = weekdayNote(note);
+                date->weekday = weekdayNote(words);
                 date->lunar = lunarNote(note);
             }
         }
@@ -197,6 +200,7 @@ private:
         const std::size_t start = at;
         std::optional<WrittenDate> date = writtenDate();
         if (!date) {
+            noteBrokenDate(start);
             // Back to the last digit read, so that the clause goes on after it.
             --at;
             last = Last::Other;
@@ -204,13 +208,19 @@ private:
             return;
         }
         date->text = body.substr(start, at + 1 - start);
-        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", is no
-        // word of the clause.
-        if (const std::u32string_view after = body.substr(at + 1, 3);
-            after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
+        // A weekday written after the date without parentheses, as in "（5月6日周六上班）", also
+        // with blanks ("5月6日 周 六"), is no word of the clause.
+        std::u32string after;
+        std::vector<std::size_t> afterAt;
+        for (std::size_t next = afterBlanks(at + 1); next < body.size() && after.size() < 3;
+             next = afterBlanks(next + 1)) {
+            after += body[next];
+            afterAt.push_back(next);
+        }
+        if (after.starts_with(U"周") || after.starts_with(U"星期") || after.starts_with(U"礼拜")) {
             date->weekday = weekdayNote(after);
             if (date->weekday)
-                at += after.starts_with(U"周") ? 2 : 3;
+                at = afterAt[after.starts_with(U"周") ? 1 : 2];
         }
         if (rangePending) {
             clause.back().last = *date;
@@ -221,6 +231,25 @@ private:
         }
         previous = std::move(date);
         rangePending = false;
+    }
+
+    // A date begun, its month written or after a range or list mark, and not ended by its 日
+    // ("5月4号", "至5号", "5月4&amp;日"), or digits that an unknown character follows ("9&月"),
+    // hide which day it is; `at` is where it stopped.
+    void noteBrokenDate(std::size_t start)
+    {
+        const std::size_t stop = afterBlanks(at);
+        if (unknown || stop >= body.size()
+            || std::u32string_view(U"年月日").find(body[stop]) != std::u32string_view::npos)
+            return;
+        std::size_t before = start;
+        while (before > 0 && isBlank(body[before - 1]))
+            --before;
+        const bool afterMark
+            = before > 0 && (body[before - 1] == U'至' || body[before - 1] == U'、');
+        if (afterMark || isUnknown(body[stop])
+            || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
+            unknown = body[stop];
     }
 
     // "2026年1月1日", "1月1日" or "3日" from the digit at `at` to its 日, where `at` stays.
@@ -321,19 +350,6 @@ bool isItemEnd(char32_t character)
     return character == U'。' || character == U';' || character == U'\n';
 }
 
-// A heading is short and ends at a colon.
-std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from)
-{
-    constexpr std::size_t longestHeading = 30;
-    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
-        if (text[at] == U':')
-            return at;
-        if (isItemEnd(text[at]))
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 struct ItemStart
 {
     std::size_t at;
@@ -356,6 +372,28 @@ std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at)
     return std::nullopt;
 }
 
+// A heading is short and ends at a colon. A numbered item's may go on in the next line, as a PDF
+// breaks it ("六、中秋节、国\n庆节："), unless that line begins an item of its own.
+std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from,
+                                      bool acrossLines = false)
+{
+    constexpr std::size_t longestHeading = 30;
+    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
+        if (text[at] == U':')
+            return at;
+        if (text[at] == U'\n' && acrossLines) {
+            std::size_t next = at + 1;
+            while (next < text.size() && isBlank(text[next]))
+                ++next;
+            if (!numberAt(text, next))
+                continue;
+        }
+        if (isItemEnd(text[at]))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // A heading at `at` that names a festival ("清明节："), not the notice's title.
 bool festivalHeadingAt(std::u32string_view text, std::size_t at)
 {
@@ -366,20 +404,46 @@ bool festivalHeadingAt(std::u32string_view text, std::size_t at)
     return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
 }
 
+// A PDF's line that breaks a weekday ("星期\n六、29日") leaves its numeral at the next line's
+// start, where it is no item's number.
+bool endsInWeekday(std::u32string_view text)
+{
+    const std::size_t last = text.find_last_not_of(U" \n");
+    if (last == std::u32string_view::npos)
+        return false;
+    const std::u32string_view end = text.substr(0, last + 1);
+    return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
+}
+
+// What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
+bool isLineMark(char32_t character)
+{
+    return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
+}
+
 // Where the items start; the whole text is one where none does.
 std::vector<ItemStart> itemStarts(std::u32string_view text)
 {
     std::vector<ItemStart> starts;
     bool lineStart = true;
+    // The last character before `at` other than a blank or a mark before a line: a number after
+    // blanks begins an item only where it would without them, not inside a sentence ("2月2日周
+    // 六、3日").
+    char32_t before = U'\n';
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const char32_t before = at == 0 ? U'\n' : text[at - 1];
-        lineStart = before == U'\n' || (lineStart && isBlank(before));
-        if (isBlank(text[at]))
+        const char32_t previous = at == 0 ? U'\n' : text[at - 1];
+        const bool skipped = at > 0 && (isBlank(previous) || (lineStart && isLineMark(previous)));
+        lineStart = previous == U'\n' || (lineStart && skipped);
+        if (!skipped)
+            before = previous;
+        if (isBlank(text[at]) || (lineStart && isLineMark(text[at])))
             continue;
-        if (before == U'\n' || isItemEnd(before) || before == U':' || isBlank(before)) {
+        if ((isItemEnd(before) || before == U':') && !endsInWeekday(text.substr(0, at))) {
             if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
                 starts.push_back(*numbered);
-                at = numbered->bodyAt - 1;
+                // Its heading's next line, where it goes on there, begins no item.
+                const std::optional<std::size_t> colon = headingEnd(text, numbered->bodyAt, true);
+                at = colon ? *colon : numbered->bodyAt - 1;
                 continue;
             }
         }
@@ -394,19 +458,21 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
 // The words before an item's colon, without the blanks after them, and where they end.
 struct Heading
 {
-    std::u32string_view words;
+    std::u32string words; // without the line break inside a numbered item's
     std::size_t colon;
 };
 
-std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end)
+std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end,
+                                 bool numbered)
 {
-    const std::optional<std::size_t> colon = headingEnd(text, bodyAt);
+    const std::optional<std::size_t> colon = headingEnd(text, bodyAt, numbered);
     if (!colon || *colon >= end)
         return std::nullopt;
-    std::u32string_view words = text.substr(bodyAt, *colon - bodyAt);
+    std::u32string words(text.substr(bodyAt, *colon - bodyAt));
+    std::erase(words, U'\n');
     while (!words.empty() && isBlank(words.back()))
-        words.remove_suffix(1);
-    return Heading{words, *colon};
+        words.pop_back();
+    return Heading{std::move(words), *colon};
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
@@ -440,6 +506,28 @@ void nameFromFirstSentence(Item &item, std::u32string_view body,
         item.heading += (item.heading.empty() ? "" : "、") + festival;
 }
 
+// A page copied from a PDF breaks its lines anywhere, inside a date ("4月28\n日") or a word
+// ("上\n班"): a line goes on in the next unless it ends a clause as a chat message does,
+// without a mark ("5月1日至5日放假\n4月27日上班").
+std::u32string joinedLines(std::u32string_view body)
+{
+    std::u32string joined;
+    joined.reserve(body.size());
+    for (const char32_t character : body) {
+        if (character != U'\n') {
+            joined += character;
+            continue;
+        }
+        const std::size_t last = joined.find_last_not_of(U' ');
+        const char32_t before = last == std::u32string::npos ? U'\n' : joined[last];
+        const bool daysStatedEnd = before == U'天' && last > 0 && isDigit(joined[last - 1]);
+        if (std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+            || daysStatedEnd)
+            joined += U'\n';
+    }
+    return joined;
+}
+
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
                              int order, const std::vector<std::string> &ofTitle)
 {
@@ -454,7 +542,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .daysStated = {},
               .joinsWeekend = false,
               .unknownCharacter = {}};
-    const std::optional<Heading> heading = headingOf(text, bodyAt, end);
+    const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
         if (!item.festivals.empty()) {
@@ -466,11 +554,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
         nameFromFirstSentence(item, body, ofTitle);
-    SpanReader spanReader(body);
+    const std::u32string joined = joinedLines(body);
+    SpanReader spanReader(joined);
     item.spans = spanReader.read();
     item.unknownCharacter = spanReader.unknownCharacter();
-    item.daysStated = daysStated(body);
-    item.joinsWeekend = body.find(U"连休") != std::u32string_view::npos;
+    item.daysStated = daysStated(joined);
+    item.joinsWeekend = joined.find(U"连休") != std::u32string::npos;
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
@@ -486,8 +575,20 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 std::vector<Item> readItems(std::u32string_view plainText)
 {
     const std::vector<ItemStart> starts = itemStarts(plainText);
-    const std::vector<std::string> ofTitle = titleFestivals(plainText.substr(0, starts.front().at));
+    const std::u32string_view preamble = plainText.substr(0, starts.front().at);
+    const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
+    // Days the preamble gives are of no item: a first item whose number and heading are not
+    // read as such ("一 、元\n旦：") would else be left out without a word.
+    if (!SpanReader(joinedLines(preamble)).read().empty())
+        items.push_back(Item{.number = 0,
+                             .heading = {},
+                             .festivals = {},
+                             .headed = false,
+                             .spans = {},
+                             .daysStated = {},
+                             .joinsWeekend = false,
+                             .unknownCharacter = {}});
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item

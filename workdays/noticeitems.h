@@ -47,9 +47,10 @@ struct Item
 };
 
 // An item begins with its number ("三、") or with a heading at the start of a line
-// ("清明节："); it ends where the next begins. The text before the first is the preamble and
-// names no days. Kept are the items that name a festival (by their heading, or in their first
-// sentence with dates) and the numbered ones with dates that name none.
+// ("清明节："); it ends where the next begins. The text before the first is the preamble, which
+// names no days: days it gives are an item numbered 0 that names no festival. Kept are the items
+// that name a festival (by their heading, or in their first sentence with dates) and the
+// numbered ones with dates that name none.
 std::vector<Item> readItems(std::u32string_view plainText);
 
 // What is wrong with an item, for the window to word.

@@ -2,6 +2,8 @@
 
 #include "dates/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace noticeReading {
@@ -53,15 +55,55 @@ char32_t plainCharacter(char32_t character)
     case U'～':
         return U'至';
     case U'\r':
+    case U'\v':
+    case U'\f':
+    case U'\u0085':
+    case U'\u2028':
+    case U'\u2029':
         return U'\n';
     case U'\t':
     case U'\u00A0':
+    case U'\u1680':
     case U'\u202F':
+    case U'\u205F':
     case U'\u3000':
         return U' ';
     default:
-        return character >= 0x2002 && character <= 0x200A ? U' ' : character;
+        return character >= 0x2000 && character <= 0x200A ? U' ' : character;
     }
+}
+
+struct HtmlLeftover
+{
+    std::string_view written; // in lower case
+    char32_t plain;
+};
+
+// What a page's source leaves in a text copied from it: blanks written as entities, line breaks
+// as tags.
+constexpr std::array<HtmlLeftover, 11> htmlLeftovers{{{"&nbsp;", U' '},
+                                                      {"&ensp;", U' '},
+                                                      {"&emsp;", U' '},
+                                                      {"&thinsp;", U' '},
+                                                      {"&#160;", U' '},
+                                                      {"&#12288;", U' '},
+                                                      {"<br>", U'\n'},
+                                                      {"<br/>", U'\n'},
+                                                      {"<br />", U'\n'},
+                                                      {"<p>", U'\n'},
+                                                      {"</p>", U'\n'}}};
+
+const HtmlLeftover *htmlLeftoverAt(std::string_view text)
+{
+    const auto startsWith = [text](std::string_view written) {
+        return text.size() >= written.size()
+            && std::equal(written.begin(), written.end(), text.begin(), [](char a, char b) {
+                   return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+               });
+    };
+    const auto found = std::find_if(htmlLeftovers.begin(), htmlLeftovers.end(),
+                                    [&](const HtmlLeftover &l) { return startsWith(l.written); });
+    return found == htmlLeftovers.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -71,6 +113,13 @@ std::u32string plainText(std::string_view utf8Text)
     std::u32string characters;
     characters.reserve(utf8Text.size());
     while (!utf8Text.empty()) {
+        if (utf8Text.front() == '&' || utf8Text.front() == '<') {
+            if (const HtmlLeftover *leftover = htmlLeftoverAt(utf8Text)) {
+                characters += leftover->plain;
+                utf8Text.remove_prefix(leftover->written.size());
+                continue;
+            }
+        }
         if (const std::optional<char32_t> taken = takeCharacter(utf8Text)) {
             if (!isInvisible(*taken))
                 characters += plainCharacter(*taken);

@@ -274,6 +274,58 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2026 newspaper items") << 2026 << QByteArray(notice2026) << 0;
     QTest::newRow("2026 newspaper items, 2015 expected") << 2026 << QByteArray(notice2026) << 2015;
     QTest::newRow("2027 full-width digits") << 2027 << QByteArray(notice2027) << 0;
+    // Lines broken as a PDF breaks them, inside dates, notes and words.
+    QByteArray pdf(notice2026);
+    for (const auto &[whole, broken] :
+         {std::pair("2月28日（周六）上班", "2月28\n日（周\n六）上\n班"),
+          std::pair("6月19日（周五）至21日", "6月19日（周五）至2\n1日"),
+          std::pair("9月20日（周日）", "9月20日（\n周日）"), std::pair("5月9日", "5月\n9日")})
+        pdf.replace(whole, broken);
+    pdf.replace("六、中秋节", "六、中\n秋节");
+    pdf.replace("2月14日（周六）、", "2月14日周\n六、");
+    QTest::newRow("2026 lines broken as from a PDF") << 2026 << pdf << 0;
+    QByteArray pdf2025(notice2025);
+    pdf2025.replace("六、国庆节、中秋节", "六、国庆节、中\n秋节");
+    QTest::newRow("2025 heading broken as from a PDF") << 2025 << pdf2025 << 0;
+    // A blank inside 上班 hides neither a bracket's make-up day nor a sentence's.
+    QByteArray spaced(notice2026);
+    spaced.replace("共5天。5月9日（周六）上班", "共5天（5月9日（周六）上 班）");
+    spaced.replace("9月20日（周日）、10月10日（周六）上班",
+                   "9月20日（周日）、10月10日（周六）上　班");
+    QTest::newRow("2026 上班 with a blank inside") << 2026 << spaced << 0;
+    // A weekday after a blank, in a bracket of make-up days listed with commas.
+    QByteArray weekdayApart(notice2026);
+    weekdayApart.replace("共9天。2月14日（周六）、2月28日（周六）上班",
+                         "共9天（2月14日 周六，2月28日　周六上班）");
+    weekdayApart.replace("9月20日（周日）、10月10日（周六）上班", "9月20日周 日，10月10日周六上班");
+    weekdayApart.replace("2月14日 周六，", "2月14日周 六、");
+    QTest::newRow("2026 weekday apart from its make-up day") << 2026 << weekdayApart << 0;
+    // Quoted in a chat, listed with bullets.
+    QByteArray quoted(notice2026);
+    quoted.replace("\n", "\n> ");
+    quoted.replace("> 五、", "> • 五、");
+    quoted.replace("> 六、", "> - 六、");
+    QTest::newRow("2026 quoted, bullets") << 2026 << "> " + quoted << 0;
+    // A line after the items, of the day work resumes.
+    QTest::newRow("2026 news after the items")
+        << 2026 << QByteArray(notice2026) + "\n相关新闻：2月24日起恢复上班\n"
+        << 0;
+    // Numbered in brackets, each item a line begun by its heading, one set out wide.
+    QByteArray bracketed(notice2026);
+    for (const auto &[number, inBrackets] :
+         {std::pair("一、元旦", "（一）元　旦"), std::pair("二、", "（二）"),
+          std::pair("三、", "（三）"), std::pair("四、", "（四）"), std::pair("五、", "（五）"),
+          std::pair("六、", "（六）"), std::pair("七、", "（七）")})
+        bracketed.replace(number, inBrackets);
+    QTest::newRow("2026 numbered in brackets, a heading set out wide") << 2026 << bracketed << 0;
+    // Copied from a page's source: blanks as entities, lines ended by tags.
+    QByteArray entities(notice2026);
+    entities.replace("10月10日", "10&nbsp;月10日");
+    entities.replace("共5天", "共&nbsp;5&nbsp;天");
+    QTest::newRow("2026 blanks as HTML entities") << 2026 << entities << 0;
+    QByteArray tags(notice2026);
+    tags.replace("\n", "<BR/>");
+    QTest::newRow("2026 lines ended by HTML tags") << 2026 << tags << 0;
     // Make-up days listed with commas, where a day lost would join its weekend to the break.
     QByteArray commas(notice2026);
     commas.replace("2月14日（周六）、", "2月14日（周六），");
@@ -422,6 +474,9 @@ void TestHolidayNotice::refusals_data()
     QTest::newRow("festival unknown")
         << title2026 + newYear2026 + spring2026 + "八、植树节：3月12日放假。" << 8 << "植树节"
         << NoticeProblemKind::UnknownFestival << QString() << QString();
+    QTest::newRow("days before the first item")
+        << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n" + spring2026
+        << 0 << QString() << NoticeProblemKind::UnknownFestival << QString() << QString();
     QTest::newRow("festival not named")
         << title2026 + newYear2026 + "二、3月12日放假。" << 2 << QString()
         << NoticeProblemKind::UnknownFestival << QString() << QString();

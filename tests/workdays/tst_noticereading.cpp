@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -93,8 +94,9 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                           {.inTitle = text, .aroundDates = text, .insideDates = text}});
     }
     // Blanks between the parts of every date and inside 共N天.
-    for (const char32_t blank : {0x0020, 0x00A0, 0x3000, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
-                                 0x2007, 0x2008, 0x2009, 0x200A, 0x202F}) {
+    for (const char32_t blank :
+         {0x0020, 0x00A0, 0x3000, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+          0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F}) {
         const std::string text = utf8(blank);
         styles.push_back({"blank " + hex(blank), {.insideDates = text, .insideDaysStated = text}});
     }
@@ -252,6 +254,38 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("unknown character inside 上班")
         << title2026 + "四、劳动节：5月1日至5日放假调休，共5天。5月9日（周六）上\u2061班。"
         << problemText(hidden);
+
+    // A blank of any kind inside 共N天 leaves it read.
+    NoticeProblem long2026{
+        .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysStatedMismatch};
+    long2026.daysStated = 8;
+    long2026.daysRead = 7;
+    QTest::newRow("共N天 with a medium mathematical space")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共\u205f8\u205f天。"
+        << problemText(long2026);
+    // A line end of any kind ends a line: a number after it begins an item.
+    QTest::newRow("items apart by a paragraph separator") << title2026
+            + "一、元旦：1月1日至3日放假调休，共3天。\u2029七、国庆节：10月1日至7日放假调休，共7天"
+              "。" << QByteArray();
+
+    // A date begun and not ended by its 日 hides which day it is.
+    for (const auto &[name, item, character] :
+         {std::tuple("make-up day ended by 号", "5月1日至5日放假调休，共5天。5月9号（周六）上班。",
+                     U'号'),
+          std::tuple("range ended by 号", "5月1日至5号放假调休，共5天。5月9日（周六）上班。",
+                     U'号'),
+          std::tuple("listed day ended by 号", "5月1日至5日放假调休，共5天。4月26日、5月9号上班。",
+                     U'号'),
+          std::tuple("digits an unknown character follows",
+                     "5月1日至5日放假调休，共5天，4& nbsp;月26日（星期 日），5月9日（星期 六）上班。",
+                     U'&'),
+          std::tuple("&amp; inside a make-up day",
+                     "5月1日至5日放假调休，共5天（5月9&amp;日周六上班）。", U'&')}) {
+        NoticeProblem broken{
+            .item = 4, .heading = "劳动节", .kind = NoticeProblemKind::UnknownCharacter};
+        broken.character = character;
+        QTest::newRow(name) << title2026 + "四、劳动节：" + item << problemText(broken);
+    }
 
     for (const WrittenNotice &written : notices()) {
         const auto range
