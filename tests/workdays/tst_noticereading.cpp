@@ -276,9 +276,10 @@ void TestNoticeReading::contradictionsAreRefused_data()
                      U'号'),
           std::tuple("listed day ended by 号", "5月1日至5日放假调休，共5天。4月26日、5月9号上班。",
                      U'号'),
-          std::tuple("digits an unknown character follows",
-                     "5月1日至5日放假调休，共5天，4& nbsp;月26日（星期 日），5月9日（星期 六）上班。",
-                     U'&'),
+          std::tuple(
+              "digits an unknown character follows",
+              "5月1日至5日放假调休，共5天，4& nbsp;月26日（星期 日），5月9日（星期 六）上班。",
+              U'&'),
           std::tuple("&amp; inside a make-up day",
                      "5月1日至5日放假调休，共5天（5月9&amp;日周六上班）。", U'&')}) {
         NoticeProblem broken{
