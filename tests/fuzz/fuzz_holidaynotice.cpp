@@ -131,7 +131,8 @@ void checkProblem(const NoticeProblem &problem)
                 && (problem.year < lunar::firstYear || problem.year > lunar::lastYear));
         break;
     case NoticeProblemKind::UnknownFestival:
-        require(problem.item > 0 && !problem.day);
+        // Item 0: days before the first item, which no festival heads.
+        require(!problem.day);
         break;
     case NoticeProblemKind::NoDaysOff:
         require(problem.item > 0 && !problem.heading.empty() && !problem.day);
