@@ -1,3 +1,4 @@
+#include "tests/support/shippeddays.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/mainland.h"
 #include "workdays/noticereview.h"
@@ -184,33 +185,6 @@ const char *const notice2020January = R"(国务院办公厅关于延长2020年�
 二、因疫情防控不能休假的职工，由所在单位按规定安排补休。
 三、各地区、各部门要做好疫情防控工作。
 )";
-
-QString isoText(CalendarDate day)
-{
-    return QDate(day.year(), day.month(), day.day()).toString(Qt::ISODate);
-}
-
-// One line for each day, as the schedule file writes it.
-QStringList dayLines(const std::vector<ListedDay> &days)
-{
-    QStringList lines;
-    for (const ListedDay &day : days)
-        lines << isoText(day.date) + (day.kind == ListedKind::DayOff ? "\t休\t" : "\t班\t")
-                + QString::fromStdString(day.festival);
-    return lines;
-}
-
-// A year's shipped arrangement: a 元旦 line dated in December belongs to the year after.
-std::vector<ListedDay> shippedYear(int year)
-{
-    std::vector<ListedDay> days;
-    for (const ListedDay &day : shippedDays()) {
-        const bool nextNewYear = day.festival == "元旦" && day.date.month() == 12;
-        if (day.date.year() + (nextNewYear ? 1 : 0) == year)
-            days.push_back(day);
-    }
-    return days;
-}
 
 // What went wrong, for a test's message; empty for a notice.
 QByteArray problemText(const std::variant<Notice, NoticeProblem> &read)

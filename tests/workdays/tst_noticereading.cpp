@@ -3,6 +3,7 @@
 // makes the text contradict itself.
 
 #include "tests/support/noticewriter.h"
+#include "tests/support/shippeddays.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/mainland.h"
 #include "workdays/noticereview.h"
@@ -17,30 +18,6 @@
 #include <variant>
 
 namespace {
-
-QString isoText(CalendarDate day)
-{
-    return QDate(day.year(), day.month(), day.day()).toString(Qt::ISODate);
-}
-
-QStringList dayLines(const std::vector<ListedDay> &days)
-{
-    QStringList lines;
-    for (const ListedDay &day : days)
-        lines << isoText(day.date) + (day.kind == ListedKind::DayOff ? "\t休\t" : "\t班\t")
-                + QString::fromStdString(day.festival);
-    return lines;
-}
-
-std::vector<ListedDay> shippedYear(int year)
-{
-    std::vector<ListedDay> days;
-    for (const ListedDay &day : shippedDays()) {
-        if (arrangementYear(day) == year)
-            days.push_back(day);
-    }
-    return days;
-}
 
 const std::vector<WrittenNotice> &notices()
 {
