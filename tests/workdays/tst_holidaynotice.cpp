@@ -1,4 +1,4 @@
-#include "tests/support/shippeddays.h"
+#include "tests/support/listeddays.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/mainland.h"
 #include "workdays/noticereview.h"

@@ -2,8 +2,8 @@
 // them that keeps their meaning to the same days, and refused, naming the item, where an edit
 // makes the text contradict itself.
 
+#include "tests/support/listeddays.h"
 #include "tests/support/noticewriter.h"
-#include "tests/support/shippeddays.h"
 #include "workdays/holidaynotice.h"
 #include "workdays/mainland.h"
 #include "workdays/noticereview.h"

@@ -1,4 +1,4 @@
-#include "tests/support/verdicttext.h"
+#include "tests/support/listeddays.h"
 #include "workdays/schedulefile.h"
 
 #include <QTest>
@@ -8,15 +8,6 @@ namespace {
 CalendarDate date(int year, int month, int day)
 {
     return CalendarDate::fromYmd(year, month, day).value();
-}
-
-QString listedText(const std::vector<ListedDay> &days)
-{
-    QStringList texts;
-    for (const ListedDay &day : days)
-        texts << isoText(day.date) + (day.kind == ListedKind::DayOff ? " 休 " : " 班 ")
-                + QString::fromStdString(day.festival);
-    return texts.join(QStringLiteral("; "));
 }
 
 QString errorText(const ScheduleReading &reading)

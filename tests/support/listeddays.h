@@ -1,19 +1,24 @@
 #pragma once
 
+#include "tests/support/verdicttext.h"
 #include "workdays/listedday.h"
 #include "workdays/mainland.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-// The shipped arrangements as the notice tests compare them.
+// Listed days as the tests of the working days write and compare them, and the shipped ones.
 
-inline QString isoText(CalendarDate day)
+// "2027-02-14 班 春节; …"
+inline QString listedText(const std::vector<ListedDay> &days)
 {
-    return QDate(day.year(), day.month(), day.day()).toString(Qt::ISODate);
+    QStringList texts;
+    for (const ListedDay &day : days)
+        texts << isoText(day.date) + (day.kind == ListedKind::DayOff ? " 休 " : " 班 ")
+                + QString::fromStdString(day.festival);
+    return texts.join(QStringLiteral("; "));
 }
 
 // One line for each day, as the schedule file writes it.
