@@ -32,6 +32,10 @@ for file in bin/orvalen lib/orvalen/orvalen-window.so share/bash-completion/comp
     share/doc/orvalen/changelog.gz; do
     [ -f "$scratch/usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+# README's list of what the installation puts where, for uninstalling it, is the install rules'.
+listed=$(grep -E '^    (bin|lib|share)/' "$source/README.md" | LC_ALL=C sort)
+put=$(sed "s|^$scratch/usr/|    |" "$build/install_manifest.txt" | LC_ALL=C sort)
+[ "$listed" = "$put" ] || { echo "README lists:"; echo "$listed"; echo "the install put:"; echo "$put"; exit 1; }
 installed=$scratch/usr/bin/orvalen
 answer=$(env -i LANG=C.UTF-8 "$installed" workday 2027-02-14)
 [ "$answer" = "2027年2月14日是工作日（春节调休上班）。" ] ||
