@@ -365,15 +365,14 @@ int runCalendarCommand(int argc, char *argv[])
     return command->run(arguments, reply);
 }
 
-QString calendarCommandsList()
+std::vector<std::pair<QString, QString>> calendarCommandsList()
 {
-    QString text;
-    for (const CalendarCommand &command : calendarCommands) {
-        std::string usage
-            = std::string(command.name) + (command.words ? " MONTH DAY [options]" : " [options]");
-        usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
-        text += QStringLiteral("  ") + QString::fromStdString(usage) + words(command.summary)
-            + QLatin1Char('\n');
-    }
-    return text;
+    const QString options = words(QT_TRANSLATE_NOOP("CalendarCommands", "[选项]"));
+    std::vector<std::pair<QString, QString>> entries;
+    for (const CalendarCommand &command : calendarCommands)
+        entries.emplace_back(
+            textOf(command.name)
+                + (command.words ? QStringLiteral(" MONTH DAY ") : QStringLiteral(" ")) + options,
+            words(command.summary));
+    return entries;
 }

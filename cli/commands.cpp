@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -474,6 +475,12 @@ constexpr std::array commands{
             holidays},
 };
 
+// The columns a terminal gives the text: two for a Chinese character.
+qsizetype columnsOf(const QString &text)
+{
+    return std::ranges::count_if(text, [](QChar c) { return c.unicode() >= 0x2e80; }) + text.size();
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Commands", text);
@@ -614,13 +621,15 @@ QString usageText()
               "不打开窗口，在标准输出上回答。命令（orvalen 命令 --help 说明其中一个）：\n")
               .arg(QString::fromUtf8(
                   installedLanguage() == Language::English ? ORVALEN_SUMMARY : ORVALEN_ZH_SUMMARY));
-    for (const Command &command : commands) {
-        std::string usage = std::string(command.name) + " " + std::string(command.arguments);
-        usage.resize(std::max<std::size_t>(usage.size() + 1, 32), ' ');
-        text += QStringLiteral("  ") + QString::fromStdString(usage) + translated(command.summary)
+    std::vector<std::pair<QString, QString>> entries;
+    for (const Command &command : commands)
+        entries.emplace_back(textOf(command.name) + QLatin1Char(' ') + textOf(command.arguments),
+                             translated(command.summary));
+    std::ranges::move(calendarCommandsList(), std::back_inserter(entries));
+    for (const auto &[usage, summary] : entries)
+        text += QStringLiteral("  ") + usage
+            + QString(std::max<qsizetype>(1, 32 - columnsOf(usage)), QLatin1Char(' ')) + summary
             + QLatin1Char('\n');
-    }
-    text += calendarCommandsList();
     text += QCoreApplication::translate(
         "Commands",
         "\n日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。\n"

@@ -188,6 +188,10 @@ Options:
         <source>多余的参数“%1”</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>[选项]</source>
+        <translation>[options]</translation>
+    </message>
 </context>
 <context>
     <name>CalendarExport</name>

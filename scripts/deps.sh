@@ -22,9 +22,10 @@ ORVALEN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-tools
     qt6-translations-l10n fonts-noto-cjk fonts-arphic-uming fonts-liberation2)
 
 # What the tests need besides: the fuzzer, the formatting check, the checks of the desktop entry,
-# AppStream, the manual page and the package, zone files, an X server, three readers of the
-# exported calendar files (a Python library and two calendar programs), and for the test of what
-# a screen reader hears the session bus, the accessibility bus and Debian's Python bindings of it.
+# AppStream, the manual pages (and a Chinese locale to look the Chinese one up in) and the
+# package, zone files, an X server, three readers of the exported calendar files (a Python library
+# and two calendar programs), and for the test of what a screen reader hears the session bus, the
+# accessibility bus and Debian's Python bindings of it.
 ORVALEN_TEST_PACKAGES=(clang libclang-rt-14-dev clang-format desktop-file-utils appstream man-db
-    lintian tzdata xvfb x11-utils python3-icalendar calcurse khal dbus-daemon at-spi2-core
+    locales lintian tzdata xvfb x11-utils python3-icalendar calcurse khal dbus-daemon at-spi2-core
     python3-pyatspi)
