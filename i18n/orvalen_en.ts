@@ -2956,7 +2956,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1是休息日（%2，法定节假日）。</source>
-        <translation>%1 is a rest day (%2, a statutory holiday).</translation>
+        <translation>%1 is a rest day, a statutory holiday (%2).</translation>
     </message>
     <message>
         <source>导入放假安排…</source>

@@ -46,7 +46,9 @@ QString dayText(const WorkdayCount &answer)
         for (const FestivalDays &statutory : answer.statutory.festivals)
             festivals << statutoryFestivalText(statutory.festival);
         return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2，法定节假日）。"))
-            .arg(date, festivals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、"))));
+            .arg(date,
+                 festivals.join(QCoreApplication::translate("WorkdayPanel", "、",
+                                                            "between the names of festivals")));
     }
     return festival.isEmpty() || day.listed != ListedKind::DayOff
         ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日。")).arg(date)

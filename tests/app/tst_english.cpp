@@ -140,6 +140,7 @@ void TestEnglish::chooseLanguage()
 void TestEnglish::captionsAndMenus()
 {
     MainWindow &w = test->window;
+    QCOMPARE(w.windowTitle(), "Orvalen 1.2.1");
     QCOMPARE(textOf(w, "someday"), "Days to today (&B)");
     QCOMPARE(textOf(w, "workday"), "Working days (&G)");
     QCOMPARE(textOf(w, "LabelT1"), "It is now:");

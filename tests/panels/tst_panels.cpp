@@ -736,7 +736,7 @@ void TestPanels::workdaySentences_data()
         << "2024/10/1"
         << ""
         << "CommandG1" << false
-        << "1 October 2024 is a rest day (National Day, a statutory holiday).";
+        << "1 October 2024 is a rest day, a statutory holiday (National Day).";
     QTest::newRow("a make-up working day, English")
         << Language::English << "2024/10/12"
         << "2024/10/12"
