@@ -163,7 +163,7 @@ void MainWindow::createUi(const Clock &clock)
     dateFont.setBold(true);
     workDateLabel->setFont(dateFont);
     lunarWorkDateLabel = addLabel(client, "Labellunarform", {},
-                                  twipRect(120, lunarWorkDateTop, 2055, 255), Qt::AlignHCenter);
+                                  twipRect(120, lunarWorkDateTop, 2055, 510), Qt::AlignHCenter);
 
     exitButton
         = addControl<QPushButton>(client, "exit", tr("退出(&Q)"), twipRect(120, 4320, 2055, 375));

@@ -94,7 +94,7 @@ Options:
     </message>
     <message>
         <source>农历月日每年一天的日历文件（iCalendar）。</source>
-        <translation>A 农历 month and day, a day a year, as a calendar file (iCalendar).</translation>
+        <translation>A lunar month and day, a day a year, as a calendar file (iCalendar).</translation>
     </message>
     <message>
         <source>把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月
@@ -112,7 +112,7 @@ Options:
   -o FILE             写入FILE：先写在旁边，再改名替换。
   --                  选项到此为止。
 </source>
-        <translation>Writes day DAY of 农历 month MONTH (a birthday, say) as an iCalendar file, one day in each lunar
+        <translation>Writes day DAY of lunar month MONTH (a birthday, say) as an iCalendar file, one day in each lunar
 year (a 30th the month lacks that year falls on its 29th), the one the Export lunar date dialog
 writes, on standard output by default. The years are lunar years.
 
@@ -124,14 +124,14 @@ Options:
   --ordinary-month    A leap month&apos;s date on the ordinary month every year (with --leap).
   --from YEAR         The first lunar year (default this lunar year).
   --to YEAR           The last lunar year (default 20 after the first).
-  --name TEXT         The events&apos; name (default the date, as &quot;农历四月廿三&quot;).
+  --name TEXT         The events&apos; name (default the date, as &quot;Lunar month 4, day 23&quot;).
   -o FILE             Write FILE: beside it first, then renamed into place.
   --                  End the options.
 </translation>
     </message>
     <message>
         <source>农历月日在每个农历年的日期。</source>
-        <translation>The dates of a 农历 month and day, a year each.</translation>
+        <translation>The dates of a lunar month and day, a year each.</translation>
     </message>
     <message>
         <source>农历MONTH月DAY日在每个农历年的公历日期，一行一个YYYY-MM-DD，按lunar-ics的规矩。
@@ -148,7 +148,7 @@ Options:
   --to YEAR           结束农历年（默认起始年之后20年）。
   --                  选项到此为止。
 </source>
-        <translation>The Gregorian date of day DAY of 农历 month MONTH in each lunar year, one YYYY-MM-DD a line, by
+        <translation>The Gregorian date of day DAY of lunar month MONTH in each lunar year, one YYYY-MM-DD a line, by
 the custom of lunar-ics.
 
 Example:
@@ -291,7 +291,7 @@ Options:
     </message>
     <message>
         <source>这年%1没有三十，按廿九</source>
-        <translation>Month %1 has no 30th this year: on its 29th</translation>
+        <translation>Lunar %1 has no 30th this year: on its 29th</translation>
     </message>
     <message>
         <source>放假安排%1.ics</source>
@@ -384,7 +384,7 @@ a working day, 1 for a day off.</translation>
         <source>orvalen workday 2027-02-14
   2027年2月14日是工作日（春节调休上班）。</source>
         <translation>orvalen workday 2027-02-14
-  14 February 2027 is a working day (made up for the Spring Festival).</translation>
+  14 February 2027 is a make-up working day for the Spring Festival break.</translation>
     </message>
     <message>
         <source>从FROM到TO的工作日数。</source>
@@ -440,25 +440,25 @@ a working day, 1 for a day off.</translation>
     </message>
     <message>
         <source>DATE的农历日期。</source>
-        <translation>The 农历 date of DATE.</translation>
+        <translation>The lunar date of DATE.</translation>
     </message>
     <message>
         <source>DATE（默认今天）的农历日期，写法和窗口写在答案下面的一样。</source>
-        <translation>The 农历 date of DATE (default today), as the window writes it under an answer.</translation>
+        <translation>The lunar date of DATE (default today), as the window writes it under an answer.</translation>
     </message>
     <message>
         <source>orvalen lunar 2027-01-03
   农历丙午年冬月廿六</source>
         <translation>orvalen lunar 2027-01-03
-  Lunar Bingwu 11/26</translation>
+  Lunar year Bingwu, month 11, day 26</translation>
     </message>
     <message>
         <source>农历日期的公历日期。</source>
-        <translation>The date of a 农历 date.</translation>
+        <translation>The Gregorian date of a lunar date.</translation>
     </message>
     <message>
         <source>农历日期的公历日期：农历年份、月份1至12（闰月加--leap）和日1至30。</source>
-        <translation>The Gregorian date of a 农历 date: the lunar year&apos;s number, the month 1 to 12 (--leap for
+        <translation>The Gregorian date of a lunar date: the lunar year&apos;s number, the month 1 to 12 (--leap for
 the leap month) and the day 1 to 30.</translation>
     </message>
     <message>
@@ -853,39 +853,39 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>春节（正月初一）</source>
-        <translation>Spring Festival (1st of the 1st month)</translation>
+        <translation>Spring Festival (lunar month 1, day 1)</translation>
     </message>
     <message>
         <source>元宵节（正月十五）</source>
-        <translation>Lantern Festival (15th of the 1st month)</translation>
+        <translation>Lantern Festival (lunar month 1, day 15)</translation>
     </message>
     <message>
         <source>龙抬头（二月初二）</source>
-        <translation>Dragon Raises Its Head (2nd of the 2nd month)</translation>
+        <translation>Dragon Raises Its Head (lunar month 2, day 2)</translation>
     </message>
     <message>
         <source>端午节（五月初五）</source>
-        <translation>Dragon Boat Festival (5th of the 5th month)</translation>
+        <translation>Dragon Boat Festival (lunar month 5, day 5)</translation>
     </message>
     <message>
         <source>七夕节（七月初七）</source>
-        <translation>Qixi Festival (7th of the 7th month)</translation>
+        <translation>Qixi Festival (lunar month 7, day 7)</translation>
     </message>
     <message>
         <source>中元节（七月十五）</source>
-        <translation>Ghost Festival (15th of the 7th month)</translation>
+        <translation>Ghost Festival (lunar month 7, day 15)</translation>
     </message>
     <message>
         <source>中秋节（八月十五）</source>
-        <translation>Mid-Autumn Festival (15th of the 8th month)</translation>
+        <translation>Mid-Autumn Festival (lunar month 8, day 15)</translation>
     </message>
     <message>
         <source>重阳节（九月初九）</source>
-        <translation>Double Ninth Festival (9th of the 9th month)</translation>
+        <translation>Double Ninth Festival (lunar month 9, day 9)</translation>
     </message>
     <message>
         <source>除夕（春节前一天）</source>
-        <translation>New Year’s Eve (the day before the Spring Festival)</translation>
+        <translation>Chinese New Year’s Eve (the day before Spring Festival)</translation>
     </message>
 </context>
 <context>
@@ -988,9 +988,9 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
 %2  %3</source>
         <translation>
             <numerusform>%n day before %1 is
-%2, %3</numerusform>
+%3, %2.</numerusform>
             <numerusform>%n days before %1 is
-%2, %3</numerusform>
+%3, %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -998,9 +998,31 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
 %2  %3</source>
         <translation>
             <numerusform>%n day after %1 is
-%2, %3</numerusform>
+%3, %2.</numerusform>
             <numerusform>%n days after %1 is
-%2, %3</numerusform>
+%3, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  之前%n天是
+%2  %3</source>
+        <comment>counting the date as the first day</comment>
+        <translation>
+            <numerusform>Counting %1 as day 1, day %n back is
+%3, %2.</numerusform>
+            <numerusform>Counting %1 as day 1, day %n back is
+%3, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  之后%n天是
+%2  %3</source>
+        <comment>counting the date as the first day</comment>
+        <translation>
+            <numerusform>Counting %1 as day 1, day %n ahead is
+%3, %2.</numerusform>
+            <numerusform>Counting %1 as day 1, day %n ahead is
+%3, %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1128,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>、</source>
+        <comment>before the last of a list</comment>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>DaysBetweenPanel</name>
@@ -1187,6 +1214,22 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>节日插入第二个日期</source>
         <translation>Holidays go into the second date</translation>
     </message>
+    <message numerus="yes">
+        <source>%1在%2之后%n天</source>
+        <comment>counting both days</comment>
+        <translation>
+            <numerusform>%n day from %2 to %1, both counted.</numerusform>
+            <numerusform>%n days from %2 to %1, both counted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1在%2之前%n天</source>
+        <comment>counting both days</comment>
+        <translation>
+            <numerusform>%n day from %1 to %2, both counted.</numerusform>
+            <numerusform>%n days from %1 to %2, both counted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DaysToTodayPanel</name>
@@ -1234,6 +1277,22 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
             <numerusform>%1 was %n days ago.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>今天距离%1还有%n天</source>
+        <comment>counting both days</comment>
+        <translation>
+            <numerusform>%n day to %1, both counted.</numerusform>
+            <numerusform>%n days to %1, both counted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>今天已经超过%1%n天</source>
+        <comment>counting both days</comment>
+        <translation>
+            <numerusform>%n day since %1, both counted.</numerusform>
+            <numerusform>%n days since %1, both counted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -1278,11 +1337,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>春节</source>
-        <translation>the Spring Festival</translation>
+        <translation>Spring Festival</translation>
     </message>
     <message>
         <source>清明节</source>
-        <translation>Qingming</translation>
+        <translation>Qingming Festival</translation>
     </message>
     <message>
         <source>劳动节</source>
@@ -1290,11 +1349,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>端午节</source>
-        <translation>the Dragon Boat Festival</translation>
+        <translation>Dragon Boat Festival</translation>
     </message>
     <message>
         <source>中秋节</source>
-        <translation>the Mid-Autumn Festival</translation>
+        <translation>Mid-Autumn Festival</translation>
     </message>
     <message>
         <source>国庆节</source>
@@ -1302,11 +1361,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>抗战胜利70周年纪念日</source>
-        <translation>the 70th Victory Day</translation>
+        <translation>Victory Day 70th anniversary</translation>
     </message>
     <message>
         <source>中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日</source>
-        <translation>the 70th anniversary of victory in the War of Resistance against Japanese Aggression and the World Anti-Fascist War</translation>
+        <translation>70th anniversary of victory in the War of Resistance against Japanese Aggression and the World Anti-Fascist War</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1391,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1上班</source>
-        <translation>work on %1</translation>
+        <translation>made up on %1</translation>
     </message>
     <message>
         <source>，</source>
@@ -1412,19 +1471,19 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>本软件还没有%1年的安排。</source>
-        <translation>The program has no arrangement for %1 yet.</translation>
+        <translation>Orvalen has no arrangement for %1 yet.</translation>
     </message>
     <message>
         <source>与本软件已有的安排（%1）不同：上面以“原为”列出了原来的安排。</source>
-        <translation>This differs from the arrangement the program has (%1): the lines marked “was” above give it.</translation>
+        <translation>This differs from the arrangement Orvalen has (%1): the lines marked “was” above give it.</translation>
     </message>
     <message>
         <source>与本软件已有的安排相同</source>
-        <translation>The same as the arrangement the program has</translation>
+        <translation>The same as the arrangement Orvalen has</translation>
     </message>
     <message>
         <source>本软件自带</source>
-        <translation>shipped with the program</translation>
+        <translation>shipped with Orvalen</translation>
     </message>
     <message>
         <source>按现行放假办法推算</source>
@@ -1481,11 +1540,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。</source>
-        <translation>The program has no arrangement for %1 yet; it can use one only with the Spring Festival in it and next to the years it has.</translation>
+        <translation>Orvalen has no arrangement for %1 yet; it can use one only with Spring Festival in it and next to the years it has.</translation>
     </message>
     <message>
         <source>不知道是哪个节日</source>
-        <translation>names no festival the program knows</translation>
+        <translation>names no festival Orvalen knows</translation>
     </message>
     <message>
         <source>第%1条：%2</source>
@@ -1560,7 +1619,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>闰月</source>
-        <translation>Leap</translation>
+        <translation>Leap month</translation>
     </message>
     <message>
         <source>换算成公历</source>
@@ -1568,7 +1627,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>下一次是哪天</source>
-        <translation>Next one</translation>
+        <translation>Next occurrence</translation>
     </message>
     <message>
         <source>出生日期：</source>
@@ -1576,11 +1635,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>计算年龄</source>
-        <translation>Age</translation>
+        <translation>Work out age</translation>
     </message>
     <message>
         <source>提示：推算下一次时，该月只有29天则三十取廿九，当年没有这个闰月则取同名的月份。</source>
-        <translation>Note: for the next one, a missing 30th falls on the 29th, and a leap month the year lacks on the ordinary month.</translation>
+        <translation>Note: a missing 30th falls on the 29th, a missing leap month on the ordinary month. Nominal age (虚岁) counts 1 at birth and adds a year at each Spring Festival.</translation>
     </message>
     <message>
         <source>%1是%2，%3。</source>
@@ -1711,15 +1770,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>龙抬头</source>
-        <translation>Dragon Head Day</translation>
+        <translation>Dragon Raises Its Head</translation>
     </message>
     <message>
         <source>端午节</source>
-        <translation>Dragon Boat</translation>
+        <translation>Dragon Boat Festival</translation>
     </message>
     <message>
         <source>七夕节</source>
-        <translation>Qixi</translation>
+        <translation>Qixi Festival</translation>
     </message>
     <message>
         <source>中元节</source>
@@ -1727,15 +1786,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>中秋节</source>
-        <translation>Mid-Autumn</translation>
+        <translation>Mid-Autumn Festival</translation>
     </message>
     <message>
         <source>重阳节</source>
-        <translation>Double Ninth</translation>
+        <translation>Double Ninth Festival</translation>
     </message>
     <message>
         <source>除夕</source>
-        <translation>New Year’s Eve</translation>
+        <translation>Chinese New Year’s Eve</translation>
     </message>
     <message>
         <source>小寒</source>
@@ -1835,11 +1894,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历%1年闰%2%3</source>
-        <translation>Lunar %1 leap %2/%3</translation>
+        <translation>Lunar year %1, leap month %2, day %3</translation>
     </message>
     <message>
         <source>农历%1年%2%3</source>
-        <translation>Lunar %1 %2/%3</translation>
+        <translation>Lunar year %1, month %2, day %3</translation>
     </message>
     <message>
         <source>%1，%2</source>
@@ -1847,7 +1906,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>、</source>
-        <translation> &amp; </translation>
+        <translation> and </translation>
     </message>
     <message>
         <source>初一</source>
@@ -2059,40 +2118,55 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历闰%1%2</source>
-        <translation>Lunar leap %1/%2</translation>
+        <translation>Lunar leap month %1, day %2</translation>
     </message>
     <message>
         <source>农历%1%2</source>
-        <translation>Lunar %1/%2</translation>
+        <translation>Lunar month %1, day %2</translation>
     </message>
     <message>
         <source>闰%1</source>
-        <translation>leap %1</translation>
+        <translation>leap month %1</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>a lunar month&apos;s name on its first day</comment>
-        <translation>%1/1</translation>
+        <translation>Month %1</translation>
     </message>
     <message>
         <source>农历%1年%2—%3年%4</source>
-        <translation>Lunar %1 month %2 – %3 month %4</translation>
+        <translation>Lunar %1 %2 – %3 %4</translation>
     </message>
     <message>
         <source>农历%1年%2—%3</source>
-        <translation>Lunar %1 months %2–%3</translation>
+        <translation>Lunar %1 %2 – %3</translation>
     </message>
     <message>
         <source>农历%1年%2</source>
-        <translation>Lunar %1 month %2</translation>
+        <translation>Lunar %1 %2</translation>
     </message>
     <message>
         <source>%1年闰%2%3</source>
-        <translation>%1 leap %2/%3</translation>
+        <translation>year %1, leap month %2, day %3</translation>
     </message>
     <message>
         <source>%1年%2%3</source>
-        <translation>%1 %2/%3</translation>
+        <translation>year %1, month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>an ordinary lunar month</comment>
+        <translation>month %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a lunar date and its solar term</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>闰%1</source>
+        <comment>a leap month&apos;s name on its first day</comment>
+        <translation>Leap %1</translation>
     </message>
 </context>
 <context>
@@ -2119,7 +2193,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>Orvalen  V%1</source>
-        <translation>Orvalen  V%1</translation>
+        <translation>Orvalen %1</translation>
     </message>
     <message>
         <source>欢迎使用本软件，如果发现问题、bug请告诉我们！</source>
@@ -2166,7 +2240,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <name>MonthPage</name>
     <message>
         <source>%1（推算）</source>
-        <translation>%1 (estimate)</translation>
+        <translation>%1 (holidays estimated)</translation>
     </message>
     <message>
         <source>休</source>
@@ -2253,6 +2327,29 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>，</source>
         <comment>between a day&apos;s parts</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Ordinals</name>
+    <message>
+        <source>%1</source>
+        <comment>a place ending in 1 but not 11: 1st, 21st, 101st</comment>
+        <translation>%1st</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a place ending in 2 but not 12: 2nd, 22nd</comment>
+        <translation>%1nd</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a place ending in 3 but not 13: 3rd, 23rd</comment>
+        <translation>%1rd</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>any other place: 4th, 11th, 12th, 13th, 111th</comment>
+        <translation>%1th</translation>
     </message>
 </context>
 <context>
@@ -2345,15 +2442,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>年、月、日、有空值，请检查！</source>
-        <translation>The year, month or day is empty. Please check!</translation>
+        <translation>The year, month or day is empty.</translation>
     </message>
     <message>
         <source>年、月、日或天数为空，请检查！</source>
-        <translation>The year, month, day or number of days is empty. Please check!</translation>
+        <translation>The year, month, day or number of days is empty.</translation>
     </message>
     <message>
         <source>年、月、日必须是整数，请检查！</source>
-        <translation>The year, month and day must be whole numbers. Please check!</translation>
+        <translation>The year, month and day must be whole numbers.</translation>
     </message>
     <message>
         <source>年份越界!</source>
@@ -2369,7 +2466,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>年、月、日有空值，请检查！</source>
-        <translation>A year, month or day is empty. Please check!</translation>
+        <translation>A year, month or day is empty.</translation>
     </message>
     <message>
         <source>第一个日期年份越界!</source>
@@ -2401,15 +2498,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>输入的天数必须是整数，请检查！</source>
-        <translation>The number of days must be a whole number. Please check!</translation>
+        <translation>The number of days must be a whole number.</translation>
     </message>
     <message>
         <source>输入的天数为负，请检查！</source>
-        <translation>The number of days is negative. Please check!</translation>
+        <translation>The number of days cannot be negative.</translation>
     </message>
     <message>
         <source>输入的天数必须是数字，请检查！</source>
-        <translation>The number of days must be a number. Please check!</translation>
+        <translation>The number of days must be a number.</translation>
     </message>
     <message>
         <source>农历节日只能插入1900年至2100年之间的日期！</source>
@@ -2425,7 +2522,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>工作日数必须是正整数，请检查！</source>
-        <translation>The number of working days must be a whole number of 1 or more. Please check!</translation>
+        <translation>The number of working days must be a whole number of 1 or more.</translation>
     </message>
     <message>
         <source>超出范围</source>
@@ -2437,7 +2534,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>输入的内容太长，一个输入框最多只能容纳%1个字符，请检查！</source>
-        <translation>That is too long: a box holds at most %1 characters. Please check!</translation>
+        <translation>That is too long: a box holds at most %1 characters.</translation>
     </message>
     <message>
         <source>工作日只能在%1至%2之间计算（这些年份的法定节假日安排已收录或可按现行放假办法推算）；其他年份的安排可以自己写入%3。</source>
@@ -2449,7 +2546,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历年份必须是整数，请检查！</source>
-        <translation>The lunar year must be a whole number. Please check!</translation>
+        <translation>The lunar year must be a whole number.</translation>
     </message>
     <message>
         <source>农历%1年没有闰%2！</source>
@@ -2457,7 +2554,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历%1年%2只有29天，没有三十！</source>
-        <translation>Lunar year %1, month %2 has only 29 days, no 30th!</translation>
+        <translation>Lunar year %1, %2 has only 29 days, no 30th!</translation>
     </message>
     <message>
         <source>出生日期不能晚于今天！</source>
@@ -2465,7 +2562,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历日期只能在农历%1至%2之间换算！</source>
-        <translation>Lunar dates can only be converted from lunar %1 to %2!</translation>
+        <translation>Lunar dates can only be converted from %1 to %2!</translation>
     </message>
 </context>
 <context>
@@ -2558,7 +2655,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>包含今天</source>
-        <translation>Incl. today</translation>
+        <translation>Count today</translation>
     </message>
     <message>
         <source>计算</source>
@@ -2567,15 +2664,31 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message numerus="yes">
         <source>今天之前%n天是%1  %2</source>
         <translation>
-            <numerusform>%n day before today is %1, %2</numerusform>
-            <numerusform>%n days before today is %1, %2</numerusform>
+            <numerusform>%n day before today is %2, %1.</numerusform>
+            <numerusform>%n days before today is %2, %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>今天之后%n天是%1  %2</source>
         <translation>
-            <numerusform>%n day after today is %1, %2</numerusform>
-            <numerusform>%n days after today is %1, %2</numerusform>
+            <numerusform>%n day after today is %2, %1.</numerusform>
+            <numerusform>%n days after today is %2, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>今天之前%n天是%1  %2</source>
+        <comment>counting today as the first day</comment>
+        <translation>
+            <numerusform>Counting today as day 1, day %n back is %2, %1.</numerusform>
+            <numerusform>Counting today as day 1, day %n back is %2, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>今天之后%n天是%1  %2</source>
+        <comment>counting today as the first day</comment>
+        <translation>
+            <numerusform>Counting today as day 1, day %n ahead is %2, %1.</numerusform>
+            <numerusform>Counting today as day 1, day %n ahead is %2, %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2676,7 +2789,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>放假安排没有保存：%1写入后将超过1 MB，本软件将不再读取它。原有的文件没有改动。</source>
-        <translation>The arrangement was not saved: %1 would grow past 1 MB, and the program would no longer read it. The file as it was is unchanged.</translation>
+        <translation>The arrangement was not saved: %1 would grow past 1 MB, and Orvalen would no longer read it. The file as it was is unchanged.</translation>
     </message>
     <message>
         <source>放假安排没有保存：%1不是文件夹，工作日安排文件无法写在其中。</source>
@@ -2767,7 +2880,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1至%2共%3天，其中工作日%4天，休息日%5天。</source>
-        <translation>From %1 to %2: %3 days, %4 working and %5 rest days.</translation>
+        <translation>From %1 to %2: %6 in all, %7, %8.</translation>
     </message>
     <message>
         <source>%1是工作日。</source>
@@ -2775,7 +2888,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1是工作日（%2调休上班）。</source>
-        <translation>%1 is a working day (made up for %2).</translation>
+        <translation>%1 is a make-up working day for the %2 break.</translation>
     </message>
     <message>
         <source>%1是休息日。</source>
@@ -2788,15 +2901,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message numerus="yes">
         <source>%1之后第%n个工作日是%2，%3。</source>
         <translation>
-            <numerusform>The next working day after %1 is %3, %2.</numerusform>
-            <numerusform>Working day %n after %1 is %3, %2.</numerusform>
+            <numerusform>The %4 working day after %1 is %3, %2.</numerusform>
+            <numerusform>The %4 working day after %1 is %3, %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1之前第%n个工作日是%2，%3。</source>
         <translation>
-            <numerusform>The last working day before %1 is %3, %2.</numerusform>
-            <numerusform>Working day %n before %1 is %3, %2.</numerusform>
+            <numerusform>The %4 working day before %1 is %3, %2.</numerusform>
+            <numerusform>The %4 working day before %1 is %3, %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -2847,7 +2960,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1是休息日（%2，法定节假日）。</source>
-        <translation>%1 is a rest day (%2, a statutory holiday).</translation>
+        <translation>%1 is a rest day, a statutory holiday (%2).</translation>
     </message>
     <message>
         <source>导入放假安排…</source>
@@ -2881,6 +2994,27 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>%1年除%2以外的节日</source>
         <translation>%1 except %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n天</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>工作日%n天</source>
+        <translation>
+            <numerusform>%n working day</numerusform>
+            <numerusform>%n working days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>休息日%n天</source>
+        <translation>
+            <numerusform>%n rest day</numerusform>
+            <numerusform>%n rest days</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

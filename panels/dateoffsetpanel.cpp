@@ -78,7 +78,7 @@ void DateOffsetPanel::calculate()
     const DateOffset *answer = applyVerdict(verdict, {&entry}, showMessage);
     if (!answer)
         return;
-    resultLabel->setText(dateOffsetText(*answer, direction));
+    resultLabel->setText(dateOffsetText(*answer, direction, includeCheck->isChecked()));
     lunarLabel->setText(lunarAnswerText(answer->result));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }

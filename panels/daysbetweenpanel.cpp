@@ -96,6 +96,6 @@ void DaysBetweenPanel::calculate()
     if (!answer)
         return;
     spanLabel->setText(spanText(answer->yearsMonthsDays));
-    resultLabel->setText(daysBetweenText(*answer));
+    resultLabel->setText(daysBetweenText(*answer, includeCheck->isChecked()));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }

@@ -70,6 +70,6 @@ void DaysToTodayPanel::calculate()
     if (!answer)
         return;
     spanLabel->setText(spanText(answer->span));
-    resultLabel->setText(daysToTodayText(*answer));
+    resultLabel->setText(daysToTodayText(*answer, includeCheck->isChecked()));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }

@@ -64,9 +64,9 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
 {
     setObjectName(QStringLiteral("FrameL"));
     addLabel(this, "LabelL1", tr("农历："), twipRect(240, lunarRowTop, 600, 255));
-    yearBox = addControl<QLineEdit>(this, "TextL1", {}, twipRect(840, lunarRowTop, 735, 270));
+    yearBox = addControl<QLineEdit>(this, "TextL1", {}, twipRect(840, lunarRowTop, 615, 270));
     yearBox->setAccessibleName(tr("农历年份"));
-    addLabel(this, "LabelL2", tr("年"), twipRect(1575, lunarRowTop, 300, 255), Qt::AlignHCenter);
+    addLabel(this, "LabelL2", tr("年"), twipRect(1455, lunarRowTop, 285, 255), Qt::AlignHCenter);
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << lunarMonthName(month);
@@ -74,11 +74,11 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     for (int day = 1; day <= 30; ++day)
         days << lunarDayName(day);
     // The lists stand a little taller than the box, centred on its row.
-    monthList = addList(this, "ComboL2", months, twipRect(1890, lunarRowTop - 30, 840, 330));
+    monthList = addList(this, "ComboL2", months, twipRect(1755, lunarRowTop - 30, 735, 330));
     monthList->setAccessibleName(tr("农历月"));
-    leapCheck
-        = addControl<QCheckBox>(this, "CheckL1", tr("闰月"), twipRect(2790, lunarRowTop, 840, 255));
-    dayList = addList(this, "ComboL3", days, twipRect(3630, lunarRowTop - 30, 825, 330));
+    leapCheck = addControl<QCheckBox>(this, "CheckL1", tr("闰月"),
+                                      twipRect(2550, lunarRowTop, 1170, 255));
+    dayList = addList(this, "ComboL3", days, twipRect(3720, lunarRowTop - 30, 735, 330));
     dayList->setAccessibleName(tr("农历日"));
     convertButton = addControl<QPushButton>(this, "CommandL1", tr("换算成公历"),
                                             twipRect(240, buttonRowTop, 1455, 375));

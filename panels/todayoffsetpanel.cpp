@@ -49,7 +49,7 @@ void TodayOffsetPanel::calculate()
     const TodayOffset *answer = applyVerdict(verdict, {}, showMessage);
     if (!answer)
         return;
-    resultLabel->setText(todayOffsetText(*answer, direction));
+    resultLabel->setText(todayOffsetText(*answer, direction, includeCheck->isChecked()));
     lunarLabel->setText(lunarAnswerText(answer->result));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }

@@ -79,7 +79,12 @@ QString yearsText(const std::vector<int> &years)
         }
         first = last + 1;
     }
-    return parts.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、")));
+    // English says "and" before the last of them.
+    const QString last = parts.isEmpty() ? QString() : parts.takeLast();
+    if (parts.isEmpty())
+        return last;
+    return parts.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、")))
+        + QCoreApplication::translate("DateTexts", "、", "before the last of a list") + last;
 }
 
 QString festivalText(const std::string &festival)

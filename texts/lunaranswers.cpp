@@ -25,7 +25,7 @@ QString lunarConversionText(const LunarConversion &answer)
 
 QString nextLunarDayText(int month, bool leap, int day, const NextLunarDay &answer)
 {
-    const QString asked = lunarMonthDayText(month, leap, day);
+    const QString asked = inSentence(lunarMonthDayText(month, leap, day));
     const QString date = dateText(answer.date);
     const QString weekday = weekdayText(answer.date.weekday());
     return answer.days == 0
@@ -44,7 +44,7 @@ QString ageText(const Age &answer)
             "LunarDatePanel",
             QT_TRANSLATE_N_NOOP("LunarDatePanel", "%1出生（%2），今天周岁%n岁，虚岁%3岁。"),
             answer.years,
-            {birth, lunarDateText(answer.birth), QString::number(*answer.nominalYears)})
+            {birth, inSentence(lunarDateText(answer.birth)), QString::number(*answer.nominalYears)})
         : countedSentence("LunarDatePanel",
                           QT_TRANSLATE_N_NOOP("LunarDatePanel", "%1出生，今天周岁%n岁。"),
                           answer.years, {birth});

@@ -103,7 +103,8 @@ QString lunarDayName(int day)
 QString lunarMonthText(int month, bool leap)
 {
     return leap ? translated(QT_TRANSLATE_NOOP("LunarTexts", "闰%1")).arg(lunarMonthName(month))
-                : lunarMonthName(month);
+                : QCoreApplication::translate("LunarTexts", "%1", "an ordinary lunar month")
+                      .arg(lunarMonthName(month));
 }
 
 QString lunarDateText(CalendarDate date)
@@ -145,7 +146,8 @@ QString clockLunarText(CalendarDate date)
 {
     QString text = lunarDateText(date);
     if (const std::optional<int> term = lunar::solarTermOn(date); term && !text.isEmpty())
-        text += QLatin1Char(' ') + solarTermName(*term);
+        text = QCoreApplication::translate("LunarTexts", "%1 %2", "a lunar date and its solar term")
+                   .arg(text, solarTermName(*term));
     return text;
 }
 
@@ -170,8 +172,16 @@ QString lunarDayText(CalendarDate date)
         return {};
     if (lunarDate->day != 1)
         return lunarDayName(lunarDate->day);
-    return QCoreApplication::translate("LunarTexts", "%1", "a lunar month's name on its first day")
-        .arg(lunarMonthText(lunarDate->month, lunarDate->leap));
+    return (lunarDate->leap ? QCoreApplication::translate("LunarTexts", "闰%1",
+                                                          "a leap month's name on its first day")
+                            : QCoreApplication::translate("LunarTexts", "%1",
+                                                          "a lunar month's name on its first day"))
+        .arg(lunarMonthName(lunarDate->month));
+}
+
+QString inSentence(const QString &lunarText)
+{
+    return lunarText.isEmpty() ? lunarText : lunarText.front().toLower() + lunarText.mid(1);
 }
 
 QString lunarMonthsText(CalendarDate first, CalendarDate last)

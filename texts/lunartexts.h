@@ -28,6 +28,9 @@ QString lunarAnswerText(CalendarDate date);
 // On a month page, under the day's number: the lunar day, or on the month's first day the
 // month's name (正月, 闰四月); empty outside the calendar's range.
 QString lunarDayText(CalendarDate date);
+// A lunar date's text inside a sentence, where English writes "lunar" in small letters; the
+// texts above begin a line or a sentence.
+QString inSentence(const QString &lunarText);
 // The lunar months the days from first to last fall in, the first and the last of them:
 // 农历丙午年腊月—丁未年正月, 农历丁未年二月—三月, 农历丁未年二月. Days outside the calendar's
 // range are left out; empty where none is left.

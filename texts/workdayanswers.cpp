@@ -3,6 +3,7 @@
 #include "dates/lunarcalendar.h"
 #include "texts/countedsentence.h"
 #include "texts/datetexts.h"
+#include "texts/ordinaltext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +46,9 @@ QString dayText(const WorkdayCount &answer)
         for (const FestivalDays &statutory : answer.statutory.festivals)
             festivals << statutoryFestivalText(statutory.festival);
         return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2，法定节假日）。"))
-            .arg(date, festivals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、"))));
+            .arg(date,
+                 festivals.join(QCoreApplication::translate("WorkdayPanel", "、",
+                                                            "between the names of festivals")));
     }
     return festival.isEmpty() || day.listed != ListedKind::DayOff
         ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日。")).arg(date)
@@ -98,12 +101,14 @@ QString workdayCountText(const WorkdayCount &answer)
 {
     if (answer.day)
         return dayText(answer);
-    return translated(
-               QT_TRANSLATE_NOOP("WorkdayPanel", "%1至%2共%3天，其中工作日%4天，休息日%5天。"))
-        .arg(dateText(answer.first), dateText(answer.last))
-        .arg(answer.days)
-        .arg(answer.workdays)
-        .arg(answer.restDays);
+    // The counts in figures, and for a language whose nouns follow a count, each with its noun.
+    return filledSentence(
+        translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1至%2共%3天，其中工作日%4天，休息日%5天。")),
+        {dateText(answer.first), dateText(answer.last), QString::number(answer.days),
+         QString::number(answer.workdays), QString::number(answer.restDays),
+         counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "共%n天"), answer.days, {}),
+         counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "工作日%n天"), answer.workdays, {}),
+         counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "休息日%n天"), answer.restDays, {})});
 }
 
 QString statutoryRestDaysText(const StatutoryRestDays &statutory)
@@ -165,9 +170,11 @@ QString workdaySearchText(const WorkdaySearch &answer, Direction direction)
     const QString start = dateText(answer.start);
     const QString result = dateText(answer.result);
     const QString weekday = weekdayText(answer.result.weekday());
+    // English says the place with its ending (%4), Chinese with 第 before the count.
+    const QString place = ordinalText(answer.count);
     return direction == Direction::After
         ? counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1之后第%n个工作日是%2，%3。"), answer.count,
-                  {start, result, weekday})
+                  {start, result, weekday, place})
         : counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1之前第%n个工作日是%2，%3。"), answer.count,
-                  {start, result, weekday});
+                  {start, result, weekday, place});
 }

@@ -187,7 +187,7 @@ QString DayCell::spokenName() const
     const CalendarDate date = *shown.date;
     QStringList parts{dateText(date), weekdayText(date.weekday())};
     if (const QString lunarDate = lunarMonthDayText(date); !lunarDate.isEmpty())
-        parts << lunarDate;
+        parts << inSentence(lunarDate);
     if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date))
         parts << festivalName(*festival);
     if (const std::optional<int> term = lunar::solarTermOn(date))

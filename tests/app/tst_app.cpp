@@ -841,7 +841,7 @@ void TestApp::lunarWorkDateLabel()
 {
     MainWindow &w = *window;
     auto *label = control<QLabel>(w, "Labellunarform");
-    QCOMPARE(label->geometry(), QRect(8, 218, 137, 17));
+    QCOMPARE(label->geometry(), QRect(8, 218, 137, 34));
     QCOMPARE(label->geometry().top(), control(w, "Labeldateform")->geometry().bottom() + 1);
     QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(label->font().pointSize(), 9);

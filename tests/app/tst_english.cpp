@@ -140,6 +140,7 @@ void TestEnglish::chooseLanguage()
 void TestEnglish::captionsAndMenus()
 {
     MainWindow &w = test->window;
+    QCOMPARE(w.windowTitle(), "Orvalen 1.2.1");
     QCOMPARE(textOf(w, "someday"), "Days to today (&B)");
     QCOMPARE(textOf(w, "workday"), "Working days (&G)");
     QCOMPARE(textOf(w, "LabelT1"), "It is now:");
@@ -166,7 +167,7 @@ void TestEnglish::lunarLineUnderAnAnswer()
     MainWindow &w = test->window;
     clickOn(w, "somedaynday");
     clickOn(w, "CommandH1");
-    QCOMPARE(textOf(w, "lunarH"), "Lunar Bingxu 11/12");
+    QCOMPARE(textOf(w, "lunarH"), "Lunar year Bingxu, month 11, day 12");
 }
 
 // A refusal's box has Qt's own English button.
@@ -200,24 +201,27 @@ void TestEnglish::monthPage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name"); // of the day in that cell
-    QTest::newRow("published") << "2027/2/6"
-                               << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
-                               << "6 February 2027, Saturday, Lunar 1/1, Spring Festival, day off";
+    QTest::newRow("published")
+        << "2027/2/6"
+        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
+        << "6 February 2027, Saturday, lunar month 1, day 1, Spring Festival, day off";
     QTest::newRow("make-up working day")
         << "2027/2/6"
         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
-        << "14 February 2027, Sunday, Lunar 1/9, working day";
-    QTest::newRow("computed") << "2028/10/1"
-                              << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
-                              << "1 October 2028, Sunday, Lunar 8/13, day off (estimate)";
+        << "14 February 2027, Sunday, lunar month 1, day 9, working day";
+    QTest::newRow("computed")
+        << "2028/10/1"
+        << "October 2028 Lunar Wushen month 8 – month 9 (holidays estimated)" << 6
+        << "1 October 2028, Sunday, lunar month 8, day 13, day off (holidays estimated)";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
-        << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (estimate)" << 20
-        << "19 February 2034, Sunday, Lunar 1/1, Spring Festival, day off (estimate)";
-    QTest::newRow("one lunar month")
-        << "2022/2/12"
-        << "February 2022 Lunar Renyin month 1" << 0
-        << "31 January 2022, Monday, Lunar 12/29, New Year’s Eve, day off, previous month";
+        << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (holidays estimated)" << 20
+        << "19 February 2034, Sunday, lunar month 1, day 1, Spring Festival, day off (holidays "
+           "estimated)";
+    QTest::newRow("one lunar month") << "2022/2/12"
+                                     << "February 2022 Lunar Renyin month 1" << 0
+                                     << "31 January 2022, Monday, lunar month 12, day 29, Chinese "
+                                        "New Year’s Eve, day off, previous month";
 }
 
 // The month page's title and its days' names for screen readers, in English, and its title fits.
@@ -256,24 +260,24 @@ void TestEnglish::lunarWorkDate()
         QTest::mouseMove(control(w, "exit"));
         QTest::mouseMove(control(w, "Labellunarform"));
     };
-    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 5/3");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar month 5, day 3");
     hover();
-    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Dinghai 5/3");
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar year Dinghai, month 5, day 3");
     setIndependentDate(w, 2023, 3, 23);
-    QCOMPARE(textOf(w, "Labellunarform"), "Lunar leap 2/2");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar leap month 2, day 2");
     hover();
-    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Guimao leap 2/2");
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar year Guimao, leap month 2, day 2");
     clock.setDate(CalendarDate::fromYmd(2024, 4, 4).value());
     clickOn(w, "CheckT1");
-    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 2/26");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar month 2, day 26");
     hover();
-    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Jiachen 2/26 Pure Brightness");
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar year Jiachen, month 2, day 26, Pure Brightness");
     clock.setDate(CalendarDate::fromYmd(2024, 4, 5).value());
     clock.setTime(0, 0, 0);
     QTRY_COMPARE(textOf(w, "LabelT2"), "5 April 2024");
-    QCOMPARE(textOf(w, "Labellunarform"), "Lunar 2/26");
+    QCOMPARE(textOf(w, "Labellunarform"), "Lunar month 2, day 26");
     hover();
-    QTRY_COMPARE(textOf(w, "tishi"), "Lunar Jiachen 2/26 Pure Brightness");
+    QTRY_COMPARE(textOf(w, "tishi"), "Lunar year Jiachen, month 2, day 26, Pure Brightness");
     const QString outside
         = "Lunar dates can be shown only from 31 January 1900 to 31 December 2100.";
     for (const int year : {1899, 2101}) {
@@ -328,30 +332,47 @@ void TestEnglish::captionsAreNotClipped()
         w,
         {
             {"LabelB5", "31 December 9999 is 3615900 days from today."},
+            {"LabelB5", "3615900 days since 30 September 9999, both counted."},
             {"resultB2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
             {"resultM", "30 September 9999 is 3615900 days before 31 December 9999."},
+            {"resultM", "3615900 days from 30 September 9998 to 30 September 9999, both counted."},
             {"resultM2", "9899 years, 11 months, 30 days (516557 weeks, 6 days)"},
-            {"resultW", "2147483647 days after today is 30 September 9999, Wednesday"},
+            {"resultW", "2147483647 days after today is Wednesday, 30 September 9999."},
+            {"resultW",
+             "Counting today as day 1, day 2147483647 ahead is Wednesday, 30 September "
+             "9999."},
             {"resultH",
-             "-2147483648 days before 30 September 9999 is\n30 September 9999, Wednesday"},
+             "-2147483648 days before 30 September 9999 is\nWednesday, 30 September 9999."},
+            {"resultH",
+             "Counting 30 September 9999 as day 1, day -2147483648 ahead is\nWednesday, "
+             "30 September 9999."},
             {"resultG",
-             "From 30 September 2004 to 30 December 2026: 8035 days, 5493 working and "
+             "From 30 September 2004 to 30 December 2026: 8035 days in all, 5493 working days, "
              "2542 rest days."},
-            {"LabelT5", "Lunar Bingchen leap 12/30 Awakening of Insects"},
-            {"Labellunarform", "Lunar leap 12/30"},
-            {"lunarW", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
-            {"lunarH", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
-            {"lunarG", "Lunar Bingchen leap 12/30, Dragon Boat & Summer Solstice"},
+            {"LabelT5", "Lunar year Bingchen, leap month 12, day 30, Awakening of Insects"},
+            {"Labellunarform", "Lunar leap month 12, day 30"},
+            {"lunarW",
+             "Lunar year Bingchen, leap month 12, day 30, Chinese New Year’s Eve and "
+             "Awakening of Insects"},
+            {"lunarH",
+             "Lunar year Bingchen, leap month 12, day 30, Chinese New Year’s Eve and "
+             "Awakening of Insects"},
+            {"lunarG",
+             "Lunar year Bingchen, leap month 12, day 30, Chinese New Year’s Eve and "
+             "Awakening of Insects"},
             {"LabelG6",
              "The arrangement of 2100 was saved to "
              "~/\u200B.local/\u200Bshare/\u200Borvalen/\u200Bworkdays.tsv."},
-            {"resultL", "The next Lunar leap 12/30 is Wednesday, 30 September 2100, in 384 days."},
+            {"resultL",
+             "The next lunar leap month 12, day 30 is Wednesday, 30 September 2100, in "
+             "384 days."},
+            {"resultL", "Lunar year 2100, leap month 12, day 30 is Wednesday, 30 September 2100."},
             {"resultL2",
-             "Born 30 September 2100 (Lunar Bingchen leap 12/30): 200 years old today, nominal age "
-             "201."},
+             "Born 30 September 2100 (lunar year Bingchen, leap month 12, day 30): 200 years old "
+             "today, nominal age 201."},
         },
         // The widest of the import dialog's verdicts.
-        QStringLiteral("Item 10 (the 70th anniversary of victory in the War of Resistance against "
+        QStringLiteral("Item 10 (70th anniversary of victory in the War of Resistance against "
                        "Japanese Aggression and the World Anti-Fascist War): 31 December 2026 lies "
                        "within the days off and cannot be a make-up working day"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
@@ -378,22 +399,36 @@ void TestEnglish::resultsBreakBetweenPhrases_data()
         << "9899 |years, |11 |months, |30 |days |(516557 |weeks, |6 |days)";
     QTest::newRow("today plus days")
         << "resultW"
-        << "2147483647 |days |after |today |is |30 September 9999, |Wednesday";
+        << "2147483647 |days |after |today |is |Wednesday, |30 September 9999.";
+    QTest::newRow("today plus days, today counted")
+        << "resultW"
+        << "Counting |today |as |day 1, |day 2147483647 |ahead |is |Wednesday, "
+           "|30 September 9999.";
     QTest::newRow("a date plus days")
         << "resultH"
-        << "-2147483648 |days |before |30 September 9999 |is\n|30 September 9999, |Wednesday";
+        << "-2147483648 |days |before |30 September 9999 |is\n|Wednesday, |30 September 9999.";
+    QTest::newRow("a date plus days, the date counted")
+        << "resultH"
+        << "Counting |30 September 9999 |as |day 1, |day -2147483648 |ahead |is\n|Wednesday, "
+           "|30 September 9999.";
+    QTest::newRow("days since, both counted")
+        << "LabelB5"
+        << "3615900 |days |since |30 September 9999, |both |counted.";
     QTest::newRow("working days counted")
         << "resultG"
-        << "From |30 September 2004 |to |30 December 2026: |8035 |days, |5493 |working |and "
-           "|2542 |rest |days.";
+        << "From |30 September 2004 |to |30 December 2026: |8035 |days |in |all, |5493 |working "
+           "|days, |2542 |rest |days.";
     QTest::newRow("a made-up working day")
         << "resultG"
-        << "6 September 2015 |is |a |working |day |(made |up |for |the |70th |Victory |Day).";
-    QTest::newRow("working day found") << "resultG"
-                                       << "Working |day |2147483647 |before |30 September 9999 |is "
-                                          "|Wednesday, |29 September 9999.";
+        << "6 September 2015 |is |a |make-up |working |day |for |the |Victory |Day |70th "
+           "|anniversary |break.";
+    QTest::newRow("working day found")
+        << "resultG"
+        << "The |2147483647th |working |day |before |30 September 9999 |is "
+           "|Wednesday, |29 September 9999.";
     QTest::newRow("lunar line") << "lunarH"
-                                << "Lunar Bingchen leap 12/30, |Dragon |Boat |& |Summer |Solstice";
+                                << "Lunar |year |Bingchen, |leap |month 12, |day 30, |Chinese |New "
+                                   "|Year’s |Eve |and |Awakening |of |Insects";
     QTest::newRow("statutory holidays counted, computed years")
         << "resultG2"
         << QString("3 statutory holidays among the rest days (National Day: 3 days).\nNo "
@@ -524,7 +559,7 @@ void TestEnglish::centredLinesEndingInABlankStayInside()
     MainWindow &w = test->window;
     clickOn(w, "workday");
     auto *result = control<ResultLabel>(w, "resultG2");
-    const QString firstLine = "day; the Spring Festival: 4 days; Qingming: 1 day; Labour Day:";
+    const QString firstLine = "day; Spring Festival: 4 days; Qingming Festival: 1 day; Labour Day:";
     const QMargins margins = result->contentsMargins();
     result->resize(
         static_cast<int>(std::ceil(QFontMetricsF(result->font()).horizontalAdvance(firstLine)))
@@ -563,11 +598,12 @@ void TestEnglish::resultContextMenu()
     menu->actions().constFirst()->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             "1 day before 1 January 2007 is\n31 December 2006, Sunday");
+             "1 day before 1 January 2007 is\nSunday, 31 December 2006.");
     control(w, "TextH4")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             "1 day before 1 January 2007 is\n31 December 2006, Sunday\nLunar Bingxu 11/12");
+             "1 day before 1 January 2007 is\nSunday, 31 December 2006.\nLunar year Bingxu, month "
+             "11, day 12");
 }
 
 // Every sentence, refusal and caption the walk brings up has its numbers and values filled in.

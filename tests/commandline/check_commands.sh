@@ -210,7 +210,7 @@ for row in "${json_rows[@]}"; do
 done
 # The values, read back.
 json_values=(
-    "workday 2027-02-14|d['kind'] == 'make-up working day' and d['workday'] is True and d['festival'] == '春节' and d['festival_en'] == 'the Spring Festival' and d['source'] == 'published' and not d['estimate'] and not d['statutory']"
+    "workday 2027-02-14|d['kind'] == 'make-up working day' and d['workday'] is True and d['festival'] == '春节' and d['festival_en'] == 'Spring Festival' and d['source'] == 'published' and not d['estimate'] and not d['statutory']"
     "workday 2027-02-13|d['kind'] == 'day off' and d['workday'] is False and not d['statutory']"
     "workday 2027-02-20|d['kind'] == 'weekend' and d['festival'] is None and d['festival_en'] is None"
     "workday 2027-02-22|d['kind'] == 'working day'"
@@ -240,10 +240,10 @@ check_rows "2||orvalen: 2027-02-30: 没有这一天|workday 2027-02-30 --json"
 # In English: the sentences, the estimate line, the refusals and the comment line.
 export LANGUAGE=en LANG=en_GB.UTF-8
 english=(
-    "0|14 February 2027 is a working day (made up for the Spring Festival).||workday 2027-02-14"
-    "1|3 October 2028 is a rest day (the Mid-Autumn Festival; National Day, a statutory holiday).|orvalen: No official arrangement for 2028 yet: estimated by the rules in force, for reference only.|workday 2028-10-03"
+    "0|14 February 2027 is a make-up working day for the Spring Festival break.||workday 2027-02-14"
+    "1|3 October 2028 is a rest day, a statutory holiday (Mid-Autumn Festival, National Day).|orvalen: No official arrangement for 2028 yet: estimated by the rules in force, for reference only.|workday 2028-10-03"
     "2||orvalen: 2027-02-30: there is no such day|workday 2027-02-30"
-    "2||orvalen: 0: The number of working days must be a whole number of 1 or more. Please check!|add-workdays 2027-01-01 0"
+    "2||orvalen: 0: The number of working days must be a whole number of 1 or more.|add-workdays 2027-01-01 0"
     "0|248||workdays 2027-01-01 2027-12-31"
     "0|2027-04-14||solar 2027 3 8"
 )
@@ -271,7 +271,7 @@ for command in workday workdays add-workdays days add lunar solar holidays; do
         fail "$command --help in English: $(cat out)"
 done
 run workday --help
-grep -qx '  14 February 2027 is a working day (made up for the Spring Festival).' out ||
+grep -qx '  14 February 2027 is a make-up working day for the Spring Festival break.' out ||
     fail "workday --help in English gives the example in Chinese: $(cat out)"
 run holidays 2027
 [ "$(head -n 1 out)" = "# The arrangement of 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"

@@ -353,7 +353,7 @@ void TestExportDialogs::lunarExport_data()
         << Language::Chinese << 6 << true << 10 << true << "农历闰六月初十"
         << "已保存到%1，共21天。";
     QTest::newRow("四月廿三, English")
-        << Language::English << 4 << false << 23 << false << "Lunar 4/23"
+        << Language::English << 4 << false << 23 << false << "Lunar month 4, day 23"
         << "Saved to %1: 21 days.";
 }
 

@@ -470,7 +470,8 @@ void TestPanels::daysBetween_data()
                                        << "2008/2/29" << false << "The two dates are the same day!";
     QTest::newRow("whole range backwards, ticked, English")
         << Language::English << "9999/12/31"
-        << "100/1/1" << true << "31 December 9999 is 3615900 days after 1 January 100.";
+        << "100/1/1" << true
+        << "3615900 days from 1 January 100 to 31 December 9999, both counted.";
 }
 
 void TestPanels::daysBetween()
@@ -534,13 +535,13 @@ void TestPanels::todayOffset_data()
 
     QTest::newRow("initial entries, English")
         << Language::English << "2007-6-17"
-        << "1" << false << false << "1 day before today is 16 June 2007, Saturday";
+        << "1" << false << false << "1 day before today is Saturday, 16 June 2007.";
     QTest::newRow("0 before, English")
         << Language::English << "2007-6-17"
-        << "0" << false << false << "0 days before today is 17 June 2007, Sunday";
+        << "0" << false << false << "0 days before today is Sunday, 17 June 2007.";
     QTest::newRow("to the last day from the clock's date, English")
         << Language::English << "2007-6-17"
-        << "2919215" << true << false << "2919215 days after today is 31 December 9999, Friday";
+        << "2919215" << true << false << "2919215 days after today is Friday, 31 December 9999.";
 }
 
 void TestPanels::todayOffset()
@@ -605,28 +606,28 @@ void TestPanels::dateOffset_data()
         << "3615899" << false << false << "9999年12月31日  之前3615899天是\n100年1月1日  星期五";
     QTest::newRow("initial entries, English")
         << Language::English << "2007/1/1"
-        << "1" << false << false << "1 day before 1 January 2007 is\n31 December 2006, Sunday";
+        << "1" << false << false << "1 day before 1 January 2007 is\nSunday, 31 December 2006.";
     QTest::newRow("0 before, English")
         << Language::English << "2007/1/1"
-        << "0" << false << false << "0 days before 1 January 2007 is\n1 January 2007, Monday";
+        << "0" << false << false << "0 days before 1 January 2007 is\nMonday, 1 January 2007.";
     QTest::newRow("negative before, English")
         << Language::English << "2007/1/1"
-        << "-3" << false << false << "-3 days before 1 January 2007 is\n4 January 2007, Thursday";
+        << "-3" << false << false << "-3 days before 1 January 2007 is\nThursday, 4 January 2007.";
     QTest::newRow("negative fraction before, English")
         << Language::English << "2007/1/1"
         << "-1.5" << false << false
-        << "-2 days before 1 January 2007 is\n3 January 2007, Wednesday";
+        << "-2 days before 1 January 2007 is\nWednesday, 3 January 2007.";
     QTest::newRow("minus one after, English")
         << Language::English << "2007/1/1"
-        << "-1" << true << false << "-1 day after 1 January 2007 is\n31 December 2006, Sunday";
+        << "-1" << true << false << "-1 day after 1 January 2007 is\nSunday, 31 December 2006.";
     QTest::newRow("negative to the last day, English")
         << Language::English << "100/1/1"
         << "-3615899" << false << false
-        << "-3615899 days before 1 January 100 is\n31 December 9999, Friday";
+        << "-3615899 days before 1 January 100 is\nFriday, 31 December 9999.";
     QTest::newRow("to the first day, English")
         << Language::English << "9999/12/31"
         << "3615899" << false << false
-        << "3615899 days before 31 December 9999 is\n1 January 100, Friday";
+        << "3615899 days before 31 December 9999 is\nFriday, 1 January 100.";
 }
 
 void TestPanels::dateOffset()
@@ -735,36 +736,37 @@ void TestPanels::workdaySentences_data()
         << "2024/10/1"
         << ""
         << "CommandG1" << false
-        << "1 October 2024 is a rest day (National Day, a statutory holiday).";
+        << "1 October 2024 is a rest day, a statutory holiday (National Day).";
     QTest::newRow("a make-up working day, English")
         << Language::English << "2024/10/12"
         << "2024/10/12"
         << ""
-        << "CommandG1" << false << "12 October 2024 is a working day (made up for National Day).";
+        << "CommandG1" << false
+        << "12 October 2024 is a make-up working day for the National Day break.";
     QTest::newRow("the 5th after, English")
         << Language::English << "2024/9/30"
         << ""
         << "5"
         << "CommandG2" << false
-        << "Working day 5 after 30 September 2024 is Saturday, 12 October 2024.";
+        << "The 5th working day after 30 September 2024 is Saturday, 12 October 2024.";
     QTest::newRow("the 1st after, English")
         << Language::English << "2024/9/30"
         << ""
         << "1"
         << "CommandG2" << false
-        << "The next working day after 30 September 2024 is Tuesday, 8 October 2024.";
+        << "The 1st working day after 30 September 2024 is Tuesday, 8 October 2024.";
     QTest::newRow("the 1st before, English")
         << Language::English << "2024/10/8"
         << ""
         << "1"
         << "CommandG2" << true
-        << "The last working day before 8 October 2024 is Monday, 30 September 2024.";
+        << "The 1st working day before 8 October 2024 is Monday, 30 September 2024.";
     QTest::newRow("the 5000th after, English")
         << Language::English << "2004/1/1"
         << ""
         << "5000"
         << "CommandG2" << false
-        << "Working day 5000 after 1 January 2004 is Wednesday, 3 January 2024.";
+        << "The 5000th working day after 1 January 2004 is Wednesday, 3 January 2024.";
 }
 
 void TestPanels::workdaySentences()
@@ -1037,25 +1039,25 @@ void TestPanels::workdayStatutoryLines_data()
     QTest::newRow("none, English")
         << Language::English << "2024/10/8"
         << "2024/10/20"
-        << "From 8 October 2024 to 20 October 2024: 13 days, 10 working and 3 rest days."
+        << "From 8 October 2024 to 20 October 2024: 13 days in all, 10 working days, 3 rest days."
         << "No statutory holidays among the rest days.";
     QTest::newRow("one day of one festival, English")
         << Language::English << "2023/12/31"
         << "2024/1/2"
-        << "From 31 December 2023 to 2 January 2024: 3 days, 1 working and 2 rest days."
+        << "From 31 December 2023 to 2 January 2024: 3 days in all, 1 working day, 2 rest days."
         << "1 statutory holiday among the rest days (New Year’s Day: 1 day).";
     QTest::newRow("festivals in the order they first occur, English")
         << Language::English << "2025/1/1"
         << "2025/2/28"
-        << "From 1 January 2025 to 28 February 2025: 59 days, 38 working and 21 rest days."
-        << "5 statutory holidays among the rest days (New Year’s Day: 1 day; the Spring "
+        << "From 1 January 2025 to 28 February 2025: 59 days in all, 38 working days, 21 rest days."
+        << "5 statutory holidays among the rest days (New Year’s Day: 1 day; Spring "
            "Festival: 4 days).";
     QTest::newRow("two computed years, English")
         << Language::English << "2028/12/1"
         << "2029/1/31"
-        << "From 1 December 2028 to 31 January 2029: 62 days, 43 working and 19 rest days."
+        << "From 1 December 2028 to 31 January 2029: 62 days in all, 43 working days, 19 rest days."
         << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
-           "arrangement for 2028, 2029"
+           "arrangement for 2028 and 2029"
             + estimatedInEnglish;
 }
 
@@ -1620,30 +1622,30 @@ void TestPanels::importDialogReads_data()
 
     QTest::newRow("one festival with days off and make-up days, English")
         << Language::English << title2026 + items2026.section('\n', 1, 1)
-        << "2026\nThe Spring Festival: 15 February to 23 February off (9 days); work on 14 "
+        << "2026\nSpring Festival: 15 February to 23 February off (9 days); made up on 14 "
            "February, 28 February"
-        << "The same as the arrangement the program has";
+        << "The same as the arrangement Orvalen has";
     QTest::newRow("one festival otherwise than shipped, one day off, English")
         << Language::English << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
-        << "2026\nQingming: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
-        << "This differs from the arrangement the program has (shipped with the program): the "
+        << "2026\nQingming Festival: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
+        << "This differs from the arrangement Orvalen has (shipped with Orvalen): the "
            "lines marked “was” above give it.";
     QTest::newRow("a computed year, the festivals the notice leaves out estimates, English")
         << Language::English
         << "国务院办公厅关于2028年部分节假日安排的通知\n"
            "五、端午节：5月27日至29日放假，共3天。"
-        << "2028\nThe Dragon Boat Festival: 27 May to 29 May off (3 days)\n"
+        << "2028\nDragon Boat Festival: 27 May to 29 May off (3 days)\n"
            "New Year’s Day (estimate): 1 January to 3 January off (3 days)\n"
-           "The Spring Festival (estimate): 25 January to 1 February off (8 days); work on 23 "
+           "Spring Festival (estimate): 25 January to 1 February off (8 days); made up on 23 "
            "January, 5 February\n"
-           "Qingming (estimate): 2 April to 4 April off (3 days); work on 1 April\n"
-           "Labour Day (estimate): 29 April to 3 May off (5 days); work on 6 May\n"
-           "National Day (estimate): 1 October to 8 October off (8 days); work on 30 September"
-        << "The same as the arrangement the program has";
+           "Qingming Festival (estimate): 2 April to 4 April off (3 days); made up on 1 April\n"
+           "Labour Day (estimate): 29 April to 3 May off (5 days); made up on 6 May\n"
+           "National Day (estimate): 1 October to 8 October off (8 days); made up on 30 September"
+        << "The same as the arrangement Orvalen has";
     QTest::newRow("an item without its days off, English")
         << Language::English
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
-        << QString() << "Item 3 (Qingming): no days off found";
+        << QString() << "Item 3 (Qingming Festival): no days off found";
     QTest::newRow("a weekday that is not the date's, English")
         << Language::English << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。"
         << QString()
@@ -1652,13 +1654,13 @@ void TestPanels::importDialogReads_data()
         << Language::English
         << title2026 + items2026.section('\n', 0, 5)
             + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
-        << QString() << "Item 7 (十一): names no festival the program knows";
+        << QString() << "Item 7 (十一): names no festival Orvalen knows";
     QTest::newRow("a range that ends before it starts, English")
         << Language::English << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << QString()
         << "Item 7 (National Day): 10月8日至1日: the range ends before it begins";
     QTest::newRow("共N天 that are not the days off given, English")
         << Language::English << title2026 + "二、春节：2月16日至23日放假调休，共9天。" << QString()
-        << "Item 2 (the Spring Festival): the text says 9 days in all, but the days off it gives "
+        << "Item 2 (Spring Festival): the text says 9 days in all, but the days off it gives "
            "are 8";
     QTest::newRow("characters not understood inside a date, English")
         << Language::English << title2026 + "四、劳动节：5月1日至5月x5日放假调休，共5天。"
@@ -1671,7 +1673,7 @@ void TestPanels::importDialogReads_data()
         << QString("一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
                    "二、春节：2月5日（农历腊月二十、周五）至13日（周六）放假调休，共9天。")
         << QString()
-        << "Item 2 (the Spring Festival): does not fit 2010, the year the other items fit; no "
+        << "Item 2 (Spring Festival): does not fit 2010, the year the other items fit; no "
            "year fits them all";
 }
 
@@ -2136,16 +2138,15 @@ void TestPanels::refusals_data()
                        "Invalid date|The first date’s day is invalid!"}
         << twoDates("2007/13/1", "2007/12/31");
     const Calculation todayOffsetInEnglish{"2007-6-17", "todaynday", "CommandW1", "resultW",
-                                           "1 day before today is 16 June 2007, Saturday"};
+                                           "1 day before today is Saturday, 16 June 2007."};
     QTest::newRow("today offset: negative, English")
         << Language::English << todayOffsetInEnglish << QStringList() << count("-1")
-        << QStringList{"Invalid input|The number of days is negative. Please check!"}
-        << count("-1");
+        << QStringList{"Invalid input|The number of days cannot be negative."} << count("-1");
     const Calculation workdaySearchInEnglish{
         "2007-6-17", "workday", "CommandG2", "resultG",
-        "Working day 10 after 17 June 2007 is Friday, 29 June 2007."};
+        "The 10th working day after 17 June 2007 is Friday, 29 June 2007."};
     const QString countInvalidInEnglish = "Invalid input|The number of working days must be a "
-                                          "whole number of 1 or more. Please check!";
+                                          "whole number of 1 or more.";
     const QString outsideInEnglish = "Out of range|Working days can only be counted from 1 January "
                                      "2004 to 31 December 2100 (the years whose holidays are "
                                      "published or can be estimated by the rules in force); the "
@@ -2446,18 +2447,18 @@ void TestPanels::lunarDaySentences_data()
         << "农历闰六月初十下一次是2026年7月23日，星期四，还有353天。";
     QTest::newRow("闰二月 2023, English")
         << Language::English << winter << "2023" << 2 << true << 1 << "CommandL1"
-        << "Lunar 2023 leap 2/1 is Wednesday, 22 March 2023.";
+        << "Lunar year 2023, leap month 2, day 1 is Wednesday, 22 March 2023.";
     QTest::newRow("next, today, English")
         << Language::English << winter << "1999" << 11 << false << 15 << "CommandL2"
-        << "The next Lunar 11/15 is today, Wednesday, 23 December 2026.";
+        << "The next lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
     QTest::newRow("next, tomorrow, English")
         << Language::English << "2026-12-22"
         << "2026" << 11 << false << 15 << "CommandL2"
-        << "The next Lunar 11/15 is Wednesday, 23 December 2026, in 1 day.";
+        << "The next lunar month 11, day 15 is Wednesday, 23 December 2026, in 1 day.";
     QTest::newRow("next, the longest wait, English")
         << Language::English << "1925-1-25"
         << "1925" << 1 << false << 1 << "CommandL2"
-        << "The next Lunar 1/1 is Saturday, 13 February 1926, in 384 days.";
+        << "The next lunar month 1, day 1 is Saturday, 13 February 1926, in 384 days.";
 }
 
 void TestPanels::lunarDaySentences()
@@ -2510,23 +2511,23 @@ void TestPanels::ages_data()
         << "1900/1/31"
         << "1900年1月31日出生（农历庚子年正月初一），今天周岁200岁，虚岁201岁。"
         << "1900/1/31";
-    QTest::newRow("born today, English")
-        << Language::English << winter << "2026/12/23"
-        << "Born 23 December 2026 (Lunar Bingwu 11/15): 0 years old today, nominal age 1."
-        << "2026/12/23";
-    QTest::newRow("a year old, English")
-        << Language::English << winter << "02025/012/023"
-        << "Born 23 December 2025 (Lunar Yisi 11/4): 1 year old today, nominal age 2."
-        << "2025/12/23";
+    QTest::newRow("born today, English") << Language::English << winter << "2026/12/23"
+                                         << "Born 23 December 2026 (lunar year Bingwu, month 11, "
+                                            "day 15): 0 years old today, nominal age 1."
+                                         << "2026/12/23";
+    QTest::newRow("a year old, English") << Language::English << winter << "02025/012/023"
+                                         << "Born 23 December 2025 (lunar year Yisi, month 11, day "
+                                            "4): 1 year old today, nominal age 2."
+                                         << "2025/12/23";
     QTest::newRow("the oldest, English") << Language::English << "9999-12-31"
                                          << "100/1/1"
                                          << "Born 1 January 100: 9899 years old today."
                                          << "100/1/1";
-    QTest::newRow("the most 虚岁, English")
-        << Language::English << "2100-12-31"
-        << "1900/1/31"
-        << "Born 31 January 1900 (Lunar Gengzi 1/1): 200 years old today, nominal age 201."
-        << "1900/1/31";
+    QTest::newRow("the most 虚岁, English") << Language::English << "2100-12-31"
+                                            << "1900/1/31"
+                                            << "Born 31 January 1900 (lunar year Gengzi, month 1, "
+                                               "day 1): 200 years old today, nominal age 201."
+                                            << "1900/1/31";
 }
 
 void TestPanels::ages()
@@ -2603,15 +2604,15 @@ void TestPanels::lunarDayRefusals_data()
         << Language::Chinese << winter << "2101" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{range};
 
-    const QString rangeInEnglish
-        = "Out of range|Lunar dates can only be converted from lunar 1900 1/1 to 2100 12/1!";
+    const QString rangeInEnglish = "Out of range|Lunar dates can only be converted from year 1900, "
+                                   "month 1, day 1 to year 2100, month 12, day 1!";
     QTest::newRow("no 闰三月 in 2027, English")
         << Language::English << winter << "2027" << 3 << true << 8 << ""
         << "CommandL1" << QStringList{"Invalid input|Lunar year 2027 has no leap month 3!"};
     QTest::newRow("三十 in a 闰二月 of 29 days, English")
         << Language::English << winter << "2023" << 2 << true << 30 << ""
         << "CommandL1"
-        << QStringList{"Invalid input|Lunar year 2023, month leap 2 has only 29 days, no 30th!"};
+        << QStringList{"Invalid input|Lunar year 2023, leap month 2 has only 29 days, no 30th!"};
     QTest::newRow("a year after the calendar, English")
         << Language::English << winter << "2101" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{rangeInEnglish};
@@ -2620,8 +2621,7 @@ void TestPanels::lunarDayRefusals_data()
         << "CommandL1" << QStringList{"Invalid input|The lunar year is empty. Please enter one!"};
     QTest::newRow("a year that is no number, English")
         << Language::English << winter << "x" << 1 << false << 1 << ""
-        << "CommandL1"
-        << QStringList{"Invalid input|The lunar year must be a whole number. Please check!"};
+        << "CommandL1" << QStringList{"Invalid input|The lunar year must be a whole number."};
     QTest::newRow("born tomorrow, English")
         << Language::English << winter << "2026" << 1 << false << 1 << "2026/12/24"
         << "CommandL3" << QStringList{"Invalid input|The birth date cannot be later than today!"};

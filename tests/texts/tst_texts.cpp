@@ -125,7 +125,7 @@ void TestTexts::answersInEitherLanguage()
                              .second = CalendarDate::fromYmd(2007, 1, 4).value(),
                              .span = span,
                              .yearsMonthsDays = std::nullopt};
-    QCOMPARE(daysBetweenText(answer), sentence);
+    QCOMPARE(daysBetweenText(answer, false), sentence);
 }
 
 using Festivals = std::vector<std::string>;
@@ -155,15 +155,17 @@ void TestTexts::estimatesInEitherLanguage_data()
            "仅供参考。";
     QTest::newRow("fewer computed than given, English")
         << Language::English << std::vector<int>{} << two << five
-        << "No official arrangement for Qingming, Labour Day in 2028 yet: estimated by the rules "
+        << "No official arrangement for Qingming Festival, Labour Day in 2028 yet: estimated by "
+           "the rules "
            "in force, for reference only.";
     QTest::newRow("as many computed as given, English")
         << Language::English << std::vector<int>{} << Festivals{"清明节"} << Festivals{"元旦"}
-        << "No official arrangement for Qingming in 2028 yet: estimated by the rules in force, "
+        << "No official arrangement for Qingming Festival in 2028 yet: estimated by the rules in "
+           "force, "
            "for reference only.";
     QTest::newRow("more computed than given, English")
         << Language::English << std::vector<int>{2029} << five << two
-        << "No official arrangement for 2029, and 2028 except Qingming, Labour Day yet: "
+        << "No official arrangement for 2029, and 2028 except Qingming Festival, Labour Day yet: "
            "estimated by the rules in force, for reference only.";
 }
 
