@@ -883,6 +883,14 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>除夕（春节前一天）</source>
         <translation>New Year’s Eve (the day before the Spring Festival)</translation>
     </message>
+    <message>
+        <source>腊八节（腊月初八）</source>
+        <translation>Laba Festival (lunar month 12, day 8)</translation>
+    </message>
+    <message>
+        <source>小年（腊月廿三）</source>
+        <translation>Little New Year (lunar month 12, day 23)</translation>
+    </message>
 </context>
 <context>
     <name>CommemorativeDaysMenu</name>
@@ -2090,6 +2098,14 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>%1年%2%3</source>
         <translation>%1 %2/%3</translation>
     </message>
+    <message>
+        <source>腊八节</source>
+        <translation>Laba Festival</translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation>Little New Year</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2462,6 +2478,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>农历日期只能在农历%1至%2之间换算！</source>
         <translation>Lunar dates can only be converted from lunar %1 to %2!</translation>
+    </message>
+    <message>
+        <source>%1年没有%2！</source>
+        <translation>%1 has no %2.</translation>
     </message>
 </context>
 <context>

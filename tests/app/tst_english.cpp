@@ -155,6 +155,8 @@ void TestEnglish::captionsAndMenus()
     QCOMPARE(control<QMenu>(w, "monthmenu5")->title(), "May");
     QCOMPARE(control<QAction>(w, "laodongjie")->text(), "1 May — International Workers’ Day");
     QCOMPARE(control<QAction>(w, "term7")->text(), "Pure Brightness");
+    QCOMPARE(control<QAction>(w, "lunar9")->text(), "Laba Festival (lunar month 12, day 8)");
+    QCOMPARE(control<QAction>(w, "lunar10")->text(), "Little New Year (lunar month 12, day 23)");
     // The typos of the Chinese hints stay there.
     QTest::mouseMove(control(w, "tosomeday"));
     QTRY_COMPARE(textOf(w, "tishi"), "Counts the days between two dates.");
@@ -181,17 +183,21 @@ void TestEnglish::qtsOwnButton()
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
 }
 
-// A holiday chosen where none can go: the clock panel without its own date, and a panel without a
-// date entry, each say why.
+// A holiday chosen where none can go: the clock panel without its own date, a panel without a
+// date entry, and a year without the festival, each say why.
 void TestEnglish::holidayRefusals()
 {
     MainWindow &w = test->window;
     control<QAction>(w, "guoqing")->trigger();
     clickOn(w, "about");
     control<QAction>(w, "guoqing")->trigger();
+    clickOn(w, "someday");
+    setBoxText(w, "TextB1", "2023");
+    control<QAction>(w, "lunar9")->trigger();
     QCOMPARE(test->messages.take(),
              (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
-                          "Error|This panel has no date to insert a holiday into!"}));
+                          "Error|This panel has no date to insert a holiday into!",
+                          "Error|2023 has no Laba Festival."}));
 }
 
 void TestEnglish::monthPage_data()
