@@ -213,9 +213,24 @@ void TestEnglish::monthPage_data()
         << "2027/2/6"
         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
         << "14 February 2027, Sunday, Lunar 1/9, working day";
-    QTest::newRow("computed") << "2028/10/1"
-                              << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
-                              << "1 October 2028, Sunday, Lunar 8/13, day off (estimate)";
+    QTest::newRow("computed")
+        << "2028/10/1"
+        << "October 2028 Lunar Wushen months 8–9 (estimate)" << 6
+        << "1 October 2028, Sunday, Lunar 8/13, National Day, day off (estimate)";
+    QTest::newRow("festival and term")
+        << "2027/10/20"
+        << "October 2027 Lunar Dingwei months 9–10" << 11
+        << "8 October 2027, Friday, Lunar 9/9, Double Ninth, Cold Dew";
+    QTest::newRow("two festivals")
+        << "2020/10/20"
+        << "October 2020 Lunar Gengzi months 8–9" << 3
+        << "1 October 2020, Thursday, Lunar 8/15, Mid-Autumn, National Day, day off";
+    QTest::newRow("Qingming for the term") << "2027/4/1"
+                                           << "April 2027 Lunar Dingwei months 2–3" << 7
+                                           << "5 April 2027, Monday, Lunar 2/29, Qingming, day off";
+    QTest::newRow("Laba") << "2027/1/1"
+                          << "January 2027 Lunar Bingwu months 11–12" << 18
+                          << "15 January 2027, Friday, Lunar 12/8, Laba Festival";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
         << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (estimate)" << 20
