@@ -378,9 +378,14 @@ void MainWindow::insertMovingHoliday(MovingHoliday holiday)
     DateEntry *entry = holidayEntry();
     if (!entry)
         return;
-    const Verdict<CalendarDate> verdict = movingHolidayDay(entry->texts().year, holiday);
+    const std::string year = entry->texts().year;
+    const Verdict<CalendarDate> verdict = movingHolidayDay(year, holiday);
+    const ShowMessage show = [this, &year, &holiday](const Message &message) {
+        const lunar::Festival *festival = std::get_if<lunar::Festival>(&holiday);
+        messageShower()(festival ? withFestival(message, year, *festival) : message);
+    };
     // The year box is only read, never rewritten.
-    if (const CalendarDate *day = applyVerdict(verdict, {}, messageShower()))
+    if (const CalendarDate *day = applyVerdict(verdict, {}, show))
         entry->insertMonthDay(day->month(), day->day());
 }
 

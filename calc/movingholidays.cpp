@@ -15,6 +15,12 @@ Verdict<CalendarDate> movingHolidayDay(std::string_view yearText, MovingHoliday 
         return {.refusals
                 = {festival ? Refusal::LunarYearOutOfRange : Refusal::TermYearOutOfRange}};
     const int number = static_cast<int>(year->saturated());
-    return {.answer = festival ? lunar::festivalDay(*festival, number)
-                               : lunar::solarTermDay(number, std::get<int>(holiday))};
+    if (!festival)
+        return {.answer = lunar::solarTermDay(number, std::get<int>(holiday))};
+    // That of the year's Spring Festival. Where that 腊八 lies in the December before, the next
+    // one lies in January after the year.
+    const std::optional<CalendarDate> day = lunar::festivalDay(*festival, number);
+    if (!day || day->year() != number)
+        return {.refusals = {Refusal::FestivalNotInYear}};
+    return {.answer = day};
 }

@@ -13,5 +13,6 @@
 // A lunar festival, or a solar term by its index from 0 (小寒) to 23 (冬至).
 using MovingHoliday = std::variant<lunar::Festival, int>;
 
-// The answer: the holiday's day in that year.
+// The answer: the holiday's day in that year, the first where 腊八 falls twice in it; a year
+// without one is refused.
 Verdict<CalendarDate> movingHolidayDay(std::string_view yearText, MovingHoliday holiday);

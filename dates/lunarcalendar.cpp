@@ -133,8 +133,8 @@ std::optional<int> monthDays(int year, int month, bool leap)
 std::optional<CalendarDate> festivalDay(Festival festival, int year)
 {
     const FestivalRule &rule = festivalRule(festival);
-    const std::optional<CalendarDate> day
-        = toDate({.year = year, .month = rule.month, .leap = false, .day = rule.day});
+    const std::optional<CalendarDate> day = toDate(
+        {.year = year + rule.lunarYearsAfter, .month = rule.month, .leap = false, .day = rule.day});
     return day ? day->addDays(rule.daysAfter) : std::nullopt;
 }
 

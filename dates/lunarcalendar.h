@@ -49,17 +49,21 @@ enum class Festival {
     Ghost,
     MidAutumn,
     DoubleNinth,
+    Laba,
+    LittleNewYear,
     NewYearsEve,
 };
 
 // Where a festival falls: a month and day of the lunar year (never of its leap month), moved by
-// a number of days.
+// a number of days. Those of 腊月 belong to the Spring Festival after them, as 除夕 does: they
+// lie in the lunar year before its.
 struct FestivalRule
 {
     Festival festival;
     int month;
     int day;
     int daysAfter = 0;
+    int lunarYearsAfter = 0;
 };
 
 // Every festival once, in the order of the enum, which is the menu's order.
@@ -72,6 +76,9 @@ inline constexpr FestivalRule festivals[] = {
     {.festival = Festival::Ghost, .month = 7, .day = 15},
     {.festival = Festival::MidAutumn, .month = 8, .day = 15},
     {.festival = Festival::DoubleNinth, .month = 9, .day = 9},
+    {.festival = Festival::Laba, .month = 12, .day = 8, .lunarYearsAfter = -1},
+    // The northern custom; the south often keeps 廿四.
+    {.festival = Festival::LittleNewYear, .month = 12, .day = 23, .lunarYearsAfter = -1},
     // The day before the Spring Festival.
     {.festival = Festival::NewYearsEve, .month = 1, .day = 1, .daysAfter = -1},
 };
@@ -91,8 +98,8 @@ constexpr const FestivalRule &festivalRule(Festival festival)
     return festivals[static_cast<std::size_t>(festival)];
 }
 
-// The festival's day in a Gregorian year from firstYear to lastYear; each falls in the year of
-// the Spring Festival it belongs to.
+// The festival's day in the year of the Spring Festival it belongs to, from firstYear to
+// lastYear; all but 腊八 fall in that Gregorian year, and 腊八 at times in the December before.
 std::optional<CalendarDate> festivalDay(Festival festival, int year);
 std::optional<Festival> festivalOn(CalendarDate date);
 

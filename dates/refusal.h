@@ -28,6 +28,9 @@ enum class Refusal {
     // A lunar festival or a solar term for a year the calendar does not cover.
     LunarYearOutOfRange,
     TermYearOutOfRange,
+    // A lunar festival with no day in the year typed: 腊八 where one 腊月初八 falls in the
+    // December before the year and the next in the January after it.
+    FestivalNotInYear,
     // A working-day question that needs a day the holiday arrangements do not cover.
     OutsideSchedule,
     // A lunar date typed as a year, a month, whether it is the leap month, and a day.

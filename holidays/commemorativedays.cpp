@@ -104,6 +104,10 @@ const char *lunarFestivalCaption(lunar::Festival festival)
         return QT_TRANSLATE_NOOP("CommemorativeDays", "中秋节（八月十五）");
     case Festival::DoubleNinth:
         return QT_TRANSLATE_NOOP("CommemorativeDays", "重阳节（九月初九）");
+    case Festival::Laba:
+        return QT_TRANSLATE_NOOP("CommemorativeDays", "腊八节（腊月初八）");
+    case Festival::LittleNewYear:
+        return QT_TRANSLATE_NOOP("CommemorativeDays", "小年（腊月廿三）");
     case Festival::NewYearsEve:
         return QT_TRANSLATE_NOOP("CommemorativeDays", "除夕（春节前一天）");
     }

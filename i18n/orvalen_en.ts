@@ -887,6 +887,14 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>除夕（春节前一天）</source>
         <translation>Chinese New Year’s Eve (the day before Spring Festival)</translation>
     </message>
+    <message>
+        <source>腊八节（腊月初八）</source>
+        <translation>Laba Festival (lunar month 12, day 8)</translation>
+    </message>
+    <message>
+        <source>小年（腊月廿三）</source>
+        <translation>Little New Year (lunar month 12, day 23)</translation>
+    </message>
 </context>
 <context>
     <name>CommemorativeDaysMenu</name>
@@ -2168,6 +2176,14 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <comment>a leap month&apos;s name on its first day</comment>
         <translation>Leap %1</translation>
     </message>
+    <message>
+        <source>腊八节</source>
+        <translation>Laba Festival</translation>
+    </message>
+    <message>
+        <source>小年</source>
+        <translation>Little New Year</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2563,6 +2579,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>农历日期只能在农历%1至%2之间换算！</source>
         <translation>Lunar dates can only be converted from %1 to %2!</translation>
+    </message>
+    <message>
+        <source>%1年没有%2！</source>
+        <translation>%1 has no %2.</translation>
     </message>
 </context>
 <context>

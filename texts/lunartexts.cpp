@@ -223,6 +223,10 @@ QString festivalName(lunar::Festival festival)
         return translated(QT_TRANSLATE_NOOP("LunarTexts", "中秋节"));
     case Festival::DoubleNinth:
         return translated(QT_TRANSLATE_NOOP("LunarTexts", "重阳节"));
+    case Festival::Laba:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "腊八节"));
+    case Festival::LittleNewYear:
+        return translated(QT_TRANSLATE_NOOP("LunarTexts", "小年"));
     case Festival::NewYearsEve:
         return translated(QT_TRANSLATE_NOOP("LunarTexts", "除夕"));
     }

@@ -73,6 +73,9 @@ RefusalWords refusalWords(Refusal refusal)
     case Refusal::TermYearOutOfRange:
         return {QT_TRANSLATE_NOOP("Refusals", "节气只能插入1900年至2100年之间的日期！"),
                 errorTitle};
+    case Refusal::FestivalNotInYear:
+        // %1: the year typed; %2: the festival.
+        return {QT_TRANSLATE_NOOP("Refusals", "%1年没有%2！"), errorTitle};
     case Refusal::WorkdayCountInvalid:
         return {QT_TRANSLATE_NOOP("Refusals", "工作日数必须是正整数，请检查！"), inputTitle};
     case Refusal::OutsideSchedule:
@@ -336,6 +339,14 @@ Message withLunarDate(Message message, std::string_view yearText, int month, boo
         message.text = message.text.arg(year(), lunarMonthName(month));
     else if (message.refusal == Refusal::NoThirtiethDay)
         message.text = message.text.arg(year(), lunarMonthText(month, leap));
+    return message;
+}
+
+Message withFestival(Message message, std::string_view yearText, lunar::Festival festival)
+{
+    if (message.refusal == Refusal::FestivalNotInYear)
+        message.text = message.text.arg(QString::fromStdString(readWholeNumber(yearText)->text()),
+                                        festivalName(festival));
     return message;
 }
 

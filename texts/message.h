@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dates/lunarcalendar.h"
 #include "dates/refusal.h"
 #include "store/fileproblems.h"
 #include "store/workdaystore.h"
@@ -33,6 +34,9 @@ Message withScheduleRange(Message message, const WorkdayArrangements &arrangemen
 // The refusals that name a lunar date, worded with the year typed or the ends of the calendar;
 // any other message as it is.
 Message withLunarDate(Message message, std::string_view yearText, int month, bool leap);
+// The refusal of a lunar festival the year typed has no day of, worded with the year and the
+// festival; any other message as it is.
+Message withFestival(Message message, std::string_view yearText, lunar::Festival festival);
 // Shows the refusals one after another.
 void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals);
 

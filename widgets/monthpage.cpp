@@ -3,6 +3,7 @@
 #include "dates/lunarcalendar.h"
 #include "texts/datetexts.h"
 #include "texts/lunartexts.h"
+#include "workdays/mainlandfestivals.h"
 #include "workdays/workdayschedule.h"
 
 #include <QAbstractButton>
@@ -31,9 +32,10 @@ constexpr int gridTop = headerTop + headerHeight;
 constexpr int pageWidth = 2 * margin + 7 * cellWidth;
 constexpr int pageHeight = gridTop + 6 * cellHeight + margin;
 
+// Red is the days off's alone: a festival's name takes it only on a day off.
 const QColor dayOffColour(0xd0, 0x2c, 0x2c);
 const QColor makeUpColour(0x3a, 0x62, 0xa8);
-const QColor festivalColour(0xc0, 0x30, 0x30);
+const QColor festivalColour(0x9a, 0x5b, 0x13);
 const QColor termColour(0x2e, 0x7d, 0x32);
 
 QColor blended(const QColor &base, const QColor &tint, double share)
@@ -50,6 +52,37 @@ QString estimated(const QString &text)
     return QCoreApplication::translate("MonthPage", "%1（推算）").arg(text);
 }
 
+// A festival or a solar term a day is named for, in the colour it is drawn in.
+struct DayName
+{
+    QString text;
+    QColor colour;
+};
+
+// Its lunar festival; the festivals of the arrangements named for its day, where they reach (those
+// of a lunar festival are named by it already); and its solar term, unless a festival named for
+// the term (清明节) stands for it.
+QList<DayName> dayNames(CalendarDate date, const WorkdaySchedule &schedule, bool dayOff)
+{
+    const QColor festivalNameColour = dayOff ? dayOffColour : festivalColour;
+    QList<DayName> names;
+    if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date))
+        names.push_back({festivalName(*festival), festivalNameColour});
+    bool termNamed = false;
+    if (schedule.covers(date)) {
+        for (const Festival &row : schedule.festivals()) {
+            if (row.anchor.kind == FestivalAnchor::Kind::LunarFestival
+                || anchorDay(row, date.year()) != date)
+                continue;
+            names.push_back({festivalText(row.name), festivalNameColour});
+            termNamed = termNamed || row.anchor.kind == FestivalAnchor::Kind::SolarTerm;
+        }
+    }
+    if (const std::optional<int> term = lunar::solarTermOn(date); term && !termNamed)
+        names.push_back({solarTermName(*term), termColour});
+    return names;
+}
+
 } // namespace
 
 // Everything one cell of the grid draws and says.
@@ -58,8 +91,8 @@ struct DayFace
     std::optional<CalendarDate> date; // none outside the calendar's range
     int monthSide = 0; // -1 in the month before the one shown, 1 in the month after
     bool today = false;
-    QString note; // the lunar day, or the festival or term of the day
-    QColor noteColour; // invalid for a lunar day
+    QString lunarDay; // drawn where the day has no name
+    QList<DayName> names;
     std::optional<ListedKind> mark;
     bool computed = false; // the mark is of a computed arrangement
 };
@@ -96,6 +129,7 @@ protected:
 
 private:
     QString spokenName() const;
+    void paintNames(QPainter &painter, const QRect &box, const QColor &textColour) const;
     QString markText() const;
     QFont markFont() const;
     QRect markBadge() const;
@@ -188,10 +222,8 @@ QString DayCell::spokenName() const
     QStringList parts{dateText(date), weekdayText(date.weekday())};
     if (const QString lunarDate = lunarMonthDayText(date); !lunarDate.isEmpty())
         parts << inSentence(lunarDate);
-    if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date))
-        parts << festivalName(*festival);
-    if (const std::optional<int> term = lunar::solarTermOn(date))
-        parts << solarTermName(*term);
+    for (const DayName &name : shown.names)
+        parts << name.text;
     if (shown.mark) {
         const QString mark = *shown.mark == ListedKind::DayOff
             ? QCoreApplication::translate("MonthPage", "休", "a day's spoken name")
@@ -245,16 +277,44 @@ void DayCell::paintEvent(QPaintEvent *)
         numberBox.setRight(markBadge().left() - 2);
     painter.drawText(numberBox, Qt::AlignHCenter | Qt::AlignVCenter, number);
 
-    // A name too long for one line (the English of a term) takes two, a size smaller.
     const QRect noteBox(2, 21, width() - 4, height() - 22);
-    QFont noteFont = font();
-    noteFont.setPointSizeF(8);
-    if (QFontMetrics(noteFont).horizontalAdvance(shown.note) > noteBox.width())
-        noteFont.setPointSizeF(7);
-    painter.setFont(noteFont);
-    painter.setPen(shown.noteColour.isValid() && !hasFocus() ? shown.noteColour : textColour);
-    painter.drawText(noteBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown.note);
+    if (shown.names.size() > 1) {
+        paintNames(painter, noteBox, textColour);
+    } else {
+        // A name too long for one line (the English of a term) takes two, a size smaller.
+        const QString note = shown.names.isEmpty() ? shown.lunarDay : shown.names.front().text;
+        QFont noteFont = font();
+        noteFont.setPointSizeF(8);
+        if (QFontMetrics(noteFont).horizontalAdvance(note) > noteBox.width())
+            noteFont.setPointSizeF(7);
+        painter.setFont(noteFont);
+        painter.setPen(shown.names.isEmpty() || hasFocus() ? textColour
+                                                           : shown.names.front().colour);
+        painter.drawText(noteBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, note);
+    }
     paintMark(painter);
+}
+
+// Each name a line of its own, a size smaller, all read at once: one wider than its line is
+// narrowed to it.
+void DayCell::paintNames(QPainter &painter, const QRect &box, const QColor &textColour) const
+{
+    QFont nameFont = font();
+    nameFont.setPointSizeF(7);
+    painter.setFont(nameFont);
+    const int lineHeight = box.height() / static_cast<int>(shown.names.size());
+    for (int i = 0; i < shown.names.size(); ++i) {
+        const DayName &name = shown.names[i];
+        painter.setPen(hasFocus() ? textColour : name.colour);
+        const qreal narrowing = std::min(
+            1.0, qreal(box.width()) / painter.fontMetrics().horizontalAdvance(name.text));
+        painter.save();
+        painter.translate(box.left(), box.top() + i * lineHeight);
+        painter.scale(narrowing, 1);
+        painter.drawText(QRectF(0, 0, box.width() / narrowing, lineHeight), Qt::AlignCenter,
+                         name.text);
+        painter.restore();
+    }
 }
 
 QString DayCell::markText() const
@@ -431,20 +491,16 @@ void MonthPage::showDay(CalendarDate day)
             if (date.month() != month)
                 face.monthSide = date < first ? -1 : 1;
             face.today = date == today;
-            face.note = lunarDayText(date);
-            if (const std::optional<lunar::Festival> festival = lunar::festivalOn(date)) {
-                face.note = festivalName(*festival);
-                face.noteColour = festivalColour;
-            } else if (const std::optional<int> term = lunar::solarTermOn(date)) {
-                face.note = solarTermName(*term);
-                face.noteColour = termColour;
-            }
             if (schedule->covers(date)) {
                 if (const ListedDay *listed = schedule->listed(date)) {
                     face.mark = listed->kind;
                     face.computed = schedule->isEstimate(*listed);
                 }
             }
+            const bool dayOff = face.mark ? *face.mark == ListedKind::DayOff : isWeekend(date);
+            face.names = dayNames(date, *schedule, dayOff);
+            if (face.names.isEmpty())
+                face.lunarDay = lunarDayText(date);
         }
         cells[i]->setFace(std::move(face));
     }

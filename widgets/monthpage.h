@@ -24,10 +24,10 @@ struct MonthPageSources
 };
 
 // A month of the calendar to look at and to pick a day from: six weeks from Monday, each day
-// with its lunar day, festival or solar term and its 休 or 班. A popup: a click or Enter picks
-// the day and closes it, Esc closes it and picks none; the arrows move by a day or a week, Page
-// Up and Page Down by a month, with Ctrl by a year. To screen readers the weeks are the rows of a
-// table, each day a cell that says all it shows.
+// with its lunar day or the festivals and solar term it is named for, and its 休 or 班. A popup: a
+// click or Enter picks the day and closes it, Esc closes it and picks none; the arrows move by a
+// day or a week, Page Up and Page Down by a month, with Ctrl by a year. To screen readers the weeks
+// are the rows of a table, each day a cell that says all it shows.
 class MonthPage : public QFrame
 {
     Q_OBJECT

@@ -30,9 +30,8 @@ const Festival *festivalOfWord(std::u32string_view word)
     return found != std::end(mainlandFestivals) ? &*found : nullptr;
 }
 
-std::optional<CalendarDate> anchorDay(FestivalId id, int year)
+std::optional<CalendarDate> anchorDay(const Festival &row, int year)
 {
-    const Festival &row = festival(id);
     if (row.onlyYear != 0 && row.onlyYear != year)
         return std::nullopt;
     switch (row.anchor.kind) {

@@ -154,6 +154,6 @@ constexpr const Festival &festival(FestivalId id)
 const Festival *festivalNamed(std::string_view name);
 // The festival a notice means by `word`, one of its words; none for any other text.
 const Festival *festivalOfWord(std::u32string_view word);
-// The day its statutory days are counted from in `year`; none in a year it does not have, or
-// outside the Chinese calendar's tables for a day of that calendar.
-std::optional<CalendarDate> anchorDay(FestivalId id, int year);
+// The day its statutory days are counted from in `year`, the day it is named for; none in a year
+// it does not have, or outside the Chinese calendar's tables for a day of that calendar.
+std::optional<CalendarDate> anchorDay(const Festival &row, int year);

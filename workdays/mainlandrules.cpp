@@ -51,7 +51,7 @@ std::vector<Holiday> articleTwo(HolidayLaw law, int year)
     std::vector<Holiday> holidays;
     for (const Festival &row : mainlandFestivals) {
         const StatutoryDays statutory = row.statutory[static_cast<std::size_t>(law)];
-        const std::optional<CalendarDate> anchor = anchorDay(row.id, year);
+        const std::optional<CalendarDate> anchor = anchorDay(row, year);
         if (statutory.count == 0 || !anchor)
             continue;
         Holiday holiday{row.id, {}};

@@ -55,7 +55,7 @@ std::optional<CalendarDate> anchorDay(std::string_view name, int year)
     const Festival *festival = festivalNamed(name);
     if (!festival || festival->anchor.kind == FestivalAnchor::Kind::Date)
         return std::nullopt;
-    const std::optional<CalendarDate> anchor = ::anchorDay(festival->id, year);
+    const std::optional<CalendarDate> anchor = ::anchorDay(*festival, year);
     const StatutoryDays statutory
         = festival->statutory[static_cast<std::size_t>(holidayLawOf(year))];
     return anchor ? anchor->addDays(statutory.fromAnchor) : std::nullopt;

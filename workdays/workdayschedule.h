@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     std::vector<std::string> computedFestivals(int year) const;
     // Those the rules would arrange but the user's file gives, in a partly given year.
     std::vector<std::string> givenFestivals(int year) const;
+    // The region's festivals, whose days its arrangements name.
+    std::span<const Festival> festivals() const { return region.festivals; }
     // The user's days outside the covered years, which count for nothing, in the user's order.
     const std::vector<ListedDay> &unusedUserDays() const { return unused; }
 

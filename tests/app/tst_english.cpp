@@ -156,6 +156,8 @@ void TestEnglish::captionsAndMenus()
     QCOMPARE(control<QMenu>(w, "monthmenu5")->title(), "May");
     QCOMPARE(control<QAction>(w, "laodongjie")->text(), "1 May — International Workers’ Day");
     QCOMPARE(control<QAction>(w, "term7")->text(), "Pure Brightness");
+    QCOMPARE(control<QAction>(w, "lunar9")->text(), "Laba Festival (lunar month 12, day 8)");
+    QCOMPARE(control<QAction>(w, "lunar10")->text(), "Little New Year (lunar month 12, day 23)");
     // The typos of the Chinese hints stay there.
     QTest::mouseMove(control(w, "tosomeday"));
     QTRY_COMPARE(textOf(w, "tishi"), "Counts the days between two dates.");
@@ -182,17 +184,21 @@ void TestEnglish::qtsOwnButton()
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
 }
 
-// A holiday chosen where none can go: the clock panel without its own date, and a panel without a
-// date entry, each say why.
+// A holiday chosen where none can go: the clock panel without its own date, a panel without a
+// date entry, and a year without the festival, each say why.
 void TestEnglish::holidayRefusals()
 {
     MainWindow &w = test->window;
     control<QAction>(w, "guoqing")->trigger();
     clickOn(w, "about");
     control<QAction>(w, "guoqing")->trigger();
+    clickOn(w, "someday");
+    setBoxText(w, "TextB1", "2023");
+    control<QAction>(w, "lunar9")->trigger();
     QCOMPARE(test->messages.take(),
              (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
-                          "Error|This panel has no date to insert a holiday into!"}));
+                          "Error|This panel has no date to insert a holiday into!",
+                          "Error|2023 has no Laba Festival."}));
 }
 
 void TestEnglish::monthPage_data()
@@ -209,10 +215,26 @@ void TestEnglish::monthPage_data()
         << "2027/2/6"
         << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
         << "14 February 2027, Sunday, lunar month 1, day 9, working day";
-    QTest::newRow("computed")
-        << "2028/10/1"
-        << "October 2028 Lunar Wushen month 8 – month 9 (holidays estimated)" << 6
-        << "1 October 2028, Sunday, lunar month 8, day 13, day off (holidays estimated)";
+    QTest::newRow("computed") << "2028/10/1"
+                              << "October 2028 Lunar Wushen month 8 – month 9 (holidays estimated)"
+                              << 6
+                              << "1 October 2028, Sunday, lunar month 8, day 13, National Day, day "
+                                 "off (holidays estimated)";
+    QTest::newRow("festival and term")
+        << "2027/10/20"
+        << "October 2027 Lunar Dingwei month 9 – month 10" << 11
+        << "8 October 2027, Friday, lunar month 9, day 9, Double Ninth Festival, Cold Dew";
+    QTest::newRow("two festivals") << "2020/10/20"
+                                   << "October 2020 Lunar Gengzi month 8 – month 9" << 3
+                                   << "1 October 2020, Thursday, lunar month 8, day 15, Mid-Autumn "
+                                      "Festival, National Day, day off";
+    QTest::newRow("Qingming for the term")
+        << "2027/4/1"
+        << "April 2027 Lunar Dingwei month 2 – month 3" << 7
+        << "5 April 2027, Monday, lunar month 2, day 29, Qingming Festival, day off";
+    QTest::newRow("Laba") << "2027/1/1"
+                          << "January 2027 Lunar Bingwu month 11 – month 12" << 18
+                          << "15 January 2027, Friday, lunar month 12, day 8, Laba Festival";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
         << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (holidays estimated)" << 20

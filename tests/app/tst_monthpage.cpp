@@ -81,6 +81,32 @@ QString boxes(const QObject &window, const QByteArray &yearBox)
     return texts.join('/');
 }
 
+// The kinds of ink under a day's number, each by its hue, also where it is blended into the
+// ground at a glyph's edge: the days off's red, the brown of a festival on a working day, the
+// green of a term.
+struct NameInks
+{
+    bool red = false;
+    bool brown = false;
+    bool green = false;
+};
+
+NameInks inksUnderTheNumber(QWidget *cell)
+{
+    const QImage image = cell->grab().toImage();
+    NameInks inks;
+    for (int y = 21; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor ink = image.pixelColor(x, y);
+            const int r = ink.red(), g = ink.green(), b = ink.blue();
+            inks.red = inks.red || (r - g > 100 && std::abs(g - b) < 20);
+            inks.brown = inks.brown || (r - g > 20 && r - g < 100 && g - b > 25);
+            inks.green = inks.green || (g - r > 40 && g - b > 40);
+        }
+    }
+    return inks;
+}
+
 } // namespace
 
 class TestMonthPage : public QObject
@@ -98,6 +124,8 @@ private slots:
     void marksFollowTheArrangements();
     void spokenNames_data();
     void spokenNames();
+    void namesInTheirColours_data();
+    void namesInTheirColours();
     void partlyGivenYearsMarks_data();
     void partlyGivenYearsMarks();
     void keys_data();
@@ -268,7 +296,23 @@ void TestMonthPage::spokenNames_data()
     QTest::newRow("month before") << "2027/4/1" << 0
                                   << "2027年3月29日，星期一，农历二月廿二，上个月";
     QTest::newRow("computed day off")
-        << "2028/10/1" << 6 << "2028年10月1日，星期日，农历八月十三，休（推算）";
+        << "2028/10/1" << 6 << "2028年10月1日，星期日，农历八月十三，国庆节，休（推算）";
+    QTest::newRow("元旦") << "2027/1/1" << 4 << "2027年1月1日，星期五，农历冬月廿四，元旦，休";
+    QTest::newRow("劳动节") << "2027/5/1" << 5 << "2027年5月1日，星期六，农历三月廿五，劳动节，休";
+    QTest::newRow("国庆节") << "2027/10/1" << 4
+                            << "2027年10月1日，星期五，农历九月初二，国庆节，休";
+    QTest::newRow("清明节 for the term")
+        << "2027/4/1" << 7 << "2027年4月5日，星期一，农历二月廿九，清明节，休";
+    QTest::newRow("a year's own festival")
+        << "2015/9/1" << 3 << "2015年9月3日，星期四，农历七月廿一，抗战胜利70周年纪念日，休";
+    QTest::newRow("festival and term, a working day")
+        << "2027/10/20" << 11 << "2027年10月8日，星期五，农历九月初九，重阳节，寒露";
+    QTest::newRow("lunar festival and the arrangement's")
+        << "2020/10/20" << 3 << "2020年10月1日，星期四，农历八月十五，中秋节，国庆节，休";
+    QTest::newRow("腊八节") << "2027/1/1" << 18 << "2027年1月15日，星期五，农历腊月初八，腊八节";
+    QTest::newRow("小年") << "2027/1/1" << 33 << "2027年1月30日，星期六，农历腊月廿三，小年";
+    QTest::newRow("no 国庆节 outside the arrangements")
+        << "2003/10/1" << 2 << "2003年10月1日，星期三，农历九月初六";
     QTest::newRow("the working date")
         << "2007/6/1" << 20 << "2007年6月17日，星期日，农历五月初三，今天";
     QTest::newRow("outside the lunar tables") << "1899/12/1" << 4 << "1899年12月1日，星期五";
@@ -286,6 +330,45 @@ void TestMonthPage::spokenNames()
     QVERIFY(page);
     QCOMPARE(spokenName(cell(*page, index)), name);
     QCOMPARE(cell(*page, index)->toolTip(), name);
+}
+
+void TestMonthPage::namesInTheirColours_data()
+{
+    QTest::addColumn<QString>("date"); // the page's, its focus away from the day
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("brown");
+    QTest::addColumn<bool>("green");
+    QTest::newRow("festival and term on a working day")
+        << "2027/10/20" << 11 << false << true << true;
+    QTest::newRow("the arrangement's festival on its day off")
+        << "2027/10/20" << 4 << true << false << false;
+    QTest::newRow("two festivals on a day off") << "2020/10/20" << 3 << true << false << false;
+    QTest::newRow("lunar festival on a weekend") << "2020/10/1" << 27 << true << false << false;
+    QTest::newRow("lunar festival on a working day") << "2027/1/1" << 18 << false << true << false;
+    QTest::newRow("term alone") << "2027/10/1" << 26 << false << false << true;
+}
+
+// Red under a day's number says 休 truly: a festival takes it on a day off alone, and on a
+// working day it has a colour of its own; a term keeps its own beside a festival.
+void TestMonthPage::namesInTheirColours()
+{
+    QFETCH(QString, date);
+    QFETCH(int, index);
+    QFETCH(bool, red);
+    QFETCH(bool, brown);
+    QFETCH(bool, green);
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    typeDate(w, "TextB1", date);
+    MonthPage *page = openFrom(w, "TextB1");
+    QVERIFY(page);
+    QAbstractButton *day = cell(*page, index);
+    QVERIFY(!day->hasFocus());
+    const NameInks inks = inksUnderTheNumber(day);
+    QCOMPARE(inks.red, red);
+    QCOMPARE(inks.brown, brown);
+    QCOMPARE(inks.green, green);
 }
 
 void TestMonthPage::partlyGivenYearsMarks_data()

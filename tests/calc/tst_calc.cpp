@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QTest>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -727,11 +728,18 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
         int day;
     };
     // In the order of lunar::Festival; the eve is the day before 正月初一.
-    const LunarDay festivalDays[]
-        = {{1, 1}, {1, 15}, {2, 2}, {5, 5}, {7, 7}, {7, 15}, {8, 15}, {9, 9}, {1, 1}};
+    const LunarDay festivalDays[] = {{1, 1},  {1, 15}, {2, 2},  {5, 5},   {7, 7}, {7, 15},
+                                     {8, 15}, {9, 9},  {12, 8}, {12, 23}, {1, 1}};
     for (int year = lunar::firstYear - 1; year <= lunar::lastYear + 1; ++year) {
         const std::string typed = std::to_string(year);
         const bool held = year >= lunar::firstYear && year <= lunar::lastYear;
+        // Each festival's first day in the year, day by day.
+        std::map<int, CalendarDate> firstDays;
+        for (CalendarDate day = *CalendarDate::fromYmd(year, 1, 1); held && day.year() == year;
+             day = *day.addDays(1)) {
+            if (const std::optional<lunar::Festival> festival = lunar::festivalOn(day))
+                firstDays.try_emplace(static_cast<int>(*festival), day);
+        }
         for (int index = 0; index < lunar::festivalCount; ++index) {
             const Verdict<CalendarDate> verdict
                 = movingHolidayDay(typed, static_cast<lunar::Festival>(index));
@@ -743,10 +751,22 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
                          where.constData());
                 continue;
             }
-            QVERIFY2(verdict.refusals.empty() && verdict.answer, where.constData());
+            // 腊八 has none in a year whose 腊月初八 fall in the December before it and the
+            // January after it, and 腊八 and 小年 none in 1900 within the calendar's tables.
+            const auto first = firstDays.find(index);
+            if (first == firstDays.end()) {
+                QVERIFY2(verdict.refusals == std::vector{Refusal::FestivalNotInYear}
+                             && !verdict.answer,
+                         where.constData());
+                continue;
+            }
+            QVERIFY2(verdict.refusals.empty() && verdict.answer == first->second,
+                     where.constData());
             const bool eve = index == static_cast<int>(lunar::Festival::NewYearsEve);
-            const LunarDate wanted{year, festivalDays[index].month, false, festivalDays[index].day};
-            QVERIFY2(lunar::fromDate(eve ? *verdict.answer->addDays(1) : *verdict.answer) == wanted,
+            const std::optional<LunarDate> found
+                = lunar::fromDate(eve ? *verdict.answer->addDays(1) : *verdict.answer);
+            QVERIFY2(found && !found->leap && found->month == festivalDays[index].month
+                         && found->day == festivalDays[index].day,
                      where.constData());
         }
         for (int term = 0; term < lunar::termCount; ++term) {

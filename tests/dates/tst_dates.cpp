@@ -737,6 +737,14 @@ void TestDates::festivals_data()
     QTest::newRow("Ghost Festival 2024") << int(Festival::Ghost) << 2024 << QDate(2024, 8, 18);
     QTest::newRow("Mid-Autumn 2024") << int(Festival::MidAutumn) << 2024 << QDate(2024, 9, 17);
     QTest::newRow("Double Ninth 2024") << int(Festival::DoubleNinth) << 2024 << QDate(2024, 10, 11);
+    QTest::newRow("Laba 2024") << int(Festival::Laba) << 2024 << QDate(2024, 1, 18);
+    QTest::newRow("Laba of 2023, in the December before")
+        << int(Festival::Laba) << 2023 << QDate(2022, 12, 30);
+    QTest::newRow("Little New Year 2025")
+        << int(Festival::LittleNewYear) << 2025 << QDate(2025, 1, 22);
+    QTest::newRow("Little New Year 2026, a 腊月 of 29 days")
+        << int(Festival::LittleNewYear) << 2026 << QDate(2026, 2, 10);
+    QTest::newRow("Laba of 1900, before the range") << int(Festival::Laba) << 1900 << QDate();
     QTest::newRow("eve 2024, a 腊月 of 30 days")
         << int(Festival::NewYearsEve) << 2024 << QDate(2024, 2, 9);
     QTest::newRow("eve 2025, a 腊月 of 29 days")
@@ -788,7 +796,8 @@ void TestDates::noFestivalInALeapMonth()
 }
 
 // The menu finds a festival's day by its year, the lunar line names the festival of a day: over
-// the whole range each day is named for the festival found on it, and every other day for none.
+// the whole range each day is named for the festival found on it, by its year or, for 腊八 in
+// December, the next, and every other day for none.
 void TestDates::everyFestivalDayIsFoundAgain()
 {
     int named = 0;
@@ -796,15 +805,16 @@ void TestDates::everyFestivalDayIsFoundAgain()
         std::optional<lunar::Festival> expected;
         for (int i = 0; i < lunar::festivalCount; ++i) {
             const auto festival = static_cast<lunar::Festival>(i);
-            if (lunar::festivalDay(festival, day.year()) == day)
+            if (lunar::festivalDay(festival, day.year()) == day
+                || lunar::festivalDay(festival, day.year() + 1) == day)
                 expected = festival;
         }
         if (lunar::festivalOn(day) != expected)
             QFAIL(qPrintable(isoText(day) + ": " + lunarText(lunar::fromDate(day))));
         named += expected ? 1 : 0;
     }
-    // Every festival of every year, but the eve of 1900, which lies before the range.
-    QCOMPARE(named, 201 * lunar::festivalCount - 1);
+    // Every festival of every year, but the eve, 腊八 and 小年 of 1900, which lie before the range.
+    QCOMPARE(named, 201 * lunar::festivalCount - 3);
 }
 
 QTEST_APPLESS_MAIN(TestDates)

@@ -208,7 +208,8 @@ void TestHolidays::movingHolidayMenus()
                           "lunar3 龙抬头（二月初二）", "lunar4 端午节（五月初五）",
                           "lunar5 七夕节（七月初七）", "lunar6 中元节（七月十五）",
                           "lunar7 中秋节（八月十五）", "lunar8 重阳节（九月初九）",
-                          "lunar9 除夕（春节前一天）"}));
+                          "lunar9 腊八节（腊月初八）", "lunar10 小年（腊月廿三）",
+                          "lunar11 除夕（春节前一天）"}));
     QStringList terms;
     for (QAction *item : control<QMenu>(test->window, "termmenu")->actions())
         terms << item->objectName() + " " + item->text();
@@ -236,8 +237,26 @@ void TestHolidays::movingHolidaysFallInTheEntrysYear_data()
                                                   << ""
                                                   << "TextB1"
                                                   << "2025"
-                                                  << "lunar9"
+                                                  << "lunar11"
                                                   << "TextB2 1 TextB3 28";
+    QTest::newRow("腊八 2025") << "someday"
+                               << ""
+                               << "TextB1"
+                               << "2025"
+                               << "lunar9"
+                               << "TextB2 1 TextB3 7";
+    QTest::newRow("腊八 2022, the January one of two") << "someday"
+                                                       << ""
+                                                       << "TextB1"
+                                                       << "2022"
+                                                       << "lunar9"
+                                                       << "TextB2 1 TextB3 10";
+    QTest::newRow("小年 2026, 29 days in 腊月") << "someday"
+                                                << ""
+                                                << "TextB1"
+                                                << "2026"
+                                                << "lunar10"
+                                                << "TextB2 2 TextB3 10";
     QTest::newRow("Mid-Autumn, year with zeros") << "somedaynday"
                                                  << ""
                                                  << "TextH1"
@@ -318,6 +337,16 @@ void TestHolidays::movingHolidayRefusals_data()
                                          << "2101"
                                          << "lunar7"
                                          << "错误提示|农历节日只能插入1900年至2100年之间的日期！";
+    QTest::newRow("腊八 in neither 2022's December nor 2024's January")
+        << "someday"
+        << "2023"
+        << "lunar9"
+        << "错误提示|2023年没有腊八节！";
+    QTest::newRow("小年 of 1900 before the tables, the year as read")
+        << "someday"
+        << "01900"
+        << "lunar10"
+        << "错误提示|1900年没有小年！";
     QTest::newRow("term after 2100") << "someday"
                                      << "2101"
                                      << "term1"

@@ -1,5 +1,6 @@
 #include "texts/datetexts.h"
 #include "texts/dayanswers.h"
+#include "texts/lunartexts.h"
 #include "texts/translations.h"
 #include "texts/workdayanswers.h"
 
@@ -21,6 +22,8 @@ private slots:
     void languagesSwitch();
     void answersInEitherLanguage_data();
     void answersInEitherLanguage();
+    void lunarLinesInEitherLanguage_data();
+    void lunarLinesInEitherLanguage();
     void estimatesInEitherLanguage_data();
     void estimatesInEitherLanguage();
 };
@@ -126,6 +129,42 @@ void TestTexts::answersInEitherLanguage()
                              .span = span,
                              .yearsMonthsDays = std::nullopt};
     QCOMPARE(daysBetweenText(answer, false), sentence);
+}
+
+void TestTexts::lunarLinesInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("zh 腊八") << Language::Chinese << QDate(2024, 1, 18)
+                             << QStringLiteral("农历癸卯年腊月初八，腊八节");
+    QTest::newRow("zh 腊八 in December")
+        << Language::Chinese << QDate(2022, 12, 30) << QStringLiteral("农历壬寅年腊月初八，腊八节");
+    QTest::newRow("zh 腊八 on a term") << Language::Chinese << QDate(2021, 1, 20)
+                                       << QStringLiteral("农历庚子年腊月初八，腊八节、大寒");
+    QTest::newRow("zh 小年") << Language::Chinese << QDate(2025, 1, 22)
+                             << QStringLiteral("农历甲辰年腊月廿三，小年");
+    QTest::newRow("zh 小年 on a term") << Language::Chinese << QDate(2002, 2, 4)
+                                       << QStringLiteral("农历辛巳年腊月廿三，小年、立春");
+    QTest::newRow("zh 腊月廿四, the southern 小年, no festival")
+        << Language::Chinese << QDate(2025, 1, 23) << QStringLiteral("农历甲辰年腊月廿四");
+    QTest::newRow("en Laba") << Language::English << QDate(2024, 1, 18)
+                             << QStringLiteral("Lunar year Guimao, month 12, day 8, Laba Festival");
+    QTest::newRow("en Little New Year on a term")
+        << Language::English << QDate(2002, 2, 4)
+        << QStringLiteral(
+               "Lunar year Xinsi, month 12, day 23, Little New Year and Start of Spring");
+}
+
+// The line under an answer names 腊八 and 小年 as the other lunar festivals.
+void TestTexts::lunarLinesInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QDate, day);
+    QFETCH(QString, line);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    QCOMPARE(lunarAnswerText(*CalendarDate::fromYmd(day.year(), day.month(), day.day())), line);
 }
 
 using Festivals = std::vector<std::string>;

@@ -94,7 +94,7 @@ void TestMainlandFestivals::anchorDays()
     QFETCH(int, festival);
     QFETCH(int, year);
     QFETCH(QString, day);
-    QCOMPARE(isoText(anchorDay(static_cast<FestivalId>(festival), year)), day);
+    QCOMPARE(isoText(anchorDay(::festival(static_cast<FestivalId>(festival)), year)), day);
 }
 
 void TestMainlandFestivals::noticeWords_data()
