@@ -301,6 +301,10 @@ Options:
         <source>%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
         <translation>No official arrangement for %2 in %1 yet: estimated by the rules in force, for reference only.</translation>
     </message>
+    <message>
+        <source>；法定节假日，%1</source>
+        <translation>; a statutory holiday of %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanel</name>
@@ -1101,6 +1105,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>既是%1又是%2</source>
+        <translation>both %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2885,20 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>%1年除%2以外的节日</source>
         <translation>%1 except %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>休息日中有法定节假日%n天（%1，其中%2）。</source>
+        <translation>
+            <numerusform>%n statutory holiday among the rest days (%1; %2).</numerusform>
+            <numerusform>%n statutory holidays among the rest days (%1; %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天%1</source>
+        <translation>
+            <numerusform>%n day is %1</numerusform>
+            <numerusform>%n days are %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,10 @@ void TestApp::resultsBreakBetweenPhrases_data()
         << "resultG2"
         << "休息日中有法定节假日9天|（元旦1天、|春节4天、|清明节1天、|劳动节2天、|端午节1天）。\n|"
            "其中2028年尚无官方放假安排，|按现行放假办法推算，|仅供参考。";
+    QTest::newRow("statutory holidays counted, a date of two festivals")
+        << "resultG2"
+        << "休息日中有法定节假日39天|（元旦4天、|春节12天、|清明节3天、|劳动节6天、|端午节3天、|"
+           "国庆节9天、|中秋节3天，|其中1天既是中秋节又是国庆节）。";
     QTest::newRow("working day found")
         << "resultG"
         << "9999年12月31日之前第2147483647个工作日是|9999年12月30日，|星期四。";

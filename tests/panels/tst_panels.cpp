@@ -998,14 +998,21 @@ void TestPanels::workdayStatutoryLines_data()
         << "2028/12/31"
         << "2028年1月1日至2028年12月31日共366天，其中工作日247天，休息日119天。"
         << "休息日中有法定节假日12天（元旦1天、春节4天、清明节1天、劳动节2天、端午节1天、"
-           "国庆节3天、中秋节1天）。\n其中2028年"
+           "国庆节3天、中秋节1天，其中1天既是中秋节又是国庆节）。\n其中2028年"
             + estimated;
-    // A date of two festivals is one day of the total and one of each festival's.
+    // A date of two festivals is one day of the total and one of each festival's, as said.
     QTest::newRow("中秋 on 国庆's first day, a published year")
         << Language::Chinese << "2020/10/1"
         << "2020/10/8"
         << "2020年10月1日至2020年10月8日共8天，其中工作日0天，休息日8天。"
-        << "休息日中有法定节假日3天（中秋节1天、国庆节3天）。";
+        << "休息日中有法定节假日3天（中秋节1天、国庆节3天，其中1天既是中秋节又是国庆节）。";
+    QTest::newRow("the one statutory day of two festivals")
+        << Language::Chinese << "2028/10/3"
+        << "2028/10/4"
+        << "2028年10月3日至2028年10月4日共2天，其中工作日0天，休息日2天。"
+        << "休息日中有法定节假日1天（中秋节1天、国庆节1天，其中1天既是中秋节又是国庆节）。"
+           "\n其中2028年"
+            + estimated;
     QTest::newRow("two computed years")
         << Language::Chinese << "2028/12/1"
         << "2029/1/31"
@@ -1016,7 +1023,7 @@ void TestPanels::workdayStatutoryLines_data()
         << "2031/1/1"
         << "2027年12月1日至2031年1月1日共1128天，其中工作日766天，休息日362天。"
         << "休息日中有法定节假日39天（元旦4天、春节12天、清明节3天、劳动节6天、端午节3天、"
-           "国庆节9天、中秋节3天）。\n其中2028年至2031年"
+           "国庆节9天、中秋节3天，其中1天既是中秋节又是国庆节）。\n其中2028年至2031年"
             + estimated;
     QTest::newRow("a computed day") << Language::Chinese << "2028/10/2"
                                     << "2028/10/2"
@@ -1056,6 +1063,21 @@ void TestPanels::workdayStatutoryLines_data()
         << "From 1 December 2028 to 31 January 2029: 62 days, 43 working and 19 rest days."
         << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
            "arrangement for 2028, 2029"
+            + estimatedInEnglish;
+    QTest::newRow("中秋 on 国庆's first day, a published year, English")
+        << Language::English << "2020/10/1"
+        << "2020/10/8"
+        << "From 1 October 2020 to 8 October 2020: 8 days, 0 working and 8 rest days."
+        << "3 statutory holidays among the rest days (the Mid-Autumn Festival: 1 day; National "
+           "Day: 3 days; 1 day is both the Mid-Autumn Festival and National Day).";
+    QTest::newRow("computed years in a row, English")
+        << Language::English << "2027/12/1"
+        << "2031/1/1"
+        << "From 1 December 2027 to 1 January 2031: 1128 days, 766 working and 362 rest days."
+        << "39 statutory holidays among the rest days (New Year’s Day: 4 days; the Spring "
+           "Festival: 12 days; Qingming: 3 days; Labour Day: 6 days; the Dragon Boat Festival: 3 "
+           "days; National Day: 9 days; the Mid-Autumn Festival: 3 days; 1 day is both the "
+           "Mid-Autumn Festival and National Day).\nNo official arrangement for 2028 to 2031"
             + estimatedInEnglish;
 }
 

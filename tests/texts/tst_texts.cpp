@@ -23,6 +23,8 @@ private slots:
     void answersInEitherLanguage();
     void estimatesInEitherLanguage_data();
     void estimatesInEitherLanguage();
+    void statutoryLinesInEitherLanguage_data();
+    void statutoryLinesInEitherLanguage();
 };
 
 void TestTexts::dateTexts()
@@ -182,6 +184,70 @@ void TestTexts::estimatesInEitherLanguage()
     if (!computed.empty())
         partly.push_back({2028, computed, given});
     QCOMPARE(computedYearsText(years, partly), sentence);
+}
+
+Q_DECLARE_METATYPE(StatutoryRestDays)
+
+void TestTexts::statutoryLinesInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<StatutoryRestDays>("statutory");
+    QTest::addColumn<QString>("sentence");
+    const StatutoryRestDays none{};
+    const StatutoryRestDays apart{.days = 3, .festivals = {{"国庆节", 3}}};
+    const StatutoryRestDays oneShared{.days = 1,
+                                      .festivals = {{"中秋节", 1}, {"国庆节", 1}},
+                                      .shared = {{{"中秋节", "国庆节"}, 1}}};
+    // 2004 to 2100.
+    const StatutoryRestDays everyYear{.days = 1207,
+                                      .festivals = {{"元旦", 97},
+                                                    {"春节", 367},
+                                                    {"劳动节", 181},
+                                                    {"国庆节", 291},
+                                                    {"清明节", 93},
+                                                    {"端午节", 93},
+                                                    {"中秋节", 93},
+                                                    {"抗战胜利70周年纪念日", 1}},
+                                      .shared = {{{"中秋节", "国庆节"}, 9}}};
+    QTest::newRow("none") << Language::Chinese << none << "休息日中没有法定节假日。";
+    QTest::newRow("no date of two festivals")
+        << Language::Chinese << apart << "休息日中有法定节假日3天（国庆节3天）。";
+    QTest::newRow("one date, of two festivals")
+        << Language::Chinese << oneShared
+        << "休息日中有法定节假日1天（中秋节1天、国庆节1天，其中1天既是中秋节又是国庆节）。";
+    QTest::newRow("every year")
+        << Language::Chinese << everyYear
+        << "休息日中有法定节假日1207天（元旦97天、春节367天、劳动节181天、国庆节291天、清明节93天、"
+           "端午节93天、中秋节93天、中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1天，"
+           "其中9天既是中秋节又是国庆节）。";
+    QTest::newRow("none, English")
+        << Language::English << none << "No statutory holidays among the rest days.";
+    QTest::newRow("no date of two festivals, English")
+        << Language::English << apart
+        << "3 statutory holidays among the rest days (National Day: 3 days).";
+    QTest::newRow("one date, of two festivals, English")
+        << Language::English << oneShared
+        << "1 statutory holiday among the rest days (the Mid-Autumn Festival: 1 day; National "
+           "Day: 1 day; 1 day is both the Mid-Autumn Festival and National Day).";
+    QTest::newRow("every year, English")
+        << Language::English << everyYear
+        << "1207 statutory holidays among the rest days (New Year’s Day: 97 days; the Spring "
+           "Festival: 367 days; Labour Day: 181 days; National Day: 291 days; Qingming: 93 "
+           "days; the Dragon Boat Festival: 93 days; the Mid-Autumn Festival: 93 days; the 70th "
+           "anniversary of victory in the War of Resistance against Japanese Aggression and the "
+           "World Anti-Fascist War: 1 day; 9 days are both the Mid-Autumn Festival and National "
+           "Day).";
+}
+
+// The festivals' totals add up to the days, less the dates of two festivals, which are said.
+void TestTexts::statutoryLinesInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(StatutoryRestDays, statutory);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    QCOMPARE(statutoryRestDaysText(statutory), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
