@@ -1627,6 +1627,44 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>农历日</source>
         <translation>Lunar day</translation>
     </message>
+    <message>
+        <source>这年没有闰%1，按%1</source>
+        <translation>this year has no leap month %1: lunar month %1 is used</translation>
+    </message>
+    <message>
+        <source>这年没有闰%1，%1也没有三十，按廿九</source>
+        <translation>this year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+    </message>
+    <message>
+        <source>这年闰%1没有三十，按廿九</source>
+        <translation>leap month %1 has no day 30 this year: day 29 is used</translation>
+    </message>
+    <message>
+        <source>这年%1没有三十，按廿九</source>
+        <translation>lunar month %1 has no day 30 this year: day 29 is used</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>这年没有2月29日，生日按3月1日算</source>
+        <translation>no 29 February this year: the birthday is 1 March</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生（%2），今天周岁%n岁（%3），虚岁%4岁。</source>
+        <translation>
+            <numerusform>Born %1 (%2): %n year old today (%3), nominal age %4.</numerusform>
+            <numerusform>Born %1 (%2): %n years old today (%3), nominal age %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生，今天周岁%n岁（%2）。</source>
+        <translation>
+            <numerusform>Born %1: %n year old today (%2).</numerusform>
+            <numerusform>Born %1: %n years old today (%2).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LunarExportDialog</name>

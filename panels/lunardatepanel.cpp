@@ -23,6 +23,9 @@ namespace {
 constexpr int lunarRowTop = 405;
 constexpr int buttonRowTop = 735;
 constexpr int resultTop = 1200;
+// Down to the birth date's row: an answer that says what it put in the place of a month or a day
+// the year lacks may take a third line.
+constexpr int resultBottom = 1830;
 const DateEntryLayout birthLayout{
     .top = 1845,
     .year = {.box = {.name = "TextL4", .left = 1320, .width = 735},
@@ -85,7 +88,8 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),
                                          twipRect(1815, buttonRowTop, 1455, 375));
     resultLabel
-        = addResultLabel(this, "resultL", twipRect(240, resultTop, 4215, 540), Qt::AlignHCenter);
+        = addResultLabel(this, "resultL", twipRect(240, resultTop, 4215, resultBottom - resultTop),
+                         Qt::AlignHCenter);
 
     addLabel(this, "LabelL3", tr("出生日期："), twipRect(240, birthLayout.top, 1020, 255));
     ageButton = addControl<QPushButton>(this, "CommandL3", tr("计算年龄"),
@@ -153,6 +157,12 @@ void LunarDatePanel::showLunarDate(CalendarDate date)
     dayList->setCurrentIndex(lunarDate.day - 1);
 }
 
+void LunarDatePanel::showResult(const QString &sentence)
+{
+    resultLabel->setText(sentence);
+    fitRunningText(resultLabel, resultBottom);
+}
+
 void LunarDatePanel::showWithDates(Message message) const
 {
     showMessage(withLunarDate(message, yearBox->text().toStdString(), chosenNumber(monthList),
@@ -168,7 +178,7 @@ void LunarDatePanel::convert()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    resultLabel->setText(lunarConversionText(*answer));
+    showResult(lunarConversionText(*answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
@@ -182,7 +192,7 @@ void LunarDatePanel::findNext()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    resultLabel->setText(nextLunarDayText(month, leap, day, *answer));
+    showResult(nextLunarDayText(month, leap, day, *answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     void followFocus(QWidget *focused);
     void showLunarDate(CalendarDate date);
+    void showResult(const QString &sentence);
     void showWithDates(Message message) const;
     void convert();
     void findNext();

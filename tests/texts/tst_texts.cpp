@@ -1,5 +1,6 @@
 #include "texts/datetexts.h"
 #include "texts/dayanswers.h"
+#include "texts/lunaranswers.h"
 #include "texts/translations.h"
 #include "texts/workdayanswers.h"
 
@@ -25,6 +26,10 @@ private slots:
     void estimatesInEitherLanguage();
     void statutoryLinesInEitherLanguage_data();
     void statutoryLinesInEitherLanguage();
+    void substitutionsSaid_data();
+    void substitutionsSaid();
+    void leapDayBirthdaysSaid_data();
+    void leapDayBirthdaysSaid();
 };
 
 void TestTexts::dateTexts()
@@ -248,6 +253,126 @@ void TestTexts::statutoryLinesInEitherLanguage()
     installTranslations(*QCoreApplication::instance(), language);
     const auto restore = qScopeGuard([] { removeTranslations(); });
     QCOMPARE(statutoryRestDaysText(statutory), sentence);
+}
+
+Q_DECLARE_METATYPE(LunarDate)
+
+void TestTexts::substitutionsSaid_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<LunarDate>("asked"); // the year unused
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<LunarDate>("found");
+    QTest::addColumn<QString>("sentence");
+    const LunarDate leapFifth{0, 2, true, 5};
+    const LunarDate thirtieth{0, 12, false, 30};
+    const LunarDate leapThirtieth{0, 7, true, 30};
+    QTest::newRow("as asked") << Language::Chinese << leapFifth << QDate(2023, 4, 25) << 1
+                              << LunarDate{2023, 2, true, 5}
+                              << "农历闰二月初五下一次是2023年4月25日，星期二，还有1天。";
+    QTest::newRow("no leap month, today")
+        << Language::Chinese << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
+        << "农历闰二月初五下一次是2027年3月12日（这年没有闰二月，按二月），星期五，就是今天。";
+    QTest::newRow("no 三十, tomorrow")
+        << Language::Chinese << thirtieth << QDate(2027, 2, 5) << 1
+        << LunarDate{2026, 12, false, 29}
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，还有1天。";
+    QTest::newRow("no 三十 in the leap month")
+        << Language::Chinese << LunarDate{0, 2, true, 30} << QDate(2023, 4, 19) << 28
+        << LunarDate{2023, 2, true, 29}
+        << "农历闰二月三十下一次是2023年4月19日（这年闰二月没有三十，按廿九），星期三，还有28天。";
+    QTest::newRow("neither, the longest wait")
+        << Language::Chinese << leapThirtieth << QDate(2036, 9, 19) << 384
+        << LunarDate{2036, 7, false, 29}
+        << "农历闰七月三十下一次是2036年9月19日（这年没有闰七月，七月也没有三十，按廿九），星期五，"
+           "还有384天。";
+    QTest::newRow("as asked, English")
+        << Language::English << leapFifth << QDate(2023, 4, 25) << 1 << LunarDate{2023, 2, true, 5}
+        << "The next Lunar leap 2/5 is Tuesday, 25 April 2023, in 1 day.";
+    QTest::newRow("no leap month, today, English")
+        << Language::English << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
+        << "The next Lunar leap 2/5 is today, Friday, 12 March 2027 (this year has no leap month "
+           "2: "
+           "lunar month 2 is used).";
+    QTest::newRow("no 三十, tomorrow, English")
+        << Language::English << thirtieth << QDate(2027, 2, 5) << 1
+        << LunarDate{2026, 12, false, 29}
+        << "The next Lunar 12/30 is Friday, 5 February 2027 (lunar month 12 has no day 30 this "
+           "year: day 29 is used), in 1 day.";
+    QTest::newRow("neither, the longest wait, English")
+        << Language::English << leapThirtieth << QDate(2036, 9, 19) << 384
+        << LunarDate{2036, 7, false, 29}
+        << "The next Lunar leap 7/30 is Friday, 19 September 2036 (this year has no leap month 7, "
+           "and lunar month 7 has no day 30: day 29 is used), in 384 days.";
+}
+
+// The next day of a lunar month and day says what the custom put in the place of a month or a
+// day the year lacks.
+void TestTexts::substitutionsSaid()
+{
+    QFETCH(Language, language);
+    QFETCH(LunarDate, asked);
+    QFETCH(QDate, date);
+    QFETCH(int, days);
+    QFETCH(LunarDate, found);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const NextLunarDay answer{CalendarDate::fromYmd(date.year(), date.month(), date.day()).value(),
+                              days, found};
+    QCOMPARE(nextLunarDayText(asked.month, asked.leap, asked.day, answer), sentence);
+}
+
+void TestTexts::leapDayBirthdaysSaid_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("nominalYears"); // 0: none
+    QTest::addColumn<bool>("onFirstOfMarch");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("not yet a year")
+        << Language::Chinese << QDate(2024, 2, 29) << 0 << 2 << true
+        << "2024年2月29日出生（农历甲辰年正月二十），今天周岁0岁（这年没有"
+           "2月29日，生日按3月1日算），虚岁2岁。";
+    QTest::newRow("a year") << Language::Chinese << QDate(2024, 2, 29) << 1 << 3 << true
+                            << "2024年2月29日出生（农历甲辰年正月二十），今天周岁1岁（这年没有2月29"
+                               "日，生日按3月1日算），虚岁3岁。";
+    QTest::newRow("the oldest, without the lunar calendar")
+        << Language::Chinese << QDate(104, 2, 29) << 9894 << 0 << true
+        << "104年2月29日出生，今天周岁9894岁（这年没有2月29日，生日按3月1日算）。";
+    QTest::newRow("another day")
+        << Language::Chinese << QDate(2024, 2, 29) << 1 << 3 << false
+        << "2024年2月29日出生（农历甲辰年正月二十），今天周岁1岁，虚岁3岁。";
+    QTest::newRow("not yet a year, English")
+        << Language::English << QDate(2024, 2, 29) << 0 << 2 << true
+        << "Born 29 February 2024 (Lunar Jiachen 1/20): 0 years old today (no 29 February this "
+           "year: the birthday is 1 March), nominal age 2.";
+    QTest::newRow("a year, English")
+        << Language::English << QDate(2024, 2, 29) << 1 << 3 << true
+        << "Born 29 February 2024 (Lunar Jiachen 1/20): 1 year old today (no 29 February this "
+           "year: the birthday is 1 March), nominal age 3.";
+    QTest::newRow("the oldest, without the lunar calendar, English")
+        << Language::English << QDate(104, 2, 29) << 9894 << 0 << true
+        << "Born 29 February 104: 9894 years old today (no 29 February this year: the birthday is "
+           "1 March).";
+}
+
+// On the one day a 29 February birthday taken as 1 March decides the 周岁, the age says so.
+void TestTexts::leapDayBirthdaysSaid()
+{
+    QFETCH(Language, language);
+    QFETCH(QDate, birth);
+    QFETCH(int, years);
+    QFETCH(int, nominalYears);
+    QFETCH(bool, onFirstOfMarch);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const Age answer{CalendarDate::fromYmd(birth.year(), birth.month(), birth.day()).value(), years,
+                     nominalYears ? std::optional(nominalYears) : std::nullopt, onFirstOfMarch};
+    QCOMPARE(ageText(answer), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
