@@ -134,6 +134,14 @@ void LunarDatePanel::showing()
     fitRunningText(rulesLabel, rulesBottom);
 }
 
+void LunarDatePanel::workDateSet()
+{
+    if (resultAgain)
+        resultAgain();
+    if (ageAgain)
+        ageAgain();
+}
+
 // Where the focus went last on this panel decides Enter's button; a menu opened meanwhile does
 // not change it. The age, which takes the focus once counted, belongs to the birth date's row.
 void LunarDatePanel::followFocus(QWidget *focused)
@@ -178,6 +186,7 @@ void LunarDatePanel::convert()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
+    resultAgain = nullptr;
     showResult(lunarConversionText(*answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }
@@ -194,16 +203,38 @@ void LunarDatePanel::findNext()
         return;
     showResult(nextLunarDayText(month, leap, day, *answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
+    // Asked again with the lists as they were, as the user may have chosen in them since.
+    resultAgain = [this, month, leap, day] {
+        const Verdict<NextLunarDay> again = nextLunarDay(month, leap, day, workDate());
+        if (again.answer) {
+            showResult(nextLunarDayText(month, leap, day, *again.answer));
+        } else {
+            showResult({});
+            resultAgain = nullptr; // the function running: nothing may follow
+        }
+    };
 }
 
 void LunarDatePanel::countAge()
 {
-    const Verdict<Age> verdict = ageOn(birthDate.texts(), workDate());
+    const DateBoxes birth = birthDate.texts();
+    const Verdict<Age> verdict = ageOn(birth, workDate());
     const Age *answer = applyVerdict(verdict, {&birthDate}, showMessage);
     if (!answer)
         return;
     ageLabel->setText(ageText(*answer));
     ageLabel->setFocus(Qt::OtherFocusReason);
+    // Asked again with the boxes as they were, as the user may have typed in them since; a birth
+    // date after the new working date has no age.
+    ageAgain = [this, birth] {
+        const Verdict<Age> again = ageOn(birth, workDate());
+        if (again.answer) {
+            ageLabel->setText(ageText(*again.answer));
+        } else {
+            ageLabel->clear();
+            ageAgain = nullptr; // the function running: nothing may follow
+        }
+    };
 }
 
 // The days of the month and day in the lists, whatever the year box says.
