@@ -181,7 +181,8 @@ void checkStatutoryRestDays(CalendarDate low, CalendarDate high, const Statutory
             ++festival->days;
     }
     std::vector<SharedDays> shared;
-    for (const auto &[date, names] : dates) {
+    for (const auto &dated : dates) {
+        const std::vector<std::string> &names = dated.second;
         if (names.size() < 2)
             continue;
         const auto found = std::find_if(shared.begin(), shared.end(), [&](const SharedDays &same) {
