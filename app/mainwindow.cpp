@@ -288,6 +288,10 @@ void MainWindow::createConnections()
             [this](int term) { insertMovingHoliday(term); });
     connect(clockPanel, &ClockPanel::ticked, this, &MainWindow::showWorkDate);
     connect(workDate, &WorkDate::changed, this, &MainWindow::showLunarWorkDate);
+    connect(workDate, &WorkDate::changed, this, [this] {
+        for (const Selection &selection : selections)
+            selection.panel->workDateSet();
+    });
 }
 
 void MainWindow::select(const Selection &selection)

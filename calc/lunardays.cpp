@@ -39,12 +39,13 @@ Verdict<NextLunarDay> nextLunarDay(int month, bool leap, int day, CalendarDate t
     for (int year = now->year; year <= lunar::lastYear; ++year) {
         const bool inLeapMonth = leap && lunar::leapMonth(year) == month;
         const int days = *lunar::monthDays(year, month, inLeapMonth);
-        const std::optional<CalendarDate> date
-            = lunar::toDate({year, month, inLeapMonth, std::min(day, days)});
+        const LunarDate lunarDate{year, month, inLeapMonth, std::min(day, days)};
+        const std::optional<CalendarDate> date = lunar::toDate(lunarDate);
         if (!date)
             break;
         if (*date >= today)
-            return {.answer = NextLunarDay{*date, CalendarDate::daysBetween(today, *date)}};
+            return {.answer
+                    = NextLunarDay{*date, CalendarDate::daysBetween(today, *date), lunarDate}};
     }
     return {.refusals = {Refusal::LunarDateOutOfRange}};
 }
@@ -70,6 +71,8 @@ Verdict<Age> ageOn(const DateBoxes &birth, CalendarDate today)
     verdict.answer
         = Age{born, years,
               lunarBirth && lunarToday ? std::optional(lunarToday->year - lunarBirth->year + 1)
-                                       : std::nullopt};
+                                       : std::nullopt,
+              born.month() == 2 && born.day() == 29 && today.month() == 2 && today.day() == 28
+                  && !CalendarDate::isLeapYear(today.year())};
     return verdict;
 }

@@ -25,6 +25,8 @@ struct NextLunarDay
 {
     CalendarDate date;
     std::int32_t days; // from today; 0 when it is today
+    // The lunar date of the day: the month and day asked, or where the custom puts them.
+    LunarDate lunarDate;
 };
 
 // The first day from today on, today included, that is this month and day in the lunar
@@ -39,6 +41,9 @@ struct Age
     // 虚岁: 1 at birth, one more at each Spring Festival; none where either date lies outside
     // the lunar calendar.
     std::optional<int> nominalYears;
+    // On 28 February of a common year, the one day on which it decides the 周岁: a 29 February
+    // birthday is taken as 1 March.
+    bool birthdayOnFirstOfMarch = false;
 };
 
 // A 29 February birthday comes on 1 March in a common year. The birth date's boxes are

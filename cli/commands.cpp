@@ -136,20 +136,17 @@ WorkdayCountArgument workdayCountOf(const std::string &text)
 }
 
 // The dates of two festivals among the statutory rest days from first to last, each with its
-// festivals: where a range's festival totals add up to more than its days, halved until found.
+// festivals: where a range has some, halved until found.
 void addSharedDays(const WorkdaySchedule &schedule, CalendarDate first, CalendarDate last,
                    QJsonArray &shared)
 {
     const StatutoryRestDays statutory = schedule.statutoryRestDays(first, last);
-    std::int32_t festivalDays = 0;
-    for (const FestivalDays &festival : statutory.festivals)
-        festivalDays += festival.days;
-    if (festivalDays == statutory.days)
+    if (statutory.shared.empty())
         return;
     if (first == last) {
         QJsonArray festivals;
-        for (const FestivalDays &festival : statutory.festivals)
-            festivals.append(QString::fromStdString(festival.festival));
+        for (const std::string &festival : statutory.shared.front().festivals)
+            festivals.append(QString::fromStdString(festival));
         shared.append(QJsonObject{{"date", isoDateText(first)}, {"festivals", festivals}});
         return;
     }

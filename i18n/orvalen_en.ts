@@ -305,6 +305,10 @@ Options:
         <source>%1年的%2尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
         <translation>No official arrangement for %2 in %1 yet: estimated by the rules in force, for reference only.</translation>
     </message>
+    <message>
+        <source>；法定节假日，%1</source>
+        <translation>; a statutory holiday of %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanel</name>
@@ -1141,6 +1145,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <comment>before the last of a list</comment>
         <translation> and </translation>
     </message>
+    <message>
+        <source>既是%1又是%2</source>
+        <translation>both %1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>DaysBetweenPanel</name>
@@ -1689,6 +1697,44 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>农历日</source>
         <translation>Lunar day</translation>
+    </message>
+    <message>
+        <source>这年没有闰%1，按%1</source>
+        <translation>this year has no leap month %1: lunar month %1 is used</translation>
+    </message>
+    <message>
+        <source>这年没有闰%1，%1也没有三十，按廿九</source>
+        <translation>this year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+    </message>
+    <message>
+        <source>这年闰%1没有三十，按廿九</source>
+        <translation>leap month %1 has no day 30 this year: day 29 is used</translation>
+    </message>
+    <message>
+        <source>这年%1没有三十，按廿九</source>
+        <translation>lunar month %1 has no day 30 this year: day 29 is used</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>这年没有2月29日，生日按3月1日算</source>
+        <translation>no 29 February this year: the birthday is 1 March</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生（%2），今天周岁%n岁（%3），虚岁%4岁。</source>
+        <translation>
+            <numerusform>Born %1 (%2): %n year old today (%3), nominal age %4.</numerusform>
+            <numerusform>Born %1 (%2): %n years old today (%3), nominal age %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1出生，今天周岁%n岁（%2）。</source>
+        <translation>
+            <numerusform>Born %1: %n year old today (%2).</numerusform>
+            <numerusform>Born %1: %n years old today (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3080,20 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <translation>
             <numerusform>%n rest day</numerusform>
             <numerusform>%n rest days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>休息日中有法定节假日%n天（%1，其中%2）。</source>
+        <translation>
+            <numerusform>%n statutory holiday among the rest days (%1; %2).</numerusform>
+            <numerusform>%n statutory holidays among the rest days (%1; %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天%1</source>
+        <translation>
+            <numerusform>%n day is %1</numerusform>
+            <numerusform>%n days are %1</numerusform>
         </translation>
     </message>
 </context>

@@ -90,11 +90,17 @@ std::vector<ExportedDay> exportedDays(const WorkdaySchedule &schedule,
                     : sourceOf(schedule, year, day);
                 if (isComputed(source) && !options.computed)
                     continue;
+                std::vector<std::string> statutory;
+                if (offDay) {
+                    for (const FestivalDays &festival :
+                         schedule.statutoryRestDays(day.date, day.date).festivals)
+                        statutory.push_back(festival.festival);
+                }
                 days.push_back({
                     .day = day,
                     .year = year,
                     .source = source,
-                    .statutory = offDay && schedule.statutoryRestDays(day.date, day.date).days > 0,
+                    .statutory = std::move(statutory),
                     .breakDay = offDay ? static_cast<int>(j - i) + 1 : 0,
                     .breakLength = offDay ? static_cast<int>(end - i) : 0,
                 });

@@ -31,7 +31,9 @@ struct ExportedDay
     ListedDay day;
     int year; // of the arrangement that lists it
     ExportedSource source;
-    bool statutory = false;
+    // Of a day off that is a statutory holiday, the festivals it is one of, in the law's order:
+    // two on a date of two (中秋节 on 10月1日).
+    std::vector<std::string> statutory{};
     // Of a day off: its place in its festival's break, from 1, and the break's length.
     int breakDay = 0;
     int breakLength = 0;
@@ -49,9 +51,10 @@ struct HolidayCalendarWords
     std::function<std::string(int firstYear, int lastYear)> calendarName;
     std::function<std::string(const std::string &festival, ListedKind kind, bool computed)> summary;
     std::function<std::string(ListedKind kind)> category;
-    // What day of its break a day off is, and whether it is a statutory holiday; or that a day is
-    // a make-up working day.
-    std::function<std::string(const std::string &festival, int day, int length, bool statutory)>
+    // What day of its break a day off is, and whether it is a statutory holiday, and whose where
+    // it is two festivals'; or that a day is a make-up working day.
+    std::function<std::string(const std::string &festival, int day, int length,
+                              const std::vector<std::string> &statutory)>
         dayOff;
     std::function<std::string(const std::string &festival)> makeUpWorkday;
     std::function<std::string(int year)> computedYear;

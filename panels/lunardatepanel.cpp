@@ -23,6 +23,9 @@ namespace {
 constexpr int lunarRowTop = 405;
 constexpr int buttonRowTop = 735;
 constexpr int resultTop = 1200;
+// Down to the birth date's row: an answer that says what it put in the place of a month or a day
+// the year lacks may take a third line.
+constexpr int resultBottom = 1830;
 const DateEntryLayout birthLayout{
     .top = 1845,
     .year = {.box = {.name = "TextL4", .left = 1320, .width = 735},
@@ -85,7 +88,8 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
     nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),
                                          twipRect(1815, buttonRowTop, 1455, 375));
     resultLabel
-        = addResultLabel(this, "resultL", twipRect(240, resultTop, 4215, 540), Qt::AlignHCenter);
+        = addResultLabel(this, "resultL", twipRect(240, resultTop, 4215, resultBottom - resultTop),
+                         Qt::AlignHCenter);
 
     addLabel(this, "LabelL3", tr("出生日期："), twipRect(240, birthLayout.top, 1020, 255));
     ageButton = addControl<QPushButton>(this, "CommandL3", tr("计算年龄"),
@@ -130,6 +134,14 @@ void LunarDatePanel::showing()
     fitRunningText(rulesLabel, rulesBottom);
 }
 
+void LunarDatePanel::workDateSet()
+{
+    if (resultAgain)
+        resultAgain();
+    if (ageAgain)
+        ageAgain();
+}
+
 // Where the focus went last on this panel decides Enter's button; a menu opened meanwhile does
 // not change it. The age, which takes the focus once counted, belongs to the birth date's row.
 void LunarDatePanel::followFocus(QWidget *focused)
@@ -153,6 +165,12 @@ void LunarDatePanel::showLunarDate(CalendarDate date)
     dayList->setCurrentIndex(lunarDate.day - 1);
 }
 
+void LunarDatePanel::showResult(const QString &sentence)
+{
+    resultLabel->setText(sentence);
+    fitRunningText(resultLabel, resultBottom);
+}
+
 void LunarDatePanel::showWithDates(Message message) const
 {
     showMessage(withLunarDate(message, yearBox->text().toStdString(), chosenNumber(monthList),
@@ -168,7 +186,8 @@ void LunarDatePanel::convert()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    resultLabel->setText(lunarConversionText(*answer));
+    resultAgain = nullptr;
+    showResult(lunarConversionText(*answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
@@ -182,18 +201,40 @@ void LunarDatePanel::findNext()
         = applyVerdict(verdict, {}, [this](const Message &m) { showWithDates(m); });
     if (!answer)
         return;
-    resultLabel->setText(nextLunarDayText(month, leap, day, *answer));
+    showResult(nextLunarDayText(month, leap, day, *answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
+    // Asked again with the lists as they were, as the user may have chosen in them since.
+    resultAgain = [this, month, leap, day] {
+        const Verdict<NextLunarDay> again = nextLunarDay(month, leap, day, workDate());
+        if (again.answer) {
+            showResult(nextLunarDayText(month, leap, day, *again.answer));
+        } else {
+            showResult({});
+            resultAgain = nullptr; // the function running: nothing may follow
+        }
+    };
 }
 
 void LunarDatePanel::countAge()
 {
-    const Verdict<Age> verdict = ageOn(birthDate.texts(), workDate());
+    const DateBoxes birth = birthDate.texts();
+    const Verdict<Age> verdict = ageOn(birth, workDate());
     const Age *answer = applyVerdict(verdict, {&birthDate}, showMessage);
     if (!answer)
         return;
     ageLabel->setText(ageText(*answer));
     ageLabel->setFocus(Qt::OtherFocusReason);
+    // Asked again with the boxes as they were, as the user may have typed in them since; a birth
+    // date after the new working date has no age.
+    ageAgain = [this, birth] {
+        const Verdict<Age> again = ageOn(birth, workDate());
+        if (again.answer) {
+            ageLabel->setText(ageText(*again.answer));
+        } else {
+            ageLabel->clear();
+            ageAgain = nullptr; // the function running: nothing may follow
+        }
+    };
 }
 
 // The days of the month and day in the lists, whatever the year box says.

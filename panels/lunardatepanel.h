@@ -4,6 +4,8 @@
 #include "panels/panel.h"
 #include "widgets/dateentry.h"
 
+#include <functional>
+
 class LunarExportDialog;
 class QCheckBox;
 class QComboBox;
@@ -28,10 +30,14 @@ public:
     HolidayEntry holidayEntry() override;
     // The rules are fitted to the face when the panel first comes into view.
     void showing() override;
+    // The next day and the age on show are given again, to the question as it was asked, from
+    // the new working date.
+    void workDateSet() override;
 
 private:
     void followFocus(QWidget *focused);
     void showLunarDate(CalendarDate date);
+    void showResult(const QString &sentence);
     void showWithDates(Message message) const;
     void convert();
     void findNext();
@@ -41,6 +47,10 @@ private:
     const WorkDateSource workDate;
     const ShowMessage showMessage;
     bool focusInBirthRow = false;
+    // Each gives its label's answer again where it counts from the working date; empty while no
+    // such answer is shown.
+    std::function<void()> resultAgain;
+    std::function<void()> ageAgain;
 
     QLineEdit *yearBox;
     QComboBox *monthList;

@@ -41,6 +41,9 @@ public:
     }
     // Runs each time the window brings the panel into view.
     virtual void showing() {}
+    // Runs each time the working date is set, to another day or the same: a panel whose answer on
+    // show counts from it gives that answer again.
+    virtual void workDateSet() {}
 
 signals:
     // defaultButton() or holidayEntry() answers differently now.

@@ -62,13 +62,18 @@ HolidayCalendarWords holidayCalendarWords()
                                 : translated(QT_TRANSLATE_NOOP("CalendarFile", "班")));
             },
         .dayOff =
-            [](const std::string &festival, int day, int length, bool statutory) {
+            [](const std::string &festival, int day, int length,
+               const std::vector<std::string> &statutory) {
                 QString text = translated(QT_TRANSLATE_NOOP("CalendarFile", "%1假期第%2天，共%3天"))
                                    .arg(festivalTitle(festival))
                                    .arg(day)
                                    .arg(length);
-                if (statutory)
+                if (statutory.size() == 1) {
                     text += translated(QT_TRANSLATE_NOOP("CalendarFile", "；法定节假日"));
+                } else if (statutory.size() > 1) {
+                    text += translated(QT_TRANSLATE_NOOP("CalendarFile", "；法定节假日，%1"))
+                                .arg(sharedFestivalsText(statutory));
+                }
                 return utf8(text);
             },
         .makeUpWorkday =

@@ -99,6 +99,16 @@ QString statutoryFestivalText(const std::string &festival)
     return festivalText(row && row->statutoryName ? row->statutoryName : festival);
 }
 
+QString sharedFestivalsText(const std::vector<std::string> &festivals)
+{
+    QStringList names;
+    for (const std::string &festival : festivals)
+        names << statutoryFestivalText(festival);
+    const QString last = names.takeLast();
+    return translated(QT_TRANSLATE_NOOP("DateTexts", "既是%1又是%2"))
+        .arg(names.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、"))), last);
+}
+
 QString rulesText()
 {
     return translated(QT_TRANSLATE_NOOP(

@@ -26,5 +26,8 @@ QString yearsText(const std::vector<int> &years);
 QString festivalText(const std::string &festival);
 // A festival among the statutory holidays, by the name those lines give it.
 QString statutoryFestivalText(const std::string &festival);
+// The festivals of a date that is the statutory holiday of more than one, by those names:
+// 既是中秋节又是国庆节.
+QString sharedFestivalsText(const std::vector<std::string> &festivals);
 // What the date boxes accept, in one sentence.
 QString rulesText();

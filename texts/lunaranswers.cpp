@@ -14,6 +14,31 @@ QString translated(const char *text)
     return QCoreApplication::translate("LunarDatePanel", text);
 }
 
+// What the custom put in the place of a month or a day the year lacks; empty where it has both.
+QString substitutionText(int month, bool leap, int day, const LunarDate &found)
+{
+    const QString name = lunarMonthName(month);
+    const bool noLeapMonth = leap && !found.leap;
+    if (found.day == day)
+        return noLeapMonth
+            ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，按%1")).arg(name)
+            : QString();
+    if (noLeapMonth)
+        return translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，%1也没有三十，按廿九"))
+            .arg(name);
+    return found.leap
+        ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年闰%1没有三十，按廿九")).arg(name)
+        : translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年%1没有三十，按廿九")).arg(name);
+}
+
+// A date, and after it in brackets what was put in the place of what was asked, if anything.
+QString dateWithNote(CalendarDate date, const QString &note)
+{
+    return note.isEmpty()
+        ? dateText(date)
+        : translated(QT_TRANSLATE_NOOP("LunarDatePanel", "%1（%2）")).arg(dateText(date), note);
+}
+
 } // namespace
 
 QString lunarConversionText(const LunarConversion &answer)
@@ -26,7 +51,8 @@ QString lunarConversionText(const LunarConversion &answer)
 QString nextLunarDayText(int month, bool leap, int day, const NextLunarDay &answer)
 {
     const QString asked = inSentence(lunarMonthDayText(month, leap, day));
-    const QString date = dateText(answer.date);
+    const QString date
+        = dateWithNote(answer.date, substitutionText(month, leap, day, answer.lunarDate));
     const QString weekday = weekdayText(answer.date.weekday());
     return answer.days == 0
         ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "%1下一次是%2，%3，就是今天。"))
@@ -39,12 +65,25 @@ QString nextLunarDayText(int month, bool leap, int day, const NextLunarDay &answ
 QString ageText(const Age &answer)
 {
     const QString birth = dateText(answer.birth);
+    const QString lunarBirth = inSentence(lunarDateText(answer.birth));
+    if (answer.birthdayOnFirstOfMarch) {
+        const QString note
+            = translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有2月29日，生日按3月1日算"));
+        return answer.nominalYears
+            ? countedSentence("LunarDatePanel",
+                              QT_TRANSLATE_N_NOOP("LunarDatePanel",
+                                                  "%1出生（%2），今天周岁%n岁（%3），虚岁%4岁。"),
+                              answer.years,
+                              {birth, lunarBirth, note, QString::number(*answer.nominalYears)})
+            : countedSentence("LunarDatePanel",
+                              QT_TRANSLATE_N_NOOP("LunarDatePanel", "%1出生，今天周岁%n岁（%2）。"),
+                              answer.years, {birth, note});
+    }
     return answer.nominalYears
         ? countedSentence(
             "LunarDatePanel",
             QT_TRANSLATE_N_NOOP("LunarDatePanel", "%1出生（%2），今天周岁%n岁，虚岁%3岁。"),
-            answer.years,
-            {birth, inSentence(lunarDateText(answer.birth)), QString::number(*answer.nominalYears)})
+            answer.years, {birth, lunarBirth, QString::number(*answer.nominalYears)})
         : countedSentence("LunarDatePanel",
                           QT_TRANSLATE_N_NOOP("LunarDatePanel", "%1出生，今天周岁%n岁。"),
                           answer.years, {birth});

@@ -31,6 +31,16 @@ QString festivalsText(const std::vector<FestivalDays> &festivals)
     return totals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、")));
 }
 
+// The dates each festival's total counts once more: 1天既是中秋节又是国庆节.
+QString sharedDaysText(const std::vector<SharedDays> &shared)
+{
+    QStringList dates;
+    for (const SharedDays &same : shared)
+        dates << counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%n天%1"), same.days,
+                         {sharedFestivalsText(same.festivals)});
+    return dates.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、")));
+}
+
 QString dayText(const WorkdayCount &answer)
 {
     const QString date = dateText(answer.first);
@@ -113,10 +123,15 @@ QString workdayCountText(const WorkdayCount &answer)
 
 QString statutoryRestDaysText(const StatutoryRestDays &statutory)
 {
+    // The festivals' totals add up to more than the days by the dates of two: those are said.
     QString line = statutory.days == 0
         ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "休息日中没有法定节假日。"))
-        : counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "休息日中有法定节假日%n天（%1）。"),
-                  statutory.days, {festivalsText(statutory.festivals)});
+        : statutory.shared.empty()
+        ? counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "休息日中有法定节假日%n天（%1）。"),
+                  statutory.days, {festivalsText(statutory.festivals)})
+        : counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "休息日中有法定节假日%n天（%1，其中%2）。"),
+                  statutory.days,
+                  {festivalsText(statutory.festivals), sharedDaysText(statutory.shared)});
     if (!statutory.complete)
         line += translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年至%2年以外的年份未计入。"))
                     .arg(lunar::firstYear)

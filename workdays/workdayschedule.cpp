@@ -47,6 +47,46 @@ bool listedAfter(CalendarDate date, const ListedDay &day)
     return date < day.date;
 }
 
+// Days more of a name among totals in the order each first comes.
+void addTotal(std::vector<std::pair<std::size_t, std::int32_t>> &totals, std::size_t name,
+              std::int32_t days)
+{
+    auto total = std::find_if(totals.begin(), totals.end(),
+                              [name](const auto &counted) { return counted.first == name; });
+    if (total == totals.end())
+        total = totals.insert(total, {name, 0});
+    total->second += days;
+}
+
+// How many of each name, the names in the order each first comes.
+class Tally
+{
+public:
+    explicit Tally(std::size_t names)
+        : counts(names)
+    {
+    }
+
+    void add(std::size_t name, std::int32_t days)
+    {
+        if (counts[name] == 0 && days > 0)
+            order.push_back(name);
+        counts[name] += days;
+    }
+
+    std::vector<std::pair<std::size_t, std::int32_t>> totals() const
+    {
+        std::vector<std::pair<std::size_t, std::int32_t>> found;
+        for (const std::size_t name : order)
+            found.push_back({name, counts[name]});
+        return found;
+    }
+
+private:
+    std::vector<std::int32_t> counts;
+    std::vector<std::size_t> order;
+};
+
 CalendarDate firstDayOf(int year)
 {
     return *CalendarDate::fromYmd(year, 1, 1);
@@ -156,6 +196,15 @@ std::size_t WorkdaySchedule::statutoryName(const std::string &festival) const
     return statutoryNames.size() - 1;
 }
 
+std::size_t WorkdaySchedule::sharedName(const std::vector<std::size_t> &festivals) const
+{
+    const auto found = std::find(sharedNames.begin(), sharedNames.end(), festivals);
+    if (found != sharedNames.end())
+        return static_cast<std::size_t>(found - sharedNames.begin());
+    sharedNames.push_back(festivals);
+    return sharedNames.size() - 1;
+}
+
 bool WorkdaySchedule::arrangedByTheRules(int year, const std::string &festival) const
 {
     if (source(year) == YearSource::Computed)
@@ -180,14 +229,19 @@ void WorkdaySchedule::sumEveryYear() const
     correctionsBeforeYear = {0};
     statutoryBeforeYear.assign(statutoryNames.size(), {0});
     statutoryDatesBeforeYear = {0};
+    sharedBeforeYear.assign(sharedNames.size(), {0});
+    const auto sum = [](std::vector<std::vector<std::int32_t>> &before, const Totals &totals) {
+        for (std::vector<std::int32_t> &name : before)
+            name.push_back(name.back());
+        for (const auto &[name, days] : totals)
+            before[name].back() += days;
+    };
     for (const std::optional<Year> &each : years) {
         correctionsBeforeYear.push_back(correctionsBeforeYear.back()
                                         + each->correctionsBefore.back());
-        for (std::vector<std::int32_t> &festival : statutoryBeforeYear)
-            festival.push_back(festival.back());
-        for (const auto &[name, days] : each->statutoryTotals)
-            statutoryBeforeYear[name].back() += days;
+        sum(statutoryBeforeYear, each->statutoryTotals);
         statutoryDatesBeforeYear.push_back(statutoryDatesBeforeYear.back() + each->statutoryDates);
+        sum(sharedBeforeYear, each->sharedTotals);
     }
 }
 
@@ -262,14 +316,26 @@ WorkdaySchedule::Year WorkdaySchedule::workedOut(int number) const
                                   : nullptr))
             continue;
         const std::size_t name = statutoryName(day.festival);
-        auto total = std::find_if(year.statutoryTotals.begin(), year.statutoryTotals.end(),
-                                  [name](const auto &counted) { return counted.first == name; });
-        if (total == year.statutoryTotals.end())
-            total = year.statutoryTotals.insert(total, {name, 0});
-        ++total->second;
+        addTotal(year.statutoryTotals, name, 1);
         if (year.statutory.empty() || year.statutory.back().first != day.date)
             ++year.statutoryDates;
         year.statutory.push_back({day.date, name});
+    }
+    // The dates of more than one festival: their entries follow on one another.
+    for (auto entry = year.statutory.cbegin(); entry != year.statutory.cend();) {
+        const auto next
+            = std::find_if(entry, year.statutory.cend(), [date = entry->first](const auto &other) {
+                  return other.first != date;
+              });
+        if (next - entry > 1) {
+            std::vector<std::size_t> festivals;
+            for (auto each = entry; each != next; ++each)
+                festivals.push_back(each->second);
+            const std::size_t name = sharedName(festivals);
+            addTotal(year.sharedTotals, name, 1);
+            year.shared.push_back({entry->first, name});
+        }
+        entry = next;
     }
     return year;
 }
@@ -395,67 +461,89 @@ StatutoryRestDays WorkdaySchedule::statutoryRestDays(CalendarDate first, Calenda
         for (int number = from; number <= to; ++number)
             year(number);
     }
-    // Each festival's days, by its place in statutoryNames, and the festivals in the order each
-    // first comes.
-    std::vector<std::int32_t> counts(statutoryNames.size());
-    std::vector<std::size_t> order;
-    const auto add = [&](std::size_t name, std::int32_t days) {
-        if (counts[name] == 0 && days > 0)
-            order.push_back(name);
-        counts[name] += days;
-    };
+    Tally festivals(statutoryNames.size());
+    Tally shared(sharedNames.size());
     const auto addWithin = [&](int number) {
+        const Year &within = year(number);
         std::optional<CalendarDate> previous;
-        for (const auto &[date, name] : year(number).statutory) {
+        for (const auto &[date, name] : within.statutory) {
             if (date < first || date > last)
                 continue;
-            add(name, 1);
+            festivals.add(name, 1);
             if (previous != date)
                 ++rest.days;
             previous = date;
         }
+        for (const auto &[date, name] : within.shared) {
+            if (date >= first && date <= last)
+                shared.add(name, 1);
+        }
     };
     if (from <= to)
         addWithin(from);
-    if (from + 1 < to && !correctionsBeforeYear.empty()) {
-        // The years between, each festival in the order of the year it first comes in, and of its
-        // place in that year.
-        const auto place
-            = [&](int number) { return static_cast<std::size_t>(number - firstDay.year()); };
-        std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> between;
-        for (std::size_t name = 0; name < statutoryBeforeYear.size(); ++name) {
-            const std::vector<std::int32_t> &before = statutoryBeforeYear[name];
-            const std::int32_t days = before[place(to)] - before[place(from + 1)];
-            if (days == 0)
-                continue;
-            const std::size_t firstYear = static_cast<std::size_t>(
-                std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(place(from + 1)),
-                                 before.end(), before[place(from + 1)])
-                - before.begin() - 1);
-            const std::vector<std::pair<std::size_t, std::int32_t>> &totals
-                = years[firstYear]->statutoryTotals;
-            const auto rank
-                = std::find_if(totals.begin(), totals.end(),
-                               [name](const auto &total) { return total.first == name; })
-                - totals.begin();
-            between.push_back({firstYear, static_cast<std::size_t>(rank), name});
-        }
-        std::sort(between.begin(), between.end());
-        for (const auto &[firstYear, rank, name] : between)
-            add(name,
-                statutoryBeforeYear[name][place(to)] - statutoryBeforeYear[name][place(from + 1)]);
-        rest.days
-            += statutoryDatesBeforeYear[place(to)] - statutoryDatesBeforeYear[place(from + 1)];
-    } else {
-        for (int number = from + 1; number < to; ++number) {
-            for (const auto &[name, days] : year(number).statutoryTotals)
-                add(name, days);
-            rest.days += year(number).statutoryDates;
+    if (from + 1 < to) {
+        for (const auto &[name, days] :
+             totalsBetween(from, to, statutoryBeforeYear, &Year::statutoryTotals))
+            festivals.add(name, days);
+        for (const auto &[name, days] :
+             totalsBetween(from, to, sharedBeforeYear, &Year::sharedTotals))
+            shared.add(name, days);
+        if (correctionsBeforeYear.empty()) {
+            for (int number = from + 1; number < to; ++number)
+                rest.days += year(number).statutoryDates;
+        } else {
+            rest.days += statutoryDatesBeforeYear[static_cast<std::size_t>(to - firstDay.year())]
+                - statutoryDatesBeforeYear[static_cast<std::size_t>(from + 1 - firstDay.year())];
         }
     }
     if (from < to)
         addWithin(to);
-    for (const std::size_t name : order)
-        rest.festivals.push_back({statutoryNames[name], counts[name]});
+    for (const auto &[name, days] : festivals.totals())
+        rest.festivals.push_back({statutoryNames[name], days});
+    for (const auto &[name, days] : shared.totals()) {
+        SharedDays both{.festivals = {}, .days = days};
+        for (const std::size_t festival : sharedNames[name])
+            both.festivals.push_back(statutoryNames[festival]);
+        rest.shared.push_back(std::move(both));
+    }
     return rest;
+}
+
+// The totals of the years after from and before to, of the names whose sums before each year
+// are `before` (once every year is summed), each year's own in `totals`: in the order of the year
+// each name first comes in, and of its place in that year.
+WorkdaySchedule::Totals
+WorkdaySchedule::totalsBetween(int from, int to,
+                               const std::vector<std::vector<std::int32_t>> &before,
+                               Totals Year::*totals) const
+{
+    Totals found;
+    if (correctionsBeforeYear.empty()) {
+        for (int number = from + 1; number < to; ++number) {
+            for (const auto &[name, days] : year(number).*totals)
+                addTotal(found, name, days);
+        }
+        return found;
+    }
+    const auto place
+        = [&](int number) { return static_cast<std::size_t>(number - firstDay.year()); };
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> between;
+    for (std::size_t name = 0; name < before.size(); ++name) {
+        const std::vector<std::int32_t> &sums = before[name];
+        if (sums[place(to)] == sums[place(from + 1)])
+            continue;
+        const std::size_t firstYear = static_cast<std::size_t>(
+            std::upper_bound(sums.begin() + static_cast<std::ptrdiff_t>(place(from + 1)),
+                             sums.end(), sums[place(from + 1)])
+            - sums.begin() - 1);
+        const Totals &own = (*years[firstYear]).*totals;
+        const auto rank = std::find_if(own.begin(), own.end(),
+                                       [name](const auto &total) { return total.first == name; })
+            - own.begin();
+        between.push_back({firstYear, static_cast<std::size_t>(rank), name});
+    }
+    std::sort(between.begin(), between.end());
+    for (const auto &[firstYear, rank, name] : between)
+        found.push_back({name, before[name][place(to)] - before[name][place(from + 1)]});
+    return found;
 }

@@ -46,14 +46,25 @@ struct FestivalDays
     friend bool operator==(const FestivalDays &, const FestivalDays &) = default;
 };
 
+// How many dates are statutory holidays of more than one festival, of the same festivals.
+struct SharedDays
+{
+    std::vector<std::string> festivals; // in the law's order
+    std::int32_t days;
+
+    friend bool operator==(const SharedDays &, const SharedDays &) = default;
+};
+
 // The statutory holidays among the rest days of some dates, by the law in force in each year.
 struct StatutoryRestDays
 {
     std::int32_t days = 0; // each date once, also a date of two festivals
     // Each festival's own days, in the order each first occurs; a date of two festivals (中秋节 on
     // 10月1日) counts for both, the first in the law's order first, so that these may add up to
-    // more than `days`.
+    // more than `days`: by the days of `shared`.
     std::vector<FestivalDays> festivals{};
+    // The dates of more than one festival, by their festivals, in the order each first occurs.
+    std::vector<SharedDays> shared{};
     // False where the dates reach a year whose statutory holidays are not known (a year of the
     // user's file outside the Chinese calendar's tables): its days are not in the figures.
     bool complete = true;
@@ -115,6 +126,9 @@ public:
     StatutoryRestDays statutoryRestDays(CalendarDate first, CalendarDate last) const;
 
 private:
+    // How many of each name (by its place in a list of names), in the order each first comes.
+    using Totals = std::vector<std::pair<std::size_t, std::int32_t>>;
+
     // What one covered year holds, the days dated in it.
     struct Year
     {
@@ -125,8 +139,12 @@ private:
         // each in the order of the law, each by its place in statutoryNames; how many of each
         // festival, in the order each first comes; and how many dates.
         std::vector<std::pair<CalendarDate, std::size_t>> statutory;
-        std::vector<std::pair<std::size_t, std::int32_t>> statutoryTotals;
+        Totals statutoryTotals;
         std::int32_t statutoryDates = 0;
+        // The dates among them of more than one festival, each by the place of its festivals in
+        // sharedNames; and how many dates of each, in the order each first comes.
+        std::vector<std::pair<CalendarDate, std::size_t>> shared;
+        Totals sharedTotals;
     };
 
     const Year &year(int number) const;
@@ -134,6 +152,9 @@ private:
     Year workedOut(int number) const;
     const std::vector<ListedDay> &ruledArrangement(int number) const;
     std::size_t statutoryName(const std::string &festival) const;
+    std::size_t sharedName(const std::vector<std::size_t> &festivals) const;
+    Totals totalsBetween(int from, int to, const std::vector<std::vector<std::int32_t>> &before,
+                         Totals Year::*totals) const;
     bool arrangedByTheRules(int year, const std::string &festival) const;
     std::vector<std::string> ruledFestivals(int year, bool computed) const;
 
@@ -151,11 +172,14 @@ private:
     mutable std::vector<std::optional<Year>> years; // [i]: of the year firstDay.year() + i
     mutable std::size_t yearsLeft; // not worked out yet
     // Once every year is worked out, for the years before years[i]: what they change in a count
-    // of Monday to Friday, [name][i] how many statutory rest days of each festival they hold, and
-    // [i] on how many dates.
+    // of Monday to Friday, [name][i] how many statutory rest days of each festival they hold,
+    // [i] on how many dates, and [name][i] how many dates of each set of festivals.
     mutable std::vector<std::int32_t> correctionsBeforeYear;
     mutable std::vector<std::vector<std::int32_t>> statutoryBeforeYear;
     mutable std::vector<std::int32_t> statutoryDatesBeforeYear;
+    mutable std::vector<std::vector<std::int32_t>> sharedBeforeYear;
     mutable std::vector<std::optional<std::vector<ListedDay>>> rulesYears; // from firstRulesYear
     mutable std::vector<std::string> statutoryNames;
+    // The sets of festivals of a date, each by their places in statutoryNames.
+    mutable std::vector<std::vector<std::size_t>> sharedNames;
 };

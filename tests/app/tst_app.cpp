@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -98,6 +99,8 @@ private slots:
     void clockLunarLineFollowsTheSystemDate();
     void lunarWorkDateLabel();
     void lunarWorkDate_data();
+    void answersFollowTheWorkingDate_data();
+    void answersFollowTheWorkingDate();
     void lunarWorkDate();
     void helpBox();
     void messageBoxesLeaveRoomForTheTitle();
@@ -917,6 +920,78 @@ void TestApp::lunarWorkDate()
     QTRY_COMPARE(textOf(w, "tishi"), hint);
 }
 
+void TestApp::answersFollowTheWorkingDate_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("next"); // resultL afterwards
+    QTest::addColumn<QString>("age"); // resultL2 afterwards
+    const QString next
+        = "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，还有33天。";
+    const QString age = "1990年9月20日出生（农历庚午年八月初二），今天周岁36岁，虚岁37岁。";
+    QTest::newRow("an independent date")
+        << "confirm 2027-9-20"
+        << "农历腊月三十下一次是2028年1月25日（这年腊月没有三十，按廿九），星期二，还有127天。"
+        << "1990年9月20日出生（农历庚午年八月初二），今天周岁37岁，虚岁38岁。";
+    QTest::newRow("the same date again") << "confirm 2027-1-3" << next << age;
+    QTest::newRow("a date refused") << "refused 2027-2-30" << next << age;
+    QTest::newRow("cleared, on the system's date")
+        << "untick on 2027-2-5"
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，就是今天。"
+        << "1990年9月20日出生（农历庚午年八月初二），今天周岁36岁，虚岁37岁。";
+    QTest::newRow("before the birth date")
+        << "confirm 1985-1-1"
+        << "农历腊月三十下一次是1985年2月19日，星期二，还有49天。" << QString();
+    QTest::newRow("after the lunar calendar")
+        << "confirm 2101-1-1" << QString() << "1990年9月20日出生，今天周岁110岁。";
+    QTest::newRow("midnight") << "midnight" << next << age;
+}
+
+// The lunar panel's next day and age count from the working date: when it is set, they are
+// given again to the questions as they were asked, or cleared where those have no answer now.
+// The specification's panels keep theirs until asked again, and midnight moves nothing.
+void TestApp::answersFollowTheWorkingDate()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, next);
+    QFETCH(QString, age);
+    MainWindow &w = *window;
+    setIndependentDate(w, 2027, 1, 3);
+    clickOn(w, "someday");
+    calculate(w, {{"TextB1", "2027"}, {"TextB2", "10"}, {"TextB3", "1"}}, "CommandB1");
+    clickOn(w, "todaynday");
+    clickOn(w, "CommandW1");
+    clickOn(w, "lunarday");
+    control<QComboBox>(w, "ComboL2")->setCurrentIndex(11);
+    control<QComboBox>(w, "ComboL3")->setCurrentIndex(29);
+    clickOn(w, "CommandL2");
+    calculate(w, {{"TextL4", "1990"}, {"TextL5", "9"}, {"TextL6", "20"}}, "CommandL3");
+    // Asked otherwise since, but not answered.
+    control<QComboBox>(w, "ComboL2")->setCurrentIndex(2);
+    setBoxText(w, "TextL4", "2000");
+    const QString daysToToday = textOf(w, "LabelB5");
+    const QString todayOffset = textOf(w, "resultW");
+    QVERIFY(!daysToToday.isEmpty() && !todayOffset.isEmpty());
+
+    if (step.startsWith("confirm ")) {
+        const QStringList ymd = step.section(' ', 1).split('-');
+        setIndependentDate(w, ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
+    } else if (step == "refused 2027-2-30") {
+        setIndependentDate(w, 2027, 2, 30);
+        QCOMPARE(messages->take(), QStringList{"日期非法|日期非法!"});
+    } else if (step == "untick on 2027-2-5") {
+        clock->setDate(CalendarDate::fromYmd(2027, 2, 5).value());
+        clickOn(w, "CheckT1");
+    } else if (step == "midnight") {
+        clock->setDate(CalendarDate::fromYmd(2027, 1, 4).value());
+        clock->setTime(0, 0, 0);
+        tick(w);
+    }
+    QCOMPARE(textOf(w, "resultL"), next);
+    QCOMPARE(textOf(w, "resultL2"), age);
+    QCOMPARE(textOf(w, "LabelB5"), daysToToday);
+    QCOMPARE(textOf(w, "resultW"), todayOffset);
+}
+
 void TestApp::independentDateRefused()
 {
     MainWindow &w = *window;
@@ -1488,6 +1563,10 @@ void TestApp::resultsBreakBetweenPhrases_data()
         << "resultG2"
         << "休息日中有法定节假日9天|（元旦1天、|春节4天、|清明节1天、|劳动节2天、|端午节1天）。\n|"
            "其中2028年尚无官方放假安排，|按现行放假办法推算，|仅供参考。";
+    QTest::newRow("statutory holidays counted, a date of two festivals")
+        << "resultG2"
+        << "休息日中有法定节假日39天|（元旦4天、|春节12天、|清明节3天、|劳动节6天、|端午节3天、|"
+           "国庆节9天、|中秋节3天，|其中1天既是中秋节又是国庆节）。";
     QTest::newRow("working day found")
         << "resultG"
         << "9999年12月31日之前第2147483647个工作日是|9999年12月30日，|星期四。";

@@ -912,6 +912,10 @@ void TestCalc::nextLunarDay()
                  ? isoText(verdict.answer->date) + " " + QString::number(verdict.answer->days)
                  : "none",
              answer);
+    // The lunar date found is the day's, the month and day the custom put in the place of those
+    // asked where the year lacks them.
+    if (verdict.answer)
+        QCOMPARE(lunar::fromDate(verdict.answer->date), verdict.answer->lunarDate);
 }
 
 void TestCalc::ages_data()
@@ -919,7 +923,9 @@ void TestCalc::ages_data()
     using enum Refusal;
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("birth"); // year/month/day as typed
-    QTest::addColumn<QString>("answer"); // 周岁 and 虚岁 ("-" for none), or "none" when refused
+    // 周岁 and 虚岁 ("-" for none), "on 1 March" where a 29 February birthday taken so decides,
+    // or "none" when refused
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("rewritten"); // the boxes afterwards, "none": as typed
     QTest::addColumn<Refusals>("refusals");
     const QDate winter(2026, 12, 23);
@@ -936,7 +942,7 @@ void TestCalc::ages_data()
                                                  << "35 37"
                                                  << "1990/5/17" << Refusals{};
     QTest::newRow("29 February, 28 February of a common year") << QDate(2027, 2, 28) << "2000/2/29"
-                                                               << "26 28"
+                                                               << "26 28 on 1 March"
                                                                << "2000/2/29" << Refusals{};
     QTest::newRow("29 February, 1 March of a common year") << QDate(2027, 3, 1) << "2000/2/29"
                                                            << "27 28"
@@ -993,6 +999,7 @@ void TestCalc::ages()
                      + (verdict.answer->nominalYears
                             ? QString::number(*verdict.answer->nominalYears)
                             : "-")
+                     + (verdict.answer->birthdayOnFirstOfMarch ? " on 1 March" : "")
                             : "none",
              answer);
 }

@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -159,17 +159,18 @@ const std::vector<StatutoryDay> &statutoryEntries()
     return entries;
 }
 
-// The statutory holidays from low to high that are rest days: each date once, and each festival's
-// own in the order of their first days.
+// The statutory holidays from low to high that are rest days: each date once, each festival's
+// own in the order of their first days, and the dates of more than one festival by their
+// festivals in the order of their first dates.
 void checkStatutoryRestDays(CalendarDate low, CalendarDate high, const StatutoryRestDays &rest)
 {
-    std::set<CalendarDate> dates;
+    std::map<CalendarDate, std::vector<std::string>> dates;
     std::vector<FestivalDays> festivals;
     for (const StatutoryDay &day : statutoryEntries()) {
         if (day.date < low || day.date > high
             || workdaysWalked(coveredIndex(day.date), coveredIndex(day.date)) == 1)
             continue;
-        dates.insert(day.date);
+        dates[day.date].push_back(day.festival);
         const auto festival
             = std::find_if(festivals.begin(), festivals.end(), [&](const FestivalDays &found) {
                   return found.festival == day.festival;
@@ -179,8 +180,21 @@ void checkStatutoryRestDays(CalendarDate low, CalendarDate high, const Statutory
         else
             ++festival->days;
     }
+    std::vector<SharedDays> shared;
+    for (const auto &dated : dates) {
+        const std::vector<std::string> &names = dated.second;
+        if (names.size() < 2)
+            continue;
+        const auto found = std::find_if(shared.begin(), shared.end(), [&](const SharedDays &same) {
+            return same.festivals == names;
+        });
+        if (found == shared.end())
+            shared.push_back({names, 1});
+        else
+            ++found->days;
+    }
     require(rest.days == static_cast<std::int32_t>(dates.size()));
-    require(rest.festivals == festivals && rest.complete);
+    require(rest.festivals == festivals && rest.shared == shared && rest.complete);
 }
 
 void checkWorkdayCount(const DateBoxes &start, const DateBoxes &end)

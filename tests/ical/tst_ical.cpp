@@ -3,9 +3,11 @@
 #include "ical/icalendar.h"
 #include "ical/lunarcalendarfile.h"
 #include "texts/calendarwords.h"
+#include "texts/translations.h"
 #include "workdays/mainland.h"
 #include "workdays/workdayschedule.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <map>
@@ -88,6 +90,8 @@ private slots:
     void folding();
     void escaping();
     void everyListedDayOnce();
+    void statutoryDaysOfTwoFestivals_data();
+    void statutoryDaysOfTwoFestivals();
     void options_data();
     void options();
     void computedAndUsersDays();
@@ -222,6 +226,46 @@ void TestIcal::everyListedDayOnce()
         all, [](const auto &event) { return event.at("DTSTART;VALUE=DATE") == "20270213"; });
     // 2027's statutory days of 春节 are 除夕 to 初三, 2月5日 to 8日.
     QCOMPARE(lastDay->at("DESCRIPTION"), "春节假期第9天，共9天");
+}
+
+void TestIcal::statutoryDaysOfTwoFestivals_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("中秋 on 国庆's first day")
+        << Language::Chinese << QDate(2020, 10, 1)
+        << "国庆节假期第1天，共8天；法定节假日，既是中秋节又是国庆节";
+    QTest::newRow("the day after: one festival's")
+        << Language::Chinese << QDate(2020, 10, 2) << "国庆节假期第2天，共8天；法定节假日";
+    QTest::newRow("a computed year's")
+        << Language::Chinese << QDate(2028, 10, 3)
+        << "国庆节假期第3天，共8天；法定节假日，既是中秋节又是国庆节"
+           "\\n2028年尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    QTest::newRow("中秋 on 国庆's first day, English")
+        << Language::English << QDate(2020, 10, 1)
+        << "National Day break: day 1 of 8\\; a statutory holiday of both Mid-Autumn Festival "
+           "and National Day";
+    QTest::newRow("the day after: one festival's, English")
+        << Language::English << QDate(2020, 10, 2)
+        << "National Day break: day 2 of 8\\; a statutory holiday";
+}
+
+// A day off that is the statutory holiday of two festivals says so, as the counts do.
+void TestIcal::statutoryDaysOfTwoFestivals()
+{
+    QFETCH(Language, language);
+    QFETCH(QDate, day);
+    QFETCH(QString, description);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const auto all
+        = events(holidayText(shipped(), {.firstYear = day.year(), .lastYear = day.year()}));
+    const auto found = std::ranges::find_if(all, [&](const auto &event) {
+        return event.at("DTSTART;VALUE=DATE") == day.toString("yyyyMMdd");
+    });
+    QVERIFY(found != all.end());
+    QCOMPARE(found->at("DESCRIPTION"), description);
 }
 
 void TestIcal::options_data()

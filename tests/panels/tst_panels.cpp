@@ -1000,14 +1000,21 @@ void TestPanels::workdayStatutoryLines_data()
         << "2028/12/31"
         << "2028年1月1日至2028年12月31日共366天，其中工作日247天，休息日119天。"
         << "休息日中有法定节假日12天（元旦1天、春节4天、清明节1天、劳动节2天、端午节1天、"
-           "国庆节3天、中秋节1天）。\n其中2028年"
+           "国庆节3天、中秋节1天，其中1天既是中秋节又是国庆节）。\n其中2028年"
             + estimated;
-    // A date of two festivals is one day of the total and one of each festival's.
+    // A date of two festivals is one day of the total and one of each festival's, as said.
     QTest::newRow("中秋 on 国庆's first day, a published year")
         << Language::Chinese << "2020/10/1"
         << "2020/10/8"
         << "2020年10月1日至2020年10月8日共8天，其中工作日0天，休息日8天。"
-        << "休息日中有法定节假日3天（中秋节1天、国庆节3天）。";
+        << "休息日中有法定节假日3天（中秋节1天、国庆节3天，其中1天既是中秋节又是国庆节）。";
+    QTest::newRow("the one statutory day of two festivals")
+        << Language::Chinese << "2028/10/3"
+        << "2028/10/4"
+        << "2028年10月3日至2028年10月4日共2天，其中工作日0天，休息日2天。"
+        << "休息日中有法定节假日1天（中秋节1天、国庆节1天，其中1天既是中秋节又是国庆节）。"
+           "\n其中2028年"
+            + estimated;
     QTest::newRow("two computed years")
         << Language::Chinese << "2028/12/1"
         << "2029/1/31"
@@ -1018,7 +1025,7 @@ void TestPanels::workdayStatutoryLines_data()
         << "2031/1/1"
         << "2027年12月1日至2031年1月1日共1128天，其中工作日766天，休息日362天。"
         << "休息日中有法定节假日39天（元旦4天、春节12天、清明节3天、劳动节6天、端午节3天、"
-           "国庆节9天、中秋节3天）。\n其中2028年至2031年"
+           "国庆节9天、中秋节3天，其中1天既是中秋节又是国庆节）。\n其中2028年至2031年"
             + estimated;
     QTest::newRow("a computed day") << Language::Chinese << "2028/10/2"
                                     << "2028/10/2"
@@ -1058,6 +1065,23 @@ void TestPanels::workdayStatutoryLines_data()
         << "From 1 December 2028 to 31 January 2029: 62 days in all, 43 working days, 19 rest days."
         << "1 statutory holiday among the rest days (New Year’s Day: 1 day).\nNo official "
            "arrangement for 2028 and 2029"
+            + estimatedInEnglish;
+    QTest::newRow("中秋 on 国庆's first day, a published year, English")
+        << Language::English << "2020/10/1"
+        << "2020/10/8"
+        << "From 1 October 2020 to 8 October 2020: 8 days in all, 0 working days, 8 rest days."
+        << "3 statutory holidays among the rest days (Mid-Autumn Festival: 1 day; National "
+           "Day: 3 days; 1 day is both Mid-Autumn Festival and National Day).";
+    QTest::newRow("computed years in a row, English")
+        << Language::English << "2027/12/1"
+        << "2031/1/1"
+        << "From 1 December 2027 to 1 January 2031: 1128 days in all, 766 working days, 362 rest "
+           "days."
+        << "39 statutory holidays among the rest days (New Year’s Day: 4 days; Spring "
+           "Festival: 12 days; Qingming Festival: 3 days; Labour Day: 6 days; Dragon Boat "
+           "Festival: 3 "
+           "days; National Day: 9 days; Mid-Autumn Festival: 3 days; 1 day is both "
+           "Mid-Autumn Festival and National Day).\nNo official arrangement for 2028 to 2031"
             + estimatedInEnglish;
 }
 
@@ -2441,10 +2465,36 @@ void TestPanels::lunarDaySentences_data()
         << Language::Chinese << "1925-1-25"
         << "1925" << 1 << false << 1 << "CommandL2"
         << "农历正月初一下一次是1926年2月13日，星期六，还有384天。";
+    // What the custom puts in the place of a month or a day the year lacks is said.
     QTest::newRow("next 闰六月, in a year without it")
         << Language::Chinese << "2025-8-4"
         << "2025" << 6 << true << 10 << "CommandL2"
-        << "农历闰六月初十下一次是2026年7月23日，星期四，还有353天。";
+        << "农历闰六月初十下一次是2026年7月23日（这年没有闰六月，按六月），星期四，还有353天。";
+    QTest::newRow("next 闰二月, in a year without it")
+        << Language::Chinese << "2027-1-3"
+        << "2027" << 2 << true << 5 << "CommandL2"
+        << "农历闰二月初五下一次是2027年3月12日（这年没有闰二月，按二月），星期五，还有68天。";
+    QTest::newRow("next 三十, in a month of 29 days")
+        << Language::Chinese << "2027-1-3"
+        << "2027" << 12 << false << 30 << "CommandL2"
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，还有33天。";
+    QTest::newRow("next 三十, in a month of 29 days, today")
+        << Language::Chinese << "2027-2-5"
+        << "2027" << 12 << false << 30 << "CommandL2"
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，就是今天。";
+    QTest::newRow("next 三十, in a leap month of 29 days")
+        << Language::Chinese << "2023-3-22"
+        << "2023" << 2 << true << 30 << "CommandL2"
+        << "农历闰二月三十下一次是2023年4月19日（这年闰二月没有三十，按廿九），星期三，还有28天。";
+    QTest::newRow("next 三十, in a year without the leap month and a month of 29 days")
+        << Language::Chinese << "2035-9-2"
+        << "2035" << 7 << true << 30 << "CommandL2"
+        << "农历闰七月三十下一次是2036年9月19日（这年没有闰七月，七月也没有三十，按廿九），"
+           "星期五，还有383天。";
+    QTest::newRow("next 三十, in a month of 30 days")
+        << Language::Chinese << "2027-1-3"
+        << "2027" << 11 << false << 30 << "CommandL2"
+        << "农历冬月三十下一次是2027年1月7日，星期四，还有4天。";
     QTest::newRow("闰二月 2023, English")
         << Language::English << winter << "2023" << 2 << true << 1 << "CommandL1"
         << "Lunar year 2023, leap month 2, day 1 is Wednesday, 22 March 2023.";
@@ -2459,6 +2509,36 @@ void TestPanels::lunarDaySentences_data()
         << Language::English << "1925-1-25"
         << "1925" << 1 << false << 1 << "CommandL2"
         << "The next lunar month 1, day 1 is Saturday, 13 February 1926, in 384 days.";
+    QTest::newRow("next 闰二月, in a year without it, English")
+        << Language::English << "2027-1-3"
+        << "2027" << 2 << true << 5 << "CommandL2"
+        << "The next lunar leap month 2, day 5 is Friday, 12 March 2027 (this year has no leap "
+           "month 2: "
+           "lunar month 2 is used), in 68 days.";
+    QTest::newRow("next 三十, in a month of 29 days, English")
+        << Language::English << "2027-1-3"
+        << "2027" << 12 << false << 30 << "CommandL2"
+        << "The next lunar month 12, day 30 is Friday, 5 February 2027 (lunar month 12 has no day "
+           "30 this "
+           "year: day 29 is used), in 33 days.";
+    QTest::newRow("next 三十, in a month of 29 days, today, English")
+        << Language::English << "2027-2-5"
+        << "2027" << 12 << false << 30 << "CommandL2"
+        << "The next lunar month 12, day 30 is today, Friday, 5 February 2027 (lunar month 12 has "
+           "no day 30 "
+           "this year: day 29 is used).";
+    QTest::newRow("next 三十, in a leap month of 29 days, English")
+        << Language::English << "2023-3-22"
+        << "2023" << 2 << true << 30 << "CommandL2"
+        << "The next lunar leap month 2, day 30 is Wednesday, 19 April 2023 (leap month 2 has no "
+           "day 30 this "
+           "year: day 29 is used), in 28 days.";
+    QTest::newRow("next 三十, in a year without the leap month and a month of 29 days, English")
+        << Language::English << "2035-9-2"
+        << "2035" << 7 << true << 30 << "CommandL2"
+        << "The next lunar leap month 7, day 30 is Friday, 19 September 2036 (this year has no "
+           "leap month 7, "
+           "and lunar month 7 has no day 30: day 29 is used), in 383 days.";
 }
 
 void TestPanels::lunarDaySentences()
@@ -2478,6 +2558,8 @@ void TestPanels::lunarDaySentences()
     chooseLunarDate(w, year, month, leap, day);
     clickOn(w, button.toLatin1().constData());
     QCOMPARE(textOf(w, "resultL"), sentence);
+    const QStringList clipped = clippedCaptions(w).filter("resultL ");
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
 }
 
 void TestPanels::ages_data()
@@ -2511,6 +2593,37 @@ void TestPanels::ages_data()
         << "1900/1/31"
         << "1900年1月31日出生（农历庚子年正月初一），今天周岁200岁，虚岁201岁。"
         << "1900/1/31";
+    // A 29 February birthday is taken as 1 March in a common year: said where that decides.
+    QTest::newRow("29 February, on 28 February of a common year")
+        << Language::Chinese << "2027-2-28"
+        << "2000/2/29"
+        << "2000年2月29日出生（农历庚辰年正月廿五），今天周岁26岁（这年没有2月29日，生日按3月1日算"
+           "），"
+           "虚岁28岁。"
+        << "2000/2/29";
+    QTest::newRow("29 February, on 1 March of a common year")
+        << Language::Chinese << "2027-3-1"
+        << "2000/2/29"
+        << "2000年2月29日出生（农历庚辰年正月廿五），今天周岁27岁，虚岁28岁。"
+        << "2000/2/29";
+    QTest::newRow("29 February before the lunar calendar, on 28 February of a common year")
+        << Language::Chinese << "9999-2-28"
+        << "1896/2/29"
+        << "1896年2月29日出生，今天周岁8102岁（这年没有2月29日，生日按3月1日算）。"
+        << "1896/2/29";
+    QTest::newRow("29 February, on 28 February of a common year, English")
+        << Language::English << "2027-2-28"
+        << "2000/2/29"
+        << "Born 29 February 2000 (lunar year Gengchen, month 1, day 25): 26 years old today (no "
+           "29 February this "
+           "year: the birthday is 1 March), nominal age 28."
+        << "2000/2/29";
+    QTest::newRow("29 February before the lunar calendar, on 28 February of a common year, English")
+        << Language::English << "9999-2-28"
+        << "1896/2/29"
+        << "Born 29 February 1896: 8102 years old today (no 29 February this year: the birthday is "
+           "1 March)."
+        << "1896/2/29";
     QTest::newRow("born today, English") << Language::English << winter << "2026/12/23"
                                          << "Born 23 December 2026 (lunar year Bingwu, month 11, "
                                             "day 15): 0 years old today, nominal age 1."
@@ -2545,6 +2658,8 @@ void TestPanels::ages()
     clickOn(w, "CommandL3");
     QCOMPARE(textOf(w, "resultL2"), sentence);
     QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"), boxes);
+    const QStringList clipped = clippedCaptions(w).filter("resultL2 ");
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
 }
 
 // Each refusal, in its words, leaves the last answer where it was.

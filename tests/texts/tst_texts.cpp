@@ -1,5 +1,6 @@
 #include "texts/datetexts.h"
 #include "texts/dayanswers.h"
+#include "texts/lunaranswers.h"
 #include "texts/lunartexts.h"
 #include "texts/translations.h"
 #include "texts/workdayanswers.h"
@@ -26,6 +27,12 @@ private slots:
     void lunarLinesInEitherLanguage();
     void estimatesInEitherLanguage_data();
     void estimatesInEitherLanguage();
+    void statutoryLinesInEitherLanguage_data();
+    void statutoryLinesInEitherLanguage();
+    void substitutionsSaid_data();
+    void substitutionsSaid();
+    void leapDayBirthdaysSaid_data();
+    void leapDayBirthdaysSaid();
 };
 
 void TestTexts::dateTexts()
@@ -223,6 +230,195 @@ void TestTexts::estimatesInEitherLanguage()
     if (!computed.empty())
         partly.push_back({2028, computed, given});
     QCOMPARE(computedYearsText(years, partly), sentence);
+}
+
+Q_DECLARE_METATYPE(StatutoryRestDays)
+
+void TestTexts::statutoryLinesInEitherLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<StatutoryRestDays>("statutory");
+    QTest::addColumn<QString>("sentence");
+    const StatutoryRestDays none{};
+    const StatutoryRestDays apart{.days = 3, .festivals = {{"国庆节", 3}}};
+    const StatutoryRestDays oneShared{.days = 1,
+                                      .festivals = {{"中秋节", 1}, {"国庆节", 1}},
+                                      .shared = {{{"中秋节", "国庆节"}, 1}}};
+    // 2004 to 2100.
+    const StatutoryRestDays everyYear{.days = 1207,
+                                      .festivals = {{"元旦", 97},
+                                                    {"春节", 367},
+                                                    {"劳动节", 181},
+                                                    {"国庆节", 291},
+                                                    {"清明节", 93},
+                                                    {"端午节", 93},
+                                                    {"中秋节", 93},
+                                                    {"抗战胜利70周年纪念日", 1}},
+                                      .shared = {{{"中秋节", "国庆节"}, 9}}};
+    QTest::newRow("none") << Language::Chinese << none << "休息日中没有法定节假日。";
+    QTest::newRow("no date of two festivals")
+        << Language::Chinese << apart << "休息日中有法定节假日3天（国庆节3天）。";
+    QTest::newRow("one date, of two festivals")
+        << Language::Chinese << oneShared
+        << "休息日中有法定节假日1天（中秋节1天、国庆节1天，其中1天既是中秋节又是国庆节）。";
+    QTest::newRow("every year")
+        << Language::Chinese << everyYear
+        << "休息日中有法定节假日1207天（元旦97天、春节367天、劳动节181天、国庆节291天、清明节93天、"
+           "端午节93天、中秋节93天、中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1天，"
+           "其中9天既是中秋节又是国庆节）。";
+    QTest::newRow("none, English")
+        << Language::English << none << "No statutory holidays among the rest days.";
+    QTest::newRow("no date of two festivals, English")
+        << Language::English << apart
+        << "3 statutory holidays among the rest days (National Day: 3 days).";
+    QTest::newRow("one date, of two festivals, English")
+        << Language::English << oneShared
+        << "1 statutory holiday among the rest days (Mid-Autumn Festival: 1 day; National "
+           "Day: 1 day; 1 day is both Mid-Autumn Festival and National Day).";
+    QTest::newRow("every year, English")
+        << Language::English << everyYear
+        << "1207 statutory holidays among the rest days (New Year’s Day: 97 days; Spring "
+           "Festival: 367 days; Labour Day: 181 days; National Day: 291 days; Qingming Festival: "
+           "93 "
+           "days; Dragon Boat Festival: 93 days; Mid-Autumn Festival: 93 days; 70th "
+           "anniversary of victory in the War of Resistance against Japanese Aggression and the "
+           "World Anti-Fascist War: 1 day; 9 days are both Mid-Autumn Festival and National "
+           "Day).";
+}
+
+// The festivals' totals add up to the days, less the dates of two festivals, which are said.
+void TestTexts::statutoryLinesInEitherLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(StatutoryRestDays, statutory);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    QCOMPARE(statutoryRestDaysText(statutory), sentence);
+}
+
+Q_DECLARE_METATYPE(LunarDate)
+
+void TestTexts::substitutionsSaid_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<LunarDate>("asked"); // the year unused
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<LunarDate>("found");
+    QTest::addColumn<QString>("sentence");
+    const LunarDate leapFifth{0, 2, true, 5};
+    const LunarDate thirtieth{0, 12, false, 30};
+    const LunarDate leapThirtieth{0, 7, true, 30};
+    QTest::newRow("as asked") << Language::Chinese << leapFifth << QDate(2023, 4, 25) << 1
+                              << LunarDate{2023, 2, true, 5}
+                              << "农历闰二月初五下一次是2023年4月25日，星期二，还有1天。";
+    QTest::newRow("no leap month, today")
+        << Language::Chinese << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
+        << "农历闰二月初五下一次是2027年3月12日（这年没有闰二月，按二月），星期五，就是今天。";
+    QTest::newRow("no 三十, tomorrow")
+        << Language::Chinese << thirtieth << QDate(2027, 2, 5) << 1
+        << LunarDate{2026, 12, false, 29}
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，还有1天。";
+    QTest::newRow("no 三十 in the leap month")
+        << Language::Chinese << LunarDate{0, 2, true, 30} << QDate(2023, 4, 19) << 28
+        << LunarDate{2023, 2, true, 29}
+        << "农历闰二月三十下一次是2023年4月19日（这年闰二月没有三十，按廿九），星期三，还有28天。";
+    QTest::newRow("neither, the longest wait")
+        << Language::Chinese << leapThirtieth << QDate(2036, 9, 19) << 384
+        << LunarDate{2036, 7, false, 29}
+        << "农历闰七月三十下一次是2036年9月19日（这年没有闰七月，七月也没有三十，按廿九），星期五，"
+           "还有384天。";
+    QTest::newRow("as asked, English")
+        << Language::English << leapFifth << QDate(2023, 4, 25) << 1 << LunarDate{2023, 2, true, 5}
+        << "The next lunar leap month 2, day 5 is Tuesday, 25 April 2023, in 1 day.";
+    QTest::newRow("no leap month, today, English")
+        << Language::English << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
+        << "The next lunar leap month 2, day 5 is today, Friday, 12 March 2027 (this year has no "
+           "leap month "
+           "2: "
+           "lunar month 2 is used).";
+    QTest::newRow("no 三十, tomorrow, English")
+        << Language::English << thirtieth << QDate(2027, 2, 5) << 1
+        << LunarDate{2026, 12, false, 29}
+        << "The next lunar month 12, day 30 is Friday, 5 February 2027 (lunar month 12 has no day "
+           "30 this "
+           "year: day 29 is used), in 1 day.";
+    QTest::newRow("neither, the longest wait, English")
+        << Language::English << leapThirtieth << QDate(2036, 9, 19) << 384
+        << LunarDate{2036, 7, false, 29}
+        << "The next lunar leap month 7, day 30 is Friday, 19 September 2036 (this year has no "
+           "leap month 7, "
+           "and lunar month 7 has no day 30: day 29 is used), in 384 days.";
+}
+
+// The next day of a lunar month and day says what the custom put in the place of a month or a
+// day the year lacks.
+void TestTexts::substitutionsSaid()
+{
+    QFETCH(Language, language);
+    QFETCH(LunarDate, asked);
+    QFETCH(QDate, date);
+    QFETCH(int, days);
+    QFETCH(LunarDate, found);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const NextLunarDay answer{CalendarDate::fromYmd(date.year(), date.month(), date.day()).value(),
+                              days, found};
+    QCOMPARE(nextLunarDayText(asked.month, asked.leap, asked.day, answer), sentence);
+}
+
+void TestTexts::leapDayBirthdaysSaid_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("nominalYears"); // 0: none
+    QTest::addColumn<bool>("onFirstOfMarch");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("not yet a year")
+        << Language::Chinese << QDate(2024, 2, 29) << 0 << 2 << true
+        << "2024年2月29日出生（农历甲辰年正月二十），今天周岁0岁（这年没有"
+           "2月29日，生日按3月1日算），虚岁2岁。";
+    QTest::newRow("a year") << Language::Chinese << QDate(2024, 2, 29) << 1 << 3 << true
+                            << "2024年2月29日出生（农历甲辰年正月二十），今天周岁1岁（这年没有2月29"
+                               "日，生日按3月1日算），虚岁3岁。";
+    QTest::newRow("the oldest, without the lunar calendar")
+        << Language::Chinese << QDate(104, 2, 29) << 9894 << 0 << true
+        << "104年2月29日出生，今天周岁9894岁（这年没有2月29日，生日按3月1日算）。";
+    QTest::newRow("another day")
+        << Language::Chinese << QDate(2024, 2, 29) << 1 << 3 << false
+        << "2024年2月29日出生（农历甲辰年正月二十），今天周岁1岁，虚岁3岁。";
+    QTest::newRow("not yet a year, English")
+        << Language::English << QDate(2024, 2, 29) << 0 << 2 << true
+        << "Born 29 February 2024 (lunar year Jiachen, month 1, day 20): 0 years old today (no 29 "
+           "February this "
+           "year: the birthday is 1 March), nominal age 2.";
+    QTest::newRow("a year, English") << Language::English << QDate(2024, 2, 29) << 1 << 3 << true
+                                     << "Born 29 February 2024 (lunar year Jiachen, month 1, day "
+                                        "20): 1 year old today (no 29 February this "
+                                        "year: the birthday is 1 March), nominal age 3.";
+    QTest::newRow("the oldest, without the lunar calendar, English")
+        << Language::English << QDate(104, 2, 29) << 9894 << 0 << true
+        << "Born 29 February 104: 9894 years old today (no 29 February this year: the birthday is "
+           "1 March).";
+}
+
+// On the one day a 29 February birthday taken as 1 March decides the 周岁, the age says so.
+void TestTexts::leapDayBirthdaysSaid()
+{
+    QFETCH(Language, language);
+    QFETCH(QDate, birth);
+    QFETCH(int, years);
+    QFETCH(int, nominalYears);
+    QFETCH(bool, onFirstOfMarch);
+    QFETCH(QString, sentence);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const Age answer{CalendarDate::fromYmd(birth.year(), birth.month(), birth.day()).value(), years,
+                     nominalYears ? std::optional(nominalYears) : std::nullopt, onFirstOfMarch};
+    QCOMPARE(ageText(answer), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)

@@ -346,7 +346,10 @@ void TestTranslations::sentencesAtTheirEdges_data()
     }) << "1 year, 1 month, 1 day (56 weeks, 1 day)";
 
     const auto next = [](int days) {
-        return Sentence([=] { return nextLunarDayText(11, false, 15, {day(2026, 12, 23), days}); });
+        return Sentence([=] {
+            return nextLunarDayText(11, false, 15,
+                                    {day(2026, 12, 23), days, {2026, 11, false, 15}});
+        });
     };
     QTest::newRow("next lunar day: today")
         << Language::English << next(0)

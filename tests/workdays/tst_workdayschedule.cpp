@@ -23,13 +23,27 @@ const WorkdaySchedule &shipped()
     return schedule;
 }
 
-QString statutoryText(const WorkdaySchedule &schedule, CalendarDate first, CalendarDate last)
+// "12: 元旦1 … 国庆节3 中秋节1 | 中秋节+国庆节1": the dates, each festival's, and the dates of
+// more than one festival.
+QString statutoryRestDaysText(const StatutoryRestDays &rest)
 {
-    const StatutoryRestDays rest = schedule.statutoryRestDays(first, last);
-    QStringList statutory{QString::number(rest.days)};
+    QStringList statutory{QString::number(rest.days) + ":"};
     for (const FestivalDays &festival : rest.festivals)
         statutory << QString::fromStdString(festival.festival) + QString::number(festival.days);
+    if (!rest.shared.empty())
+        statutory << "|";
+    for (const SharedDays &shared : rest.shared) {
+        QStringList festivals;
+        for (const std::string &festival : shared.festivals)
+            festivals << QString::fromStdString(festival);
+        statutory << festivals.join('+') + QString::number(shared.days);
+    }
     return statutory.join(' ');
+}
+
+QString statutoryText(const WorkdaySchedule &schedule, CalendarDate first, CalendarDate last)
+{
+    return statutoryRestDaysText(schedule.statutoryRestDays(first, last));
 }
 
 // Everything the schedule says of one covered year: each day it lists, the year's arrangement,
@@ -287,7 +301,7 @@ void TestWorkdaySchedule::statutoryRestDays_data()
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QDate>("first");
     QTest::addColumn<QDate>("last");
-    QTest::addColumn<QString>("statutory"); // each date once: each festival's
+    QTest::addColumn<QString>("statutory"); // each date once: each festival's | the shared dates'
     QTest::addColumn<bool>("complete");
     QTest::newRow("as shipped") << QByteArray() << QDate(2024, 9, 18) << QDate(2024, 10, 31)
                                 << "3: 国庆节3" << true;
@@ -303,6 +317,27 @@ void TestWorkdaySchedule::statutoryRestDays_data()
     QTest::newRow("a whole year after them")
         << QByteArray("2101-01-29\t休\t春节") << QDate(2100, 9, 1) << QDate(2101, 12, 31)
         << "4: 中秋节1 国庆节3" << false;
+    // A date of two festivals is one of each festival's and one of the shared ones, in every path
+    // of the count: within one year, over two, and over the years between, summed or walked.
+    QTest::newRow("中秋 on 国庆's first day, a published year")
+        << QByteArray() << QDate(2020, 10, 1) << QDate(2020, 10, 8)
+        << "3: 中秋节1 国庆节3 | 中秋节+国庆节1" << true;
+    QTest::newRow("中秋 on 国庆's third day, a computed year")
+        << QByteArray() << QDate(2028, 1, 1) << QDate(2028, 12, 31)
+        << "12: 元旦1 春节4 清明节1 劳动节2 端午节1 国庆节3 中秋节1 | 中秋节+国庆节1" << true;
+    QTest::newRow("the shared date in the last year of two")
+        << QByteArray() << QDate(2027, 9, 1) << QDate(2028, 10, 3)
+        << "16: 中秋节2 国庆节6 元旦1 春节4 清明节1 劳动节2 端午节1 | 中秋节+国庆节1" << true;
+    QTest::newRow("the shared date's year between")
+        << QByteArray() << QDate(2027, 12, 1) << QDate(2029, 1, 1)
+        << "13: 元旦2 春节4 清明节1 劳动节2 端午节1 国庆节3 中秋节1 | 中秋节+国庆节1" << true;
+    QTest::newRow("a shared date worked") << QByteArray("2028-10-03\t班\t测试") << QDate(2028, 9, 1)
+                                          << QDate(2028, 10, 31) << "2: 国庆节2" << true;
+    QTest::newRow("every year")
+        << QByteArray() << QDate(2004, 1, 1) << QDate(2100, 12, 31)
+        << "1207: 元旦97 春节367 劳动节181 国庆节291 清明节93 端午节93 中秋节93 "
+           "抗战胜利70周年纪念日1 | 中秋节+国庆节9"
+        << true;
 }
 
 void TestWorkdaySchedule::statutoryRestDays()
@@ -317,10 +352,7 @@ void TestWorkdaySchedule::statutoryRestDays()
     const StatutoryRestDays rest
         = schedule.statutoryRestDays(date(first.year(), first.month(), first.day()),
                                      date(last.year(), last.month(), last.day()));
-    QStringList festivals{QString::number(rest.days) + ":"};
-    for (const FestivalDays &festival : rest.festivals)
-        festivals << QString::fromStdString(festival.festival) + QString::number(festival.days);
-    QCOMPARE(festivals.join(' '), statutory);
+    QCOMPARE(statutoryRestDaysText(rest), statutory);
     QCOMPARE(rest.complete, complete);
 }
 
