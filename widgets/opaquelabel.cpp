@@ -12,14 +12,15 @@ void OpaqueLabel::setText(const QString &text)
 {
     if (text == this->text())
         return;
-    // The first text of all is painted with the rest of the window, ground and all.
-    if (ground.isNull() && isVisible())
+    // Until the label is first painted, its text is painted with the rest of the window.
+    if (ground.isNull() && painted && isVisible())
         takeGround();
     QLabel::setText(text);
 }
 
 void OpaqueLabel::paintEvent(QPaintEvent *event)
 {
+    painted = true;
     if (!ground.isNull()) {
         QPainter painter(this);
         paintGround(painter);

@@ -29,4 +29,5 @@ private:
     void takeGround();
 
     QPixmap ground;
+    bool painted = false;
 };

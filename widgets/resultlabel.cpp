@@ -152,6 +152,8 @@ struct ResultLabel::Layout
     Layout(const QString &text, int width, const QFont &font, Qt::Alignment alignment)
         : width(width)
     {
+        if (text.isEmpty())
+            return; // as every label is made, with nothing to measure
         const QFontMetricsF metrics(font);
         const std::vector<LineStart> starts = lineStarts(text);
         QTextOption option(alignment);
