@@ -20,16 +20,16 @@ void OpaqueLabel::setText(const QString &text)
 
 void OpaqueLabel::paintEvent(QPaintEvent *event)
 {
-    painted = true;
-    if (!ground.isNull()) {
+    {
         QPainter painter(this);
         paintGround(painter);
     }
     QLabel::paintEvent(event);
 }
 
-void OpaqueLabel::paintGround(QPainter &painter) const
+void OpaqueLabel::paintGround(QPainter &painter)
 {
+    painted = true;
     if (!ground.isNull())
         painter.drawPixmap(0, 0, ground);
 }

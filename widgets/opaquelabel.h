@@ -22,8 +22,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // The ground under the label, where it has one.
-    void paintGround(QPainter &painter) const;
+    // The ground under the label, where it has one; a label painting itself starts with it.
+    void paintGround(QPainter &painter);
 
 private:
     void takeGround();
