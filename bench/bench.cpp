@@ -1,11 +1,11 @@
 // Prints the cost of putting the working-day schedule together, of working out one computed year
 // and every year, of reading a user's file of broken lines, of reading a pasted notice and the
 // longest text the import dialog reads, of exporting every year's arrangement as a calendar file,
-// and what the window costs: start-up against a bare
-// window, from a new process's start to the first picture and within a warm process, one clock
-// tick, one click of each calculator's button on an entry it accepts, the two working-day
-// questions at their widest, a date entry's month page, the four questions put to the Chinese
-// calendar, and a span in years, months and days.
+// and what the window costs: start-up against a bare window, from a new process's start to the
+// first picture and within a warm process, the first click of each calculator's button and its
+// clicks again, each with the repaint it causes (the working-day questions at their widest), one
+// clock tick, a date entry's month page at its first and later openings, the four questions put
+// to the Chinese calendar, and a span in years, months and days.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,50 @@ double averageMicroseconds(int repeats, const std::function<void()> &run)
     for (int i = 0; i < repeats; ++i)
         run();
     return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / repeats;
+}
+
+// A calculator's button on its panel, with an entry of the panel that is changed between clicks,
+// so that each click gives a new answer to paint: a check box ticked and not, a list's first and
+// second item, or a box's two texts.
+struct Click
+{
+    const char *selector;
+    const char *button;
+    const char *entry;
+    const char *texts[2] = {};
+};
+
+const Click clicks[] = {
+    {"someday", "CommandB1", "CheckB1"},
+    {"tosomeday", "CommandM1", "CheckM"},
+    {"todaynday", "CommandW1", "CheckW"},
+    {"somedaynday", "CommandH1", "CheckH"},
+    {"lunarday", "CommandL1", "ComboL3"},
+    {"lunarday", "CommandL2", "ComboL3"},
+    {"lunarday", "CommandL3", "TextL6", {"1", "2"}},
+    {"workday", "CommandG1", "Text2G3", {"30", "31"}},
+    {"workday", "CommandG2", "TextG4", {"24000", "24001"}},
+};
+
+void alternate(QWidget *entry, const Click &click, bool second)
+{
+    if (auto *check = qobject_cast<QCheckBox *>(entry))
+        check->setChecked(second);
+    else if (auto *list = qobject_cast<QComboBox *>(entry))
+        list->setCurrentIndex(second ? 1 : 0);
+    else
+        static_cast<QLineEdit *>(entry)->setText(QString::fromLatin1(click.texts[second]));
+}
+
+// The microseconds from a click to the end of the repaint it causes: the answer's, and whatever
+// else changed on the window.
+double clickAndPaint(QAbstractButton *button)
+{
+    QElapsedTimer timer;
+    timer.start();
+    button->click();
+    QCoreApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
 }
 
 // What the window is measured against: a menu bar and one label.
@@ -245,6 +291,38 @@ int main(int argc, char *argv[])
     window.show();
     QCoreApplication::processEvents();
 
+    // Each calculator's first answer, then its answer again and again with its repaint (the
+    // median of 201, every click a new answer), before anything else has been asked in this
+    // window; the working-day questions at their widest, from 2004-01-01 to 2100-12-31.
+    const auto findIn = [&window](const char *name) {
+        return window.findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const auto type = [&findIn](const char *box, const char *text) {
+        static_cast<QLineEdit *>(findIn(box))->setText(QString::fromLatin1(text));
+    };
+    const std::pair<const char *, const char *> widest[] = {
+        {"TextG1", "2004"}, {"TextG2", "1"},   {"TextG3", "1"},     {"Text2G1", "2100"},
+        {"Text2G2", "12"},  {"Text2G3", "31"}, {"TextG4", "24000"},
+    };
+    for (const auto &[box, text] : widest)
+        type(box, text);
+    for (const Click &click : clicks) {
+        static_cast<QAbstractButton *>(findIn(click.selector))->click();
+        QCoreApplication::processEvents();
+        auto *button = static_cast<QAbstractButton *>(findIn(click.button));
+        QWidget *entry = findIn(click.entry);
+        alternate(entry, click, true);
+        const double first = clickAndPaint(button);
+        std::vector<double> again;
+        for (int i = 0; i < 201; ++i) {
+            alternate(entry, click, i % 2 == 1);
+            again.push_back(clickAndPaint(button));
+        }
+        std::sort(again.begin(), again.end());
+        std::printf("click %s with its repaint: %.0f us the first, %.0f us again\n", click.button,
+                    first, again[again.size() / 2]);
+    }
+
     auto *clockTimer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
     const double tick = averageMicroseconds(100000, [clockTimer] {
         QTimerEvent event(clockTimer->timerId());
@@ -252,34 +330,9 @@ int main(int argc, char *argv[])
     });
     std::printf("clock tick: %.2f us\n", tick);
 
-    const auto clickCost = [&window](const char *name) {
-        auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(name));
-        return averageMicroseconds(20000, [button] { button->click(); });
-    };
-    const char *const buttons[] = {"CommandB1", "CommandM1", "CommandW1", "CommandH1",
-                                   "CommandL1", "CommandL2", "CommandL3"};
-    for (const char *name : buttons)
-        std::printf("click %s: %.2f us\n", name, clickCost(name));
-
-    const auto type = [&window](const char *box, const char *text) {
-        window.findChild<QLineEdit *>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
-    };
-    window.findChild<QAbstractButton *>(QStringLiteral("workday"))->click();
-    type("TextG1", "2004");
-    type("TextG2", "1");
-    type("TextG3", "1");
-    type("Text2G1", "2100");
-    type("Text2G2", "12");
-    type("Text2G3", "31");
-    type("TextG4", "24000");
-    std::printf("working days from 2004-01-01 to 2100-12-31: %.2f us a click\n",
-                clickCost("CommandG1"));
-    std::printf("the 24000th working day after 2004-01-01: %.2f us a click\n",
-                clickCost("CommandG2"));
-
     // The month page of a date entry: built and painted at its first opening, then opened and
     // painted again; the working-day arrangements are read by now.
-    window.findChild<QAbstractButton *>(QStringLiteral("someday"))->click();
+    static_cast<QAbstractButton *>(findIn("someday"))->click();
     auto *pick = window.findChild<QAbstractButton *>(QStringLiteral("TextB1Pick"));
     const auto openPage = [pick] {
         pick->click();

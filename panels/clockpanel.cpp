@@ -6,6 +6,7 @@
 #include "texts/datetexts.h"
 #include "texts/lunartexts.h"
 #include "widgets/controls.h"
+#include "widgets/opaquelabel.h"
 #include "widgets/verdicts.h"
 
 #include <QCheckBox>
@@ -40,10 +41,14 @@ ClockPanel::ClockPanel(const Clock &clock, WorkDate &workDate, ShowMessage showM
 {
     setObjectName(QStringLiteral("FrameT"));
     addLabel(this, "LabelT1", tr("现在是："), twipRect(480, 600, 975, 255));
-    dateLabel = addLabel(this, "LabelT2", {}, twipRect(480, 960, 3615, 255), Qt::AlignHCenter);
-    timeLabel = addLabel(this, "LabelT3", {}, twipRect(480, 1320, 3615, 255), Qt::AlignHCenter);
-    weekdayLabel = addLabel(this, "LabelT4", {}, twipRect(720, 1680, 3135, 255), Qt::AlignHCenter);
-    lunarLabel = addLabel(this, "LabelT5", {}, twipRect(480, 2040, 3615, 480), Qt::AlignHCenter);
+    dateLabel = addLabel<OpaqueLabel>(this, "LabelT2", {}, twipRect(480, 960, 3615, 255),
+                                      Qt::AlignHCenter);
+    timeLabel = addLabel<OpaqueLabel>(this, "LabelT3", {}, twipRect(480, 1320, 3615, 255),
+                                      Qt::AlignHCenter);
+    weekdayLabel = addLabel<OpaqueLabel>(this, "LabelT4", {}, twipRect(720, 1680, 3135, 255),
+                                         Qt::AlignHCenter);
+    lunarLabel = addLabel<OpaqueLabel>(this, "LabelT5", {}, twipRect(480, 2040, 3615, 480),
+                                       Qt::AlignHCenter);
     independentCheck = addControl<QCheckBox>(this, "CheckT1", tr("使用独立的日期"),
                                              twipRect(480, 2520, 1815, 255));
     helpButton = addControl<QPushButton>(this, "CommandThelp", QStringLiteral("?"),

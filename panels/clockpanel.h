@@ -6,7 +6,7 @@
 #include "widgets/dateentry.h"
 
 class QCheckBox;
-class QLabel;
+class OpaqueLabel;
 class QPushButton;
 class QTimer;
 
@@ -44,10 +44,10 @@ private:
     bool outOfRangeReported = false;
     std::optional<CalendarDate> lunarLabelDate; // the system date the lunar line shows
 
-    QLabel *dateLabel;
-    QLabel *timeLabel;
-    QLabel *weekdayLabel;
-    QLabel *lunarLabel;
+    OpaqueLabel *dateLabel;
+    OpaqueLabel *timeLabel;
+    OpaqueLabel *weekdayLabel;
+    OpaqueLabel *lunarLabel;
     QCheckBox *independentCheck;
     QPushButton *helpButton;
     DateEntry independentDate;

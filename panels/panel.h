@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPixmap>
 
 #include <variant>
 
@@ -48,6 +49,18 @@ public:
 signals:
     // defaultButton() or holidayEntry() answers differently now.
     void stateChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The panel as the style draws it, on the window's ground: a control inside the frame that
+    // repaints (a button pressed, an answer) has its ground copied from it, and the frame is drawn
+    // afresh only for a repaint that reaches the frame itself.
+    QPixmap picture;
+    QString pictureTitle;
 };
 
 // What the window hands to the panels it makes.

@@ -45,10 +45,11 @@ Control *addControl(QWidget *parent, const char *name, const QString &text, QRec
 
 // Labels show plain text from their top edge and wrap within their width; a line feed
 // starts a new line.
-inline QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QRect place,
-                        Qt::Alignment horizontal = Qt::AlignLeft)
+template<class Label = QLabel>
+Label *addLabel(QWidget *parent, const char *name, const QString &text, QRect place,
+                Qt::Alignment horizontal = Qt::AlignLeft)
 {
-    auto *label = addControl<QLabel>(parent, name, text, place);
+    auto *label = addControl<Label>(parent, name, text, place);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal | Qt::AlignTop);

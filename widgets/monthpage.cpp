@@ -97,6 +97,34 @@ struct DayFace
     bool computed = false; // the mark is of a computed arrangement
 };
 
+// The faces a day is drawn in, the page's own at the sizes a cell uses, made once for all the cells
+// with their metrics.
+struct DayFonts
+{
+    explicit DayFonts(const QFont &pageFont)
+        : number(sized(pageFont, 11))
+        , note(sized(pageFont, 8))
+        , smallNote(sized(pageFont, 7))
+        , mark(sized(pageFont, 7))
+        , noteMetrics(note)
+        , markMetrics(mark)
+    {
+    }
+
+    static QFont sized(QFont font, qreal points)
+    {
+        font.setPointSizeF(points);
+        return font;
+    }
+
+    QFont number;
+    QFont note;
+    QFont smallNote; // a name too long for one line
+    QFont mark;
+    QFontMetrics noteMetrics;
+    QFontMetrics markMetrics;
+};
+
 // One day of the grid: a button that a click picks, and to screen readers a cell of its week's row.
 // The keys are the page's, and so is the focus: a press does not take it, so that the day in
 // focus is always the one Enter picks, also after a press dragged off its day.
@@ -105,8 +133,9 @@ class DayCell : public QAbstractButton
     Q_OBJECT
 
 public:
-    explicit DayCell(QWidget *parent)
+    DayCell(const DayFonts &fonts, QWidget *parent)
         : QAbstractButton(parent)
+        , fonts(fonts)
     {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -131,10 +160,10 @@ private:
     QString spokenName() const;
     void paintNames(QPainter &painter, const QRect &box, const QColor &textColour) const;
     QString markText() const;
-    QFont markFont() const;
     QRect markBadge() const;
     void paintMark(QPainter &painter) const;
 
+    const DayFonts &fonts;
     DayFace shown;
 };
 
@@ -265,9 +294,7 @@ void DayCell::paintEvent(QPaintEvent *)
     // The neighbouring months' days are greyed, with all they show.
     if (shown.monthSide != 0)
         painter.setOpacity(0.4);
-    QFont numberFont = font();
-    numberFont.setPointSizeF(11);
-    painter.setFont(numberFont);
+    painter.setFont(fonts.number);
     painter.setPen(textColour);
     // The number keeps clear of a mark wider than one sign (the English ones).
     const QString number = QString::number(shown.date->day());
@@ -283,11 +310,9 @@ void DayCell::paintEvent(QPaintEvent *)
     } else {
         // A name too long for one line (the English of a term) takes two, a size smaller.
         const QString note = shown.names.isEmpty() ? shown.lunarDay : shown.names.front().text;
-        QFont noteFont = font();
-        noteFont.setPointSizeF(8);
-        if (QFontMetrics(noteFont).horizontalAdvance(note) > noteBox.width())
-            noteFont.setPointSizeF(7);
-        painter.setFont(noteFont);
+        painter.setFont(fonts.noteMetrics.horizontalAdvance(note) > noteBox.width()
+                            ? fonts.smallNote
+                            : fonts.note);
         painter.setPen(shown.names.isEmpty() || hasFocus() ? textColour
                                                            : shown.names.front().colour);
         painter.drawText(noteBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, note);
@@ -299,9 +324,7 @@ void DayCell::paintEvent(QPaintEvent *)
 // narrowed to it.
 void DayCell::paintNames(QPainter &painter, const QRect &box, const QColor &textColour) const
 {
-    QFont nameFont = font();
-    nameFont.setPointSizeF(7);
-    painter.setFont(nameFont);
+    painter.setFont(fonts.smallNote);
     const int lineHeight = box.height() / static_cast<int>(shown.names.size());
     for (int i = 0; i < shown.names.size(); ++i) {
         const DayName &name = shown.names[i];
@@ -324,16 +347,9 @@ QString DayCell::markText() const
         : QCoreApplication::translate("MonthPage", "班", "a day's mark");
 }
 
-QFont DayCell::markFont() const
-{
-    QFont markFont = font();
-    markFont.setPointSizeF(7);
-    return markFont;
-}
-
 QRect DayCell::markBadge() const
 {
-    const int markWidth = std::max(13, QFontMetrics(markFont()).horizontalAdvance(markText()) + 6);
+    const int markWidth = std::max(13, fonts.markMetrics.horizontalAdvance(markText()) + 6);
     return QRect(width() - markWidth - 3, 3, markWidth, 13);
 }
 
@@ -344,7 +360,7 @@ void DayCell::paintMark(QPainter &painter) const
     if (!shown.mark)
         return;
     const QColor colour = *shown.mark == ListedKind::DayOff ? dayOffColour : makeUpColour;
-    painter.setFont(markFont());
+    painter.setFont(fonts.mark);
     const QRect badge = markBadge();
     painter.setRenderHint(QPainter::Antialiasing);
     if (shown.computed) {
@@ -416,6 +432,7 @@ MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
         QAccessible::installFactory(monthPageAccessible);
         return true;
     }();
+    dayFonts = std::make_unique<DayFonts>(font());
     grid = new MonthGrid(this);
     grid->setObjectName(QStringLiteral("monthgrid"));
     grid->setGeometry(margin, gridTop, 7 * cellWidth, 6 * cellHeight);
@@ -425,7 +442,7 @@ MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
         row->setGeometry(0, week * cellHeight, 7 * cellWidth, cellHeight);
         for (int weekday = 0; weekday < 7; ++weekday) {
             const int i = week * 7 + weekday;
-            cells[i] = new DayCell(row);
+            cells[i] = new DayCell(*dayFonts, row);
             cells[i]->setObjectName(QStringLiteral("monthday%1").arg(i));
             cells[i]->setGeometry(weekday * cellWidth, 0, cellWidth, cellHeight);
         }
@@ -438,6 +455,8 @@ MonthPage::MonthPage(MonthPageSources sources, QWidget *parent)
     connect(nextMonth, &QToolButton::clicked, this, [this] { moveByMonths(1); });
     connect(nextYear, &QToolButton::clicked, this, [this] { moveByMonths(12); });
 }
+
+MonthPage::~MonthPage() = default;
 
 void MonthPage::open(CalendarDate day, const QWidget *below)
 {

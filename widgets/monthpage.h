@@ -7,8 +7,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class DayCell;
+struct DayFonts;
 class MonthGrid;
 class QLabel;
 class QToolButton;
@@ -37,6 +39,7 @@ public:
 
     // The parent is the button that opens the page, under which screen readers find it.
     MonthPage(MonthPageSources sources, QWidget *parent);
+    ~MonthPage() override;
 
     // Shows the month of `day`, the focus on that day, under `below`.
     void open(CalendarDate day, const QWidget *below);
@@ -66,6 +69,7 @@ private:
     QToolButton *previousMonth;
     QToolButton *nextMonth;
     QToolButton *nextYear;
+    std::unique_ptr<const DayFonts> dayFonts; // the cells' own
     MonthGrid *grid;
     std::array<DayCell *, cellCount> cells;
 };

@@ -32,14 +32,22 @@ bool isLineBreak(QChar character)
 }
 
 // A date as dateText and monthDayText write it in the language in use: a month's name with the
-// numbers on either side, each with its 年, 日 or blank.
-QRegularExpression datePattern()
+// numbers on either side, each with its 年, 日 or blank. Made again only when the language changes
+// the months' names.
+const QRegularExpression &datePattern()
 {
     QStringList months;
     for (int month = 12; month >= 1; --month)
         months << QRegularExpression::escape(monthName(month));
-    return QRegularExpression(
-        QStringLiteral("(?:\\d+\\p{L}? ?)?(?:%1)(?: ?\\d+\\p{L}?)?").arg(months.join(u'|')));
+    static QString madeFor;
+    static QRegularExpression pattern;
+    const QString alternatives = months.join(u'|');
+    if (alternatives != madeFor) {
+        madeFor = alternatives;
+        pattern = QRegularExpression(
+            QStringLiteral("(?:\\d+\\p{L}? ?)?(?:%1)(?: ?\\d+\\p{L}?)?").arg(alternatives));
+    }
+    return pattern;
 }
 
 // After "，", "；" or the "、" of a list, after blanks that are not inside a date, before a date or
@@ -142,11 +150,10 @@ struct ResultLabel::Layout
     };
 
     Layout(const QString &text, int width, const QFont &font, Qt::Alignment alignment)
-        : text(text)
-        , width(width)
-        , font(font)
-        , alignment(alignment)
+        : width(width)
     {
+        if (text.isEmpty())
+            return; // as every label is made, with nothing to measure
         const QFontMetricsF metrics(font);
         const std::vector<LineStart> starts = lineStarts(text);
         QTextOption option(alignment);
@@ -191,16 +198,13 @@ struct ResultLabel::Layout
         height = static_cast<int>(std::ceil(top));
     }
 
-    const QString text;
     const int width;
-    const QFont font;
-    const Qt::Alignment alignment;
     std::vector<Line> lines;
     int height = 0;
 };
 
 ResultLabel::ResultLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : OpaqueLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -210,37 +214,69 @@ ResultLabel::ResultLabel(const QString &text, QWidget *parent)
         QAccessible::installFactory(resultLabelAccessible);
         return true;
     }();
-    setText(text);
+    setFocusPolicy(text.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
+    layOut();
 }
 
 void ResultLabel::setText(const QString &text)
 {
-    QLabel::setText(text);
+    if (text == this->text())
+        return;
+    OpaqueLabel::setText(text);
     setFocusPolicy(text.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
+    layOut();
+}
+
+void ResultLabel::setAlignment(Qt::Alignment alignment)
+{
+    QLabel::setAlignment(alignment);
+    layOut();
 }
 
 ResultLabel::~ResultLabel() = default;
 
-const ResultLabel::Layout &ResultLabel::layout(int width) const
+// The lines are laid out when what they depend on changes, so that a repaint only draws them.
+void ResultLabel::layOut() const
 {
-    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (!laidOut || laidOut->text != text() || laidOut->width != width || laidOut->font != font()
-        || laidOut->alignment != horizontal)
-        laidOut = std::make_unique<Layout>(text(), width, font(), horizontal);
+    laidOut = std::make_unique<Layout>(text(), contentsRect().width(), font(),
+                                       alignment() & Qt::AlignHorizontal_Mask);
+}
+
+// A hidden label learns of a new size only when it is shown again.
+const ResultLabel::Layout &ResultLabel::shownLayout() const
+{
+    if (contentsRect().width() != laidOut->width)
+        layOut();
     return *laidOut;
 }
 
 int ResultLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    return layout(width - margins.left() - margins.right()).height + margins.top()
-        + margins.bottom();
+    const int room = width - margins.left() - margins.right();
+    const int height = room == laidOut->width
+        ? laidOut->height
+        : Layout(text(), room, font(), alignment() & Qt::AlignHorizontal_Mask).height;
+    return height + margins.top() + margins.bottom();
+}
+
+void ResultLabel::resizeEvent(QResizeEvent *event)
+{
+    shownLayout();
+    OpaqueLabel::resizeEvent(event);
+}
+
+void ResultLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        layOut();
+    OpaqueLabel::changeEvent(event);
 }
 
 QStringList ResultLabel::shownLines() const
 {
     QStringList shown;
-    for (const Layout::Line &line : layout(contentsRect().width()).lines)
+    for (const Layout::Line &line : shownLayout().lines)
         shown << text().sliced(line.start, line.textLine().textLength());
     return shown;
 }
@@ -272,10 +308,11 @@ QString ResultLabel::selectedLines() const
 void ResultLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintGround(painter);
     const QRect room = contentsRect();
     const auto [first, last] = std::minmax(selection.anchor, selection.position);
     painter.setPen(palette().color(foregroundRole()));
-    for (const Layout::Line &line : layout(room.width()).lines) {
+    for (const Layout::Line &line : laidOut->lines) {
         QList<QTextLayout::FormatRange> highlighted;
         const qsizetype start = std::max<qsizetype>(first, line.start);
         const qsizetype end = std::min<qsizetype>(last, line.start + line.textLine().textLength());
@@ -296,7 +333,7 @@ void ResultLabel::paintEvent(QPaintEvent *)
 int ResultLabel::positionAt(QPoint point) const
 {
     const QRect room = contentsRect();
-    const std::vector<Layout::Line> &lines = layout(room.width()).lines;
+    const std::vector<Layout::Line> &lines = shownLayout().lines;
     const QPointF inside = point - room.topLeft();
     for (const Layout::Line &line : lines) {
         const QTextLine textLine = line.textLine();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include "widgets/opaquelabel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ class QMenu;
 //
 // Screen readers read its text as its name; while it holds an answer it takes the focus by Tab and
 // by a click, and while empty it has no name and Tab passes it by.
-class ResultLabel : public QLabel
+class ResultLabel : public OpaqueLabel
 {
     Q_OBJECT
 
@@ -28,8 +29,10 @@ public:
     explicit ResultLabel(const QString &text, QWidget *parent = nullptr);
     ~ResultLabel() override;
 
-    // Hides QLabel's, which knows nothing of the focus an answer takes.
+    // Hide the label's own, which know nothing of the focus an answer takes nor of the lines drawn
+    // here.
     void setText(const QString &text);
+    void setAlignment(Qt::Alignment alignment);
 
     int heightForWidth(int width) const override;
     // The text as it is shown, line by line, each with its line break: together, the whole text.
@@ -43,6 +46,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -52,7 +57,8 @@ protected:
 
 private:
     struct Layout;
-    const Layout &layout(int width) const;
+    void layOut() const;
+    const Layout &shownLayout() const;
     int positionAt(QPoint point) const;
     QMenu *createContextMenu();
 
@@ -63,7 +69,7 @@ private:
         int position = 0;
     };
 
-    mutable std::unique_ptr<Layout> laidOut;
+    mutable std::unique_ptr<Layout> laidOut; // of the text and font now
     Selection selection;
 };
 

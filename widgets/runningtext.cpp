@@ -19,16 +19,40 @@ void fitNow(QLabel *label, int bottomTwips)
     label->setProperty("fittedFor", fittedFor);
     label->setFont(QFont()); // the panel's own, as a fresh start
     const int room = twipRect(0, 0, 0, bottomTwips).height() - label->y();
+    const int width = label->width();
     QFont font = label->font();
-    // Small but readable: the widest count, in English, needs it.
-    constexpr qreal smallest = 6;
-    while (label->heightForWidth(label->width()) > room && font.pointSizeF() > smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        label->setFont(font);
-    }
-    const int needed = label->heightForWidth(label->width());
+    const qreal fullSize = font.pointSizeF();
+    constexpr qreal smallest = smallestRunningTextPoints;
+    constexpr qreal step = 0.25;
+    // Measured at the panel's size alone, whose glyphs are then loaded once: at a smaller size the
+    // text breaks into the lines it takes at this size in a label wider in proportion, and each
+    // line is lower in proportion.
+    const auto heightAt = [&](qreal size) {
+        return label->heightForWidth(qRound(width * fullSize / size)) * size / fullSize;
+    };
+    qreal size = fullSize;
+    while (heightAt(size) > room && size > smallest)
+        size -= step;
+    // What is drawn decides: a size the proportion chose that does not fit gives way to smaller,
+    // and a larger one it passed over that fits after all is taken.
+    const auto setSize = [&](qreal points) {
+        if (points != font.pointSizeF()) {
+            font.setPointSizeF(points);
+            label->setFont(font);
+        }
+    };
+    const auto fitsAt = [&](qreal points) {
+        setSize(points);
+        return label->heightForWidth(width) <= room;
+    };
+    while (size > smallest && !fitsAt(size))
+        size -= step;
+    while (size < fullSize && fitsAt(size + step))
+        size += step;
+    setSize(size);
+    const int needed = label->heightForWidth(width);
     if (needed > label->height())
-        label->resize(label->width(), std::min(needed, room));
+        label->resize(width, std::min(needed, room));
 }
 
 // Fits its label the first time the label is shown, then goes.

@@ -9,3 +9,6 @@ class QLabel;
 // it first comes into view, so that the panels out of view cost nothing at start-up. Call it
 // again when the text changes.
 void fitRunningText(QLabel *label, int bottomTwips);
+
+// Small but readable: the widest count, in English, needs it.
+inline constexpr double smallestRunningTextPoints = 6;

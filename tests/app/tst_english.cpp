@@ -587,8 +587,9 @@ void TestEnglish::centredLinesEndingInABlankStayInside()
         static_cast<int>(std::ceil(QFontMetricsF(result->font()).horizontalAdvance(firstLine)))
             + margins.left() + margins.right(),
         result->height());
+    // As the panel shows it, on the ground under the label.
     const auto firstLineDrawn = [result] {
-        const QImage drawn = result->grab().toImage();
+        const QImage drawn = result->parentWidget()->grab(result->geometry()).toImage();
         return drawn.copy(0, 0, drawn.width(), QFontMetrics(result->font()).height());
     };
     result->setText(firstLine);

@@ -1,3 +1,4 @@
+#include "panels/panel.h"
 #include "store/workdaystore.h"
 #include "tests/support/notices.h"
 #include "tests/support/windowtest.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -100,6 +102,8 @@ class TestPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void repaintsAsTheStyleDrawsTheFrame_data();
+    void repaintsAsTheStyleDrawsTheFrame();
     void initTestCase();
     void init();
     void cleanup();
@@ -2845,6 +2849,32 @@ void TestPanels::lunarDayEnterAndHolidays()
     setBoxText(w, "TextL6", "2");
     control<QAction>(w, "guoqing")->trigger();
     QCOMPARE(dateBoxes(w, "TextL4", "TextL5", "TextL6"), "2006/10/1");
+}
+
+void TestPanels::repaintsAsTheStyleDrawsTheFrame_data()
+{
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("a button") << twipRect(240, 1395, 1215, 375);
+    QTest::newRow("an answer") << twipRect(240, 2805, 4215, 540);
+    QTest::newRow("across the frame") << QRect(0, 100, 313, 20);
+    QTest::newRow("the caption") << QRect(0, 0, 120, 20);
+}
+
+// A part of a panel repainted, inside its frame or across it, looks as the style draws it.
+void TestPanels::repaintsAsTheStyleDrawsTheFrame()
+{
+    QFETCH(QRect, part);
+    QWidget ground;
+    ground.resize(313, 305);
+    Panel panel(QStringLiteral("工作日计算"), &ground);
+    QGroupBox frame(QStringLiteral("工作日计算"), &ground);
+    const auto drawn = [&part](QWidget &widget) {
+        widget.setGeometry(0, 0, 313, 305);
+        QPixmap picture(part.size());
+        widget.render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground);
+        return picture.toImage();
+    };
+    QCOMPARE(drawn(panel), drawn(frame));
 }
 
 QTEST_MAIN(TestPanels)

@@ -1,6 +1,9 @@
 #include "widgets/controls.h"
+#include "widgets/opaquelabel.h"
 #include "widgets/resultlabel.h"
+#include "widgets/runningtext.h"
 
+#include <QGroupBox>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -15,6 +18,10 @@ private slots:
     void resultLinesHoldTheText_data();
     void resultLinesHoldTheText();
     void resultLinesHoldAnyText();
+    void changedLabelRepaintsAlone_data();
+    void changedLabelRepaintsAlone();
+    void runningTextTakesTheLargestSizeThatFits_data();
+    void runningTextTakesTheLargestSizeThatFits();
 };
 
 namespace {
@@ -48,6 +55,50 @@ QString misdrawnLines(const QString &text, int width)
     }
     return {};
 }
+
+// A panel's frame with one label in it, where an answer stands.
+struct Framed
+{
+    explicit Framed(bool result)
+    {
+        window.resize(313, 305);
+        frame = new QGroupBox(QStringLiteral("工作日计算"), &window);
+        frame->setGeometry(window.rect());
+        if (result)
+            label
+                = addResultLabel(frame, "answer", twipRect(240, 2805, 4215, 540), Qt::AlignHCenter);
+        else
+            label = addLabel<OpaqueLabel>(frame, "answer", {}, twipRect(240, 2805, 4215, 540),
+                                          Qt::AlignHCenter);
+    }
+
+    void setText(const QString &text) const
+    {
+        if (auto *result = qobject_cast<ResultLabel *>(label))
+            result->setText(text);
+        else
+            static_cast<OpaqueLabel *>(label)->setText(text);
+    }
+
+    QWidget window;
+    QGroupBox *frame;
+    QLabel *label;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -146,6 +197,79 @@ void TestWidgets::resultLinesHoldAnyText()
         const int width = random.bounded(0, 320);
         QCOMPARE(misdrawnLines(text, width), QString());
     }
+}
+
+void TestWidgets::changedLabelRepaintsAlone_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::newRow("an answer") << true;
+    QTest::newRow("the clock's time") << false;
+}
+
+// A label whose text changes in view repaints its own rectangle, the frame under it untouched, and
+// looks as it would had it been given its text before the window was first painted.
+void TestWidgets::changedLabelRepaintsAlone()
+{
+    QFETCH(bool, result);
+    const QString texts[] = {QStringLiteral("2004年1月1日至2100年12月31日之间有23,907个工作日"),
+                             QStringLiteral("2004年1月1日至2100年12月30日之间有23,906个工作日")};
+    Framed changed(result);
+    changed.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&changed.window));
+    const PaintCounter framePaints(changed.frame);
+    const PaintCounter labelPaints(changed.label);
+    for (const QString &text : {texts[0], texts[1], texts[0]}) {
+        const int painted = labelPaints.count;
+        changed.setText(text);
+        QTRY_VERIFY(labelPaints.count > painted);
+    }
+    QCOMPARE(framePaints.count, 1); // at the first change, for the ground under the label
+
+    Framed given(result);
+    given.setText(texts[0]);
+    given.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&given.window));
+    QCOMPARE(changed.window.grab().toImage(), given.window.grab().toImage());
+}
+
+void TestWidgets::runningTextTakesTheLargestSizeThatFits_data()
+{
+    QTest::addColumn<int>("repeats");
+    for (const int repeats : {1, 8, 12, 16, 20, 24, 40})
+        QTest::addRow("%d festivals", repeats) << repeats;
+}
+
+// The size the running text is fitted at is the largest, in quarter points down to the smallest, at
+// which its lines fit above the bottom, as trying each size in turn would find.
+void TestWidgets::runningTextTakesTheLargestSizeThatFits()
+{
+    QFETCH(int, repeats);
+    const QString text = QStringLiteral("休息日中有法定节假日%1天（%2）")
+                             .arg(repeats * 367)
+                             .arg(QStringLiteral("春节367天").repeated(repeats));
+    constexpr int bottom = 4530;
+    const QRect place = twipRect(240, 3345, 4215, bottom - 3345);
+    QWidget panel;
+    panel.resize(313, 305);
+    ResultLabel *label = addResultLabel(&panel, "fitted", place, Qt::AlignHCenter);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    label->setText(text);
+    fitRunningText(label, bottom);
+
+    qreal expected = panel.font().pointSizeF();
+    for (;; expected -= 0.25) {
+        ResultLabel trial(text, &panel);
+        trial.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        trial.setGeometry(place);
+        QFont font = panel.font();
+        font.setPointSizeF(expected);
+        trial.setFont(font);
+        if (expected <= smallestRunningTextPoints
+            || trial.heightForWidth(place.width()) <= place.height())
+            break;
+    }
+    QCOMPARE(label->font().pointSizeF(), expected);
 }
 
 QTEST_MAIN(TestWidgets)
