@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -131,8 +130,11 @@ int main(int argc, char *argv[])
     saved = save(dialog->grab(), folder, QStringLiteral("importdialog")) && saved;
     dialog->reject();
 
-    // Each export dialog once its file is saved, into a folder that goes again.
-    const QTemporaryDir exported;
+    // Each export dialog once its file is saved, into a folder that goes again; its name is the
+    // same at each run, so that the pictures are too.
+    QDir exported(QDir::temp().filePath(QStringLiteral("orvalen-screenshots")));
+    exported.removeRecursively();
+    exported.mkpath(QStringLiteral("."));
     const ChooseFile intoExported
         = [&exported](QWidget *, const QString &name) { return exported.filePath(name); };
     clickOn(window, "CommandG4");
@@ -150,5 +152,6 @@ int main(int argc, char *argv[])
     QTest::qWait(150);
     saved = save(lunarDialog->grab(), folder, QStringLiteral("lunarexportdialog")) && saved;
     lunarDialog->reject();
+    exported.removeRecursively();
     return saved ? 0 : 1;
 }
