@@ -30,6 +30,17 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
         problem.character = *unknown->unknownCharacter;
         return problem;
     }
+    if (const auto unreadable
+        = std::find_if(items.begin(), items.end(),
+                       [](const Item &item) { return !item.daysStatedUnreadable.empty(); });
+        unreadable != items.end())
+        return itemProblem(*unreadable, NoticeProblemKind::DaysStatedUnreadable, std::nullopt,
+                           unreadable->daysStatedUnreadable);
+    if (const auto after = std::find_if(items.begin(), items.end(),
+                                        [](const Item &item) { return !item.daysAfter.empty(); });
+        after != items.end())
+        return itemProblem(*after, NoticeProblemKind::DaysAfterItem, std::nullopt,
+                           after->daysAfter);
     const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
     if (!year)
         return NoticeProblem{

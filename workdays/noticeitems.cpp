@@ -5,6 +5,7 @@
 #include "workdays/noticetext.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <tuple>
 #include <utility>
@@ -323,26 +324,46 @@ private:
     std::optional<char32_t> unknown; // the first of the body
 };
 
-// The length of the break as the item gives it: "共9天", also with blanks, "共 9 天".
-std::optional<int> daysStated(std::u32string_view body)
+// The lengths of the break as the item gives them: "共9天", also with blanks ("共 9 天"), in
+// Chinese numerals ("共九天") or as "共计9天"; and the first 共…天 whose number cannot be read
+// ("共>12天", "共两天"), which would else be skipped.
+struct DaysStated
 {
+    std::vector<int> days;
+    std::u32string unreadable;
+};
+
+DaysStated daysStated(std::u32string_view body)
+{
+    constexpr std::size_t longestNumber = 4;
+    DaysStated stated;
     for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
          at = body.find(U'共', at + 1)) {
-        std::u32string digits;
+        std::u32string number;
         std::size_t end = at + 1;
-        for (; end < body.size() && digits.size() < 4 && (isDigit(body[end]) || isBlank(body[end]));
+        for (; end < body.size() && body[end] != U'天' && !isClauseEnd(body[end])
+             && number.size() <= longestNumber;
              ++end) {
-            if (isDigit(body[end]))
-                digits += body[end];
+            if (!isBlank(body[end]))
+                number += body[end];
         }
-        if (!digits.empty() && digits.size() < 4 && end < body.size() && body[end] == U'天') {
-            int days = 0;
-            for (const char32_t digit : digits)
-                days = days * 10 + static_cast<int>(digit - U'0');
-            return days;
+        if (end >= body.size() || body[end] != U'天' || number.empty())
+            continue;
+        if (number.starts_with(U"计"))
+            number.erase(0, 1);
+        std::optional<int> days = chineseNumber(number);
+        if (!number.empty() && number.size() < 4
+            && std::all_of(number.begin(), number.end(), isDigit)) {
+            days = 0;
+            for (const char32_t digit : number)
+                *days = *days * 10 + static_cast<int>(digit - U'0');
         }
+        if (days)
+            stated.days.push_back(*days);
+        else if (stated.unreadable.empty())
+            stated.unreadable = body.substr(at, end + 1 - at);
     }
-    return std::nullopt;
+    return stated;
 }
 
 bool isItemEnd(char32_t character)
@@ -357,51 +378,126 @@ struct ItemStart
     std::optional<int> number;
 };
 
-// An item's number at `at`, "三、" or "三。".
-std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at)
+std::size_t afterBlanks(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && isBlank(text[from]))
+        ++from;
+    return from;
+}
+
+// An item's number at `at`: "三、", "三。", "（三）", "〔三〕", "【三】", and at a line's start
+// also "3、", "3." (read as "3。").
+std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool lineStart)
 {
     constexpr std::u32string_view numerals = U"一二三四五六七八九十";
-    std::size_t end = at;
-    while (end < text.size() && end < at + 3
+    constexpr std::u32string_view opening = U"(〔【";
+    constexpr std::u32string_view closing = U")〕】";
+    if (at >= text.size())
+        return std::nullopt;
+    const std::size_t bracket = opening.find(text[at]);
+    const std::size_t from = bracket == std::u32string_view::npos ? at : at + 1;
+    std::size_t end = from;
+    while (end < text.size() && end < from + 3
            && numerals.find(text[end]) != std::u32string_view::npos)
         ++end;
-    const std::optional<int> number
-        = end > at ? chineseNumber(text.substr(at, end - at)) : std::nullopt;
-    if (number && end < text.size() && (text[end] == U'、' || text[end] == U'。'))
+    std::optional<int> number
+        = end > from ? chineseNumber(text.substr(from, end - from)) : std::nullopt;
+    if (end == from && (lineStart || bracket != std::u32string_view::npos)) {
+        int value = 0;
+        while (end < text.size() && end < from + 2 && isDigit(text[end]))
+            value = value * 10 + static_cast<int>(text[end++] - U'0');
+        if (value > 0)
+            number = value;
+    }
+    if (!number || end >= text.size())
+        return std::nullopt;
+    const bool closed = bracket == std::u32string_view::npos
+        ? text[end] == U'、' || text[end] == U'。'
+        : text[end] == closing[bracket];
+    if (closed)
         return ItemStart{at, end + 1, number};
     return std::nullopt;
 }
 
-// A heading is short and ends at a colon. A numbered item's may go on in the next line, as a PDF
-// breaks it ("六、中秋节、国\n庆节："), unless that line begins an item of its own.
-std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from,
-                                      bool acrossLines = false)
+struct HeadingEnd
+{
+    std::size_t colon;
+    // Broken over lines where the next line is a heading of its own, the festivals before the
+    // break not among its: whether the lines are one heading cannot be told.
+    bool uncertain = false;
+};
+
+std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from, bool numbered,
+                                     bool acrossLines = true);
+
+// The festivals a heading on one line at `at` names ("清明节："), not the notice's title.
+std::vector<std::string> lineHeadingFestivals(std::u32string_view text, std::size_t at)
+{
+    const std::optional<HeadingEnd> end = headingEnd(text, at, false, false);
+    if (!end)
+        return {};
+    const std::u32string_view heading = text.substr(at, end->colon - at);
+    if (heading.find(U"通知") != std::u32string_view::npos)
+        return {};
+    return festivalsNamed(heading);
+}
+
+// A heading is short and ends at a colon. It may go on in the next line, as a PDF breaks it
+// ("六、中秋节、国\n庆节：", "（六）国庆节、中\n秋节："), unless that line begins an item of its
+// own: a number, or a heading where the break is not at a list mark ("国庆节、\n中秋节：" is one
+// heading). A heading without a number goes on only from a line without digits, which is no
+// date's.
+std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from, bool numbered,
+                                     bool acrossLines)
 {
     constexpr std::size_t longestHeading = 30;
+    bool uncertain = false;
     for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
         if (text[at] == U':')
-            return at;
-        if (text[at] == U'\n' && acrossLines) {
-            std::size_t next = at + 1;
-            while (next < text.size() && isBlank(text[next]))
-                ++next;
-            if (!numberAt(text, next))
-                continue;
+            return HeadingEnd{at, uncertain};
+        if (text[at] != U'\n') {
+            if (isItemEnd(text[at]))
+                return std::nullopt;
+            continue;
         }
-        if (isItemEnd(text[at]))
+        const std::size_t next = afterBlanks(text, at + 1);
+        std::u32string_view before = text.substr(from, at - from);
+        if (!acrossLines || numberAt(text, next, true)
+            || (!numbered
+                && (std::any_of(before.begin(), before.end(), isDigit)
+                    || before.find(U"通知") != std::u32string_view::npos)))
             return std::nullopt;
+        const std::vector<std::string> ofNext = lineHeadingFestivals(text, next);
+        while (!before.empty() && isBlank(before.back()))
+            before.remove_suffix(1);
+        const bool atListMark
+            = (!before.empty()
+               && std::u32string_view(U"、和与及").find(before.back()) != std::u32string_view::npos)
+            || (next < text.size() && text[next] == U'、');
+        if (ofNext.empty() || atListMark)
+            continue;
+        const std::vector<std::string> ofBefore = festivalsNamed(before);
+        if (ofBefore.empty() && !numbered)
+            return std::nullopt;
+        uncertain
+            = uncertain || std::any_of(ofBefore.begin(), ofBefore.end(), [&](const std::string &f) {
+                  return std::find(ofNext.begin(), ofNext.end(), f) == ofNext.end();
+              });
     }
     return std::nullopt;
 }
 
-// A heading at `at` that names a festival ("清明节："), not the notice's title.
-bool festivalHeadingAt(std::u32string_view text, std::size_t at)
+// A heading at the start of a line that names a festival ("清明节："), not the notice's title;
+// its colon.
+std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size_t at)
 {
-    const std::optional<std::size_t> colon = headingEnd(text, at);
-    if (!colon)
-        return false;
-    const std::u32string_view heading = text.substr(at, *colon - at);
-    return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
+    const std::optional<HeadingEnd> end = headingEnd(text, at, false);
+    if (!end)
+        return std::nullopt;
+    std::u32string heading(text.substr(at, end->colon - at));
+    if (festivalsNamed(heading).empty() || heading.find(U"通知") != std::u32string::npos)
+        return std::nullopt;
+    return end->colon;
 }
 
 // A PDF's line that breaks a weekday ("星期\n六、29日") leaves its numeral at the next line's
@@ -439,16 +535,20 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
         if (isBlank(text[at]) || (lineStart && isLineMark(text[at])))
             continue;
         if ((isItemEnd(before) || before == U':') && !endsInWeekday(text.substr(0, at))) {
-            if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
+            if (const std::optional<ItemStart> numbered = numberAt(text, at, lineStart)) {
                 starts.push_back(*numbered);
                 // Its heading's next line, where it goes on there, begins no item.
-                const std::optional<std::size_t> colon = headingEnd(text, numbered->bodyAt, true);
-                at = colon ? *colon : numbered->bodyAt - 1;
+                const std::optional<HeadingEnd> end = headingEnd(text, numbered->bodyAt, true);
+                at = end ? end->colon : numbered->bodyAt - 1;
                 continue;
             }
         }
-        if (lineStart && festivalHeadingAt(text, at))
+        if (!lineStart)
+            continue;
+        if (const std::optional<std::size_t> colon = festivalHeadingAt(text, at)) {
             starts.push_back({at, at, std::nullopt});
+            at = *colon;
+        }
     }
     if (starts.empty())
         starts.push_back({0, 0, std::nullopt});
@@ -458,21 +558,22 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
 // The words before an item's colon, without the blanks after them, and where they end.
 struct Heading
 {
-    std::u32string words; // without the line break inside a numbered item's
+    std::u32string words; // without the line breaks inside
     std::size_t colon;
+    bool uncertain;
 };
 
 std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end,
                                  bool numbered)
 {
-    const std::optional<std::size_t> colon = headingEnd(text, bodyAt, numbered);
-    if (!colon || *colon >= end)
+    const std::optional<HeadingEnd> headingEnds = headingEnd(text, bodyAt, numbered);
+    if (!headingEnds || headingEnds->colon >= end)
         return std::nullopt;
-    std::u32string words(text.substr(bodyAt, *colon - bodyAt));
+    std::u32string words(text.substr(bodyAt, headingEnds->colon - bodyAt));
     std::erase(words, U'\n');
     while (!words.empty() && isBlank(words.back()))
         words.pop_back();
-    return Heading{std::move(words), *colon};
+    return Heading{std::move(words), headingEnds->colon, headingEnds->uncertain};
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
@@ -528,6 +629,39 @@ std::u32string joinedLines(std::u32string_view body)
     return joined;
 }
 
+// Where text that is no part of the item begins in its body, at the start of a line after the
+// first that writes a month: a label that names no festival ("相关新闻：", "延伸阅读："), the
+// closing words or the signature, a line naming a festival the item does not name. The end of
+// the body where there is none.
+std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals)
+{
+    constexpr std::array<std::u32string_view, 8> closingWords{
+        U"节假日期间", U"国务院办公厅", U"延伸阅读", U"相关新闻",
+        U"相关阅读",   U"相关链接",     U"责任编辑", U"【"};
+    std::size_t month = 0;
+    while (month < body.size()
+           && !(isDigit(body[month]) && afterBlanks(body, month + 1) < body.size()
+                && body[afterBlanks(body, month + 1)] == U'月'))
+        ++month;
+    for (std::size_t lineEnd = body.find(U'\n', month); lineEnd != std::u32string_view::npos;
+         lineEnd = body.find(U'\n', lineEnd + 1)) {
+        std::size_t at = lineEnd + 1;
+        while (at < body.size() && (isBlank(body[at]) || isLineMark(body[at])))
+            ++at;
+        const std::u32string_view line = body.substr(at, body.find(U'\n', at) - at);
+        const std::vector<std::string> named = festivalsNamed(line);
+        const bool otherFestival
+            = std::any_of(named.begin(), named.end(), [&](const std::string &f) {
+                  return std::find(festivals.begin(), festivals.end(), f) == festivals.end();
+              });
+        if (otherFestival || headingEnd(body, at, false, false)
+            || std::any_of(closingWords.begin(), closingWords.end(),
+                           [line](std::u32string_view words) { return line.starts_with(words); }))
+            return lineEnd;
+    }
+    return body.size();
+}
+
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
                              int order, const std::vector<std::string> &ofTitle)
 {
@@ -540,9 +674,16 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .headed = false,
               .spans = {},
               .daysStated = {},
+              .daysStatedUnreadable = {},
               .joinsWeekend = false,
-              .unknownCharacter = {}};
+              .unknownCharacter = {},
+              .daysAfter = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
+    // Lines that may or may not be one heading name no festival for certain: refused.
+    if (heading && heading->uncertain) {
+        item.heading = toUtf8(heading->words);
+        return item;
+    }
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
         if (!item.festivals.empty()) {
@@ -551,14 +692,34 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
             bodyAt = heading->colon + 1;
         }
     }
-    const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
+    std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
         nameFromFirstSentence(item, body, ofTitle);
+    const std::size_t after = textAfterItem(body, item.festivals);
+    if (after < body.size()) {
+        // Days of its own there might be the item's, or another's: refused, never added.
+        const std::u32string_view rest = body.substr(after);
+        if (!SpanReader(joinedLines(rest)).read().empty()) {
+            std::size_t wordsAt = 0;
+            while (
+                wordsAt < rest.size()
+                && (rest[wordsAt] == U'\n' || isBlank(rest[wordsAt]) || isLineMark(rest[wordsAt])))
+                ++wordsAt;
+            constexpr std::size_t wordsShown = 8;
+            const std::size_t wordsEnd
+                = std::min(std::max(rest.find_first_of(U":,。\n", wordsAt), wordsAt + 1),
+                           wordsAt + wordsShown);
+            item.daysAfter = rest.substr(wordsAt, wordsEnd - wordsAt);
+        }
+        body = body.substr(0, after);
+    }
     const std::u32string joined = joinedLines(body);
     SpanReader spanReader(joined);
     item.spans = spanReader.read();
     item.unknownCharacter = spanReader.unknownCharacter();
-    item.daysStated = daysStated(joined);
+    DaysStated stated = daysStated(joined);
+    item.daysStated = std::move(stated.days);
+    item.daysStatedUnreadable = std::move(stated.unreadable);
     item.joinsWeekend = joined.find(U"连休") != std::u32string::npos;
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
@@ -587,8 +748,10 @@ std::vector<Item> readItems(std::u32string_view plainText)
                              .headed = false,
                              .spans = {},
                              .daysStated = {},
+                             .daysStatedUnreadable = {},
                              .joinsWeekend = false,
-                             .unknownCharacter = {}});
+                             .unknownCharacter = {},
+                             .daysAfter = {}});
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item
