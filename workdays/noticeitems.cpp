@@ -341,9 +341,7 @@ DaysStated daysStated(std::u32string_view body)
          at = body.find(U'共', at + 1)) {
         std::u32string number;
         std::size_t end = at + 1;
-        for (; end < body.size() && body[end] != U'天' && !isClauseEnd(body[end])
-             && number.size() <= longestNumber;
-             ++end) {
+        for (; end < body.size() && body[end] != U'天' && number.size() <= longestNumber; ++end) {
             if (!isBlank(body[end]))
                 number += body[end];
         }
@@ -386,7 +384,7 @@ std::size_t afterBlanks(std::u32string_view text, std::size_t from)
 }
 
 // An item's number at `at`: "三、", "三。", "（三）", "〔三〕", "【三】", and at a line's start
-// also "3、", "3." (read as "3。").
+// also "3、", "3." (read as "3。"), blanks inside or not ("三 、").
 std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool lineStart)
 {
     constexpr std::u32string_view numerals = U"一二三四五六七八九十";
@@ -395,7 +393,7 @@ std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool
     if (at >= text.size())
         return std::nullopt;
     const std::size_t bracket = opening.find(text[at]);
-    const std::size_t from = bracket == std::u32string_view::npos ? at : at + 1;
+    const std::size_t from = bracket == std::u32string_view::npos ? at : afterBlanks(text, at + 1);
     std::size_t end = from;
     while (end < text.size() && end < from + 3
            && numerals.find(text[end]) != std::u32string_view::npos)
@@ -409,6 +407,7 @@ std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool
         if (value > 0)
             number = value;
     }
+    end = afterBlanks(text, end);
     if (!number || end >= text.size())
         return std::nullopt;
     const bool closed = bracket == std::u32string_view::npos
@@ -430,14 +429,18 @@ struct HeadingEnd
 std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from, bool numbered,
                                      bool acrossLines = true);
 
-// The festivals a heading on one line at `at` names ("清明节："), not the notice's title.
+// The festivals a heading on one line at `at` names where it begins with one ("清明节：",
+// "“五一”国际劳动节：", not "节、中秋节："), and is not the notice's title.
 std::vector<std::string> lineHeadingFestivals(std::u32string_view text, std::size_t at)
 {
     const std::optional<HeadingEnd> end = headingEnd(text, at, false, false);
     if (!end)
         return {};
-    const std::u32string_view heading = text.substr(at, end->colon - at);
-    if (heading.find(U"通知") != std::u32string_view::npos)
+    std::u32string_view heading = text.substr(at, end->colon - at);
+    while (!heading.empty()
+           && (isBlank(heading.front()) || heading.front() == U'“' || heading.front() == U'"'))
+        heading.remove_prefix(1);
+    if (heading.find(U"通知") != std::u32string_view::npos || !startsWithFestival(heading))
         return {};
     return festivalsNamed(heading);
 }
@@ -495,6 +498,7 @@ std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size
     if (!end)
         return std::nullopt;
     std::u32string heading(text.substr(at, end->colon - at));
+    std::erase(heading, U'\n');
     if (festivalsNamed(heading).empty() || heading.find(U"通知") != std::u32string::npos)
         return std::nullopt;
     return end->colon;

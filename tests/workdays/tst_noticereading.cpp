@@ -90,6 +90,19 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                       {.makeUpDays = NoticeStyle::MakeUpDays::InBracketsWithNotes}});
     styles.push_back({"make-up days in brackets, listed with commas",
                       {.listMark = "，", .makeUpDays = NoticeStyle::MakeUpDays::InBrackets}});
+    // Every numbering, each heading broken over two lines anywhere, as a PDF breaks it.
+    using Numbering = NoticeStyle::Numbering;
+    for (const auto &[name, numbering] : {std::pair("numbered 七、", Numbering::Chinese),
+                                          std::pair("numbered （七）", Numbering::Bracketed),
+                                          std::pair("numbered 7、", Numbering::Digits),
+                                          std::pair("not numbered", Numbering::None)}) {
+        styles.push_back({name, {.numbering = numbering}});
+        for (const std::size_t at : {1, 2, 3, 4, 5, 6})
+            styles.push_back(
+                {QByteArray(name) + ", heading broken after " + QByteArray::number(int(at)),
+                 {.numbering = numbering, .headingBreak = at}});
+    }
+    styles.push_back({"signature and a reading list after the items", {.closing = true}});
     return styles;
 }
 
@@ -240,6 +253,56 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("共N天 with a medium mathematical space")
         << title2026 + "七、国庆节：10月1日至7日放假调休，共\u205f8\u205f天。"
         << problemText(long2026);
+    // 共N天 in Chinese numerals is read; one whose number cannot be read is no length skipped.
+    long2026.daysStated = 12;
+    QTest::newRow("共N天 in Chinese numerals")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共十二天。" << problemText(long2026);
+    QTest::newRow("共N天 in Chinese numerals, as the days given")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共七天。" << QByteArray();
+    for (const char *unreadable : {"共>12 天", "共两天", "共1.2天"}) {
+        NoticeProblem problem{
+            .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysStatedUnreadable};
+        problem.written = QByteArray(unreadable).replace(".", "。").toStdString();
+        QTest::newRow(unreadable) << title2026 + "七、国庆节：10月1日至7日放假调休，" + unreadable
+                + "。" << problemText(problem);
+    }
+
+    // A number apart from its mark, a heading broken over lines.
+    QTest::newRow("number apart from its mark, heading broken")
+        << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n"
+        << QByteArray();
+
+    // Text after the last item that gives days of its own is no part of it.
+    const QByteArray lastItems = title2026
+        + "六、中秋节：9月25日（周五）至27日（周日）放假。\n七、国庆节：10月1日（周四）至7日（周"
+          "三）放假调休。9月20日（周日）、10月10日（周六）上班。\n";
+    for (const auto &[name, after, words] :
+         {std::tuple("news after the last item", "相关新闻：春节2月3日至9日放假", "相关新闻"),
+          std::tuple("a reading paragraph after the last item", "延伸阅读\n明年2月3日至9日放假",
+                     "延伸阅读"),
+          std::tuple("days after the signature", "国务院办公厅\n2026年11月4日\n2月3日至9日放假",
+                     "国务院办公厅"),
+          std::tuple("a line naming another festival", "据报道，春节2月3日至9日放假。",
+                     "据报道")}) {
+        NoticeProblem problem{
+            .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysAfterItem};
+        problem.written = words;
+        QTest::newRow(name) << lastItems + after << problemText(problem);
+    }
+    // Days off apart are no one break, where a line of days without a label follows an item.
+    NoticeProblem apart{.item = 6,
+                        .heading = "中秋节",
+                        .kind = NoticeProblemKind::DaysOffApart,
+                        .day = CalendarDate::fromYmd(2026, 9, 28)};
+    QTest::newRow("days off apart")
+        << title2026 + "六、中秋节：9月25日（周五）至27日（周日）放假。\n10月3日至9日放假"
+        << problemText(apart);
+    // Two lines that may be one heading or two: which festival has the days cannot be told.
+    QTest::newRow("heading lines that may be two")
+        << title2026 + "（七）国庆节\n中秋节：10月1日至7日放假调休。"
+        << problemText(NoticeProblem{
+               .item = 7, .heading = "国庆节中秋节", .kind = NoticeProblemKind::UnknownFestival});
+
     // A line end of any kind ends a line: a number after it begins an item.
     QTest::newRow("items apart by a paragraph separator") << title2026
             + "一、元旦：1月1日至3日放假调休，共3天。\u2029七、国庆节：10月1日至7日放假调休，共7天"
