@@ -383,6 +383,34 @@ std::size_t afterBlanks(std::u32string_view text, std::size_t from)
     return from;
 }
 
+// What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
+bool isLineMark(char32_t character)
+{
+    return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
+}
+
+// Where a line's words begin, after its blanks and marks.
+std::size_t lineWordsAt(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && (isBlank(text[from]) || isLineMark(text[from])))
+        ++from;
+    return from;
+}
+
+// The words of a heading from `from` to its colon, without the line ends inside and what begins
+// the lines after them.
+std::u32string headingWords(std::u32string_view text, std::size_t from, std::size_t colon)
+{
+    std::u32string words;
+    for (std::size_t at = from; at < colon; ++at) {
+        if (text[at] == U'\n')
+            at = lineWordsAt(text, at + 1) - 1;
+        else
+            words += text[at];
+    }
+    return words;
+}
+
 // An item's number at `at`: "三、", "三。", "（三）", "〔三〕", "【三】", and at a line's start
 // also "3、", "3." (read as "3。"), blanks inside or not ("三 、").
 std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool lineStart)
@@ -463,16 +491,16 @@ std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from,
                 return std::nullopt;
             continue;
         }
-        const std::size_t next = afterBlanks(text, at + 1);
-        std::u32string_view before = text.substr(from, at - from);
+        const std::size_t next = lineWordsAt(text, at + 1);
+        std::u32string before = headingWords(text, from, at);
         if (!acrossLines || numberAt(text, next, true)
             || (!numbered
                 && (std::any_of(before.begin(), before.end(), isDigit)
-                    || before.find(U"通知") != std::u32string_view::npos)))
+                    || before.find(U"通知") != std::u32string::npos)))
             return std::nullopt;
         const std::vector<std::string> ofNext = lineHeadingFestivals(text, next);
         while (!before.empty() && isBlank(before.back()))
-            before.remove_suffix(1);
+            before.pop_back();
         const bool atListMark
             = (!before.empty()
                && std::u32string_view(U"、和与及").find(before.back()) != std::u32string_view::npos)
@@ -497,8 +525,7 @@ std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size
     const std::optional<HeadingEnd> end = headingEnd(text, at, false);
     if (!end)
         return std::nullopt;
-    std::u32string heading(text.substr(at, end->colon - at));
-    std::erase(heading, U'\n');
+    const std::u32string heading = headingWords(text, at, end->colon);
     if (festivalsNamed(heading).empty() || heading.find(U"通知") != std::u32string::npos)
         return std::nullopt;
     return end->colon;
@@ -513,12 +540,6 @@ bool endsInWeekday(std::u32string_view text)
         return false;
     const std::u32string_view end = text.substr(0, last + 1);
     return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
-}
-
-// What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
-bool isLineMark(char32_t character)
-{
-    return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
 }
 
 // Where the items start; the whole text is one where none does.
@@ -573,8 +594,7 @@ std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, s
     const std::optional<HeadingEnd> headingEnds = headingEnd(text, bodyAt, numbered);
     if (!headingEnds || headingEnds->colon >= end)
         return std::nullopt;
-    std::u32string words(text.substr(bodyAt, headingEnds->colon - bodyAt));
-    std::erase(words, U'\n');
+    std::u32string words = headingWords(text, bodyAt, headingEnds->colon);
     while (!words.empty() && isBlank(words.back()))
         words.pop_back();
     return Heading{std::move(words), headingEnds->colon, headingEnds->uncertain};
@@ -618,7 +638,11 @@ std::u32string joinedLines(std::u32string_view body)
 {
     std::u32string joined;
     joined.reserve(body.size());
+    bool skipMarks = false;
     for (const char32_t character : body) {
+        if (skipMarks && (isBlank(character) || (isLineMark(character) && character != U'至')))
+            continue;
+        skipMarks = false;
         if (character != U'\n') {
             joined += character;
             continue;
@@ -629,29 +653,51 @@ std::u32string joinedLines(std::u32string_view body)
         if (std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
             || daysStatedEnd)
             joined += U'\n';
+        // What a chat's quoting or a list puts before the next line is no part of the sentence;
+        // a dash there may join a range.
+        skipMarks = true;
     }
     return joined;
 }
 
-// Where text that is no part of the item begins in its body, at the start of a line after the
-// first that writes a month: a label that names no festival ("相关新闻：", "延伸阅读："), the
-// closing words or the signature, a line naming a festival the item does not name. The end of
-// the body where there is none.
-std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals)
+// Where the text first writes a month ("5月"); its end where it writes none.
+std::size_t firstMonth(std::u32string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()
+           && !(isDigit(text[at]) && afterBlanks(text, at + 1) < text.size()
+                && text[afterBlanks(text, at + 1)] == U'月'))
+        ++at;
+    return at;
+}
+
+// The words that begin the line holding `at`, to show which text is meant.
+std::u32string lineWords(std::u32string_view text, std::size_t at)
+{
+    const std::size_t lineStart = text.rfind(U'\n', at);
+    const std::size_t wordsAt
+        = lineWordsAt(text, lineStart == std::u32string_view::npos ? 0 : lineStart + 1);
+    constexpr std::size_t wordsShown = 8;
+    const std::size_t wordsEnd = std::min(
+        std::max(text.find_first_of(U":,。\n", wordsAt), wordsAt + 1), wordsAt + wordsShown);
+    return std::u32string(text.substr(wordsAt, wordsEnd - wordsAt));
+}
+
+// Where text that is no part of the item begins in its body, at the start of a line after its
+// first (after the first that writes a month, where the item is the whole text, its title
+// too): a label that names no festival ("相关新闻：", "延伸阅读："), the closing words or the
+// signature, a line naming a festival the item does not name. The end of the body where there
+// is none.
+std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals,
+                          bool wholeText)
 {
     constexpr std::array<std::u32string_view, 8> closingWords{
         U"节假日期间", U"国务院办公厅", U"延伸阅读", U"相关新闻",
         U"相关阅读",   U"相关链接",     U"责任编辑", U"【"};
-    std::size_t month = 0;
-    while (month < body.size()
-           && !(isDigit(body[month]) && afterBlanks(body, month + 1) < body.size()
-                && body[afterBlanks(body, month + 1)] == U'月'))
-        ++month;
-    for (std::size_t lineEnd = body.find(U'\n', month); lineEnd != std::u32string_view::npos;
-         lineEnd = body.find(U'\n', lineEnd + 1)) {
+    for (std::size_t lineEnd = body.find(U'\n', wholeText ? firstMonth(body) : 0);
+         lineEnd != std::u32string_view::npos; lineEnd = body.find(U'\n', lineEnd + 1)) {
         std::size_t at = lineEnd + 1;
-        while (at < body.size() && (isBlank(body[at]) || isLineMark(body[at])))
-            ++at;
+        at = lineWordsAt(body, at);
         const std::u32string_view line = body.substr(at, body.find(U'\n', at) - at);
         const std::vector<std::string> named = festivalsNamed(line);
         const bool otherFestival
@@ -699,24 +745,18 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
         nameFromFirstSentence(item, body, ofTitle);
-    const std::size_t after = textAfterItem(body, item.festivals);
-    if (after < body.size()) {
-        // Days of its own there might be the item's, or another's: refused, never added.
-        const std::u32string_view rest = body.substr(after);
-        if (!SpanReader(joinedLines(rest)).read().empty()) {
-            std::size_t wordsAt = 0;
-            while (
-                wordsAt < rest.size()
-                && (rest[wordsAt] == U'\n' || isBlank(rest[wordsAt]) || isLineMark(rest[wordsAt])))
-                ++wordsAt;
-            constexpr std::size_t wordsShown = 8;
-            const std::size_t wordsEnd
-                = std::min(std::max(rest.find_first_of(U":,。\n", wordsAt), wordsAt + 1),
-                           wordsAt + wordsShown);
-            item.daysAfter = rest.substr(wordsAt, wordsEnd - wordsAt);
-        }
-        body = body.substr(0, after);
-    }
+    const std::size_t after
+        = textAfterItem(body, item.festivals, start.at == 0 && start.bodyAt == 0 && !start.number);
+    // Days of their own there might be the item's, or another's: refused, never added.
+    if (after < body.size() && !SpanReader(joinedLines(body.substr(after))).read().empty())
+        item.daysAfter = lineWords(body, after + 1);
+    body = body.substr(0, after);
+    // A paragraph without a heading gives its days in its first sentence ("一、2019年5月1日至4日
+    // 放假调休…"); one whose first sentence writes no date ("三、春节期间，要妥善安排好值班…")
+    // is no item, whatever follows it.
+    if (const std::size_t month = firstMonth(body); !item.headed && item.daysAfter.empty()
+        && month > body.find_first_of(U"。;") && !SpanReader(joinedLines(body)).read().empty())
+        item.daysAfter = lineWords(body, month);
     const std::u32string joined = joinedLines(body);
     SpanReader spanReader(joined);
     item.spans = spanReader.read();
@@ -730,7 +770,8 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
     if (unknown)
         item.heading = heading ? toUtf8(heading->words) : std::string();
-    if (item.headed || unknown || (!item.festivals.empty() && !item.spans.empty()))
+    if (item.headed || unknown || !item.daysAfter.empty()
+        || (!item.festivals.empty() && !item.spans.empty()))
         return item;
     return std::nullopt;
 }
