@@ -389,6 +389,15 @@ bool isLineMark(char32_t character)
     return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
 }
 
+// The text without the line ends at its end, and the blanks and marks of the lines after them.
+std::u32string_view withoutLineEnds(std::u32string_view text)
+{
+    while (!text.empty()
+           && (isBlank(text.back()) || text.back() == U'\n' || isLineMark(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Where a line's words begin, after its blanks and marks.
 std::size_t lineWordsAt(std::u32string_view text, std::size_t from)
 {
@@ -535,10 +544,7 @@ std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size
 // start, where it is no item's number.
 bool endsInWeekday(std::u32string_view text)
 {
-    const std::size_t last = text.find_last_not_of(U" \n");
-    if (last == std::u32string_view::npos)
-        return false;
-    const std::u32string_view end = text.substr(0, last + 1);
+    const std::u32string_view end = withoutLineEnds(text);
     return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
 }
 
@@ -686,8 +692,8 @@ std::u32string lineWords(std::u32string_view text, std::size_t at)
 // Where text that is no part of the item begins in its body, at the start of a line after its
 // first (after the first that writes a month, where the item is the whole text, its title
 // too): a label that names no festival ("相关新闻：", "延伸阅读："), the closing words or the
-// signature, a line naming a festival the item does not name. The end of the body where there
-// is none.
+// signature, a line naming a festival the item does not name, the line after a sentence of its
+// own without a date. The end of the body where there is none.
 std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals,
                           bool wholeText)
 {
@@ -696,9 +702,9 @@ std::size_t textAfterItem(std::u32string_view body, const std::vector<std::strin
         U"相关阅读",   U"相关链接",     U"责任编辑", U"【"};
     for (std::size_t lineEnd = body.find(U'\n', wholeText ? firstMonth(body) : 0);
          lineEnd != std::u32string_view::npos; lineEnd = body.find(U'\n', lineEnd + 1)) {
-        std::size_t at = lineEnd + 1;
-        at = lineWordsAt(body, at);
-        const std::u32string_view line = body.substr(at, body.find(U'\n', at) - at);
+        const std::size_t at = lineWordsAt(body, lineEnd + 1);
+        const std::size_t nextLineEnd = body.find(U'\n', at);
+        const std::u32string_view line = body.substr(at, nextLineEnd - at);
         const std::vector<std::string> named = festivalsNamed(line);
         const bool otherFestival
             = std::any_of(named.begin(), named.end(), [&](const std::string &f) {
@@ -708,6 +714,13 @@ std::size_t textAfterItem(std::u32string_view body, const std::vector<std::strin
             || std::any_of(closingWords.begin(), closingWords.end(),
                            [line](std::u32string_view words) { return line.starts_with(words); }))
             return lineEnd;
+        // A sentence of its own without a date, as "三、春节期间，要妥善安排好值班…" printed
+        // without its number, ends what the item says.
+        const auto endsSentence
+            = [](std::u32string_view words) { return withoutLineEnds(words).ends_with(U'。'); };
+        if (nextLineEnd != std::u32string_view::npos && endsSentence(body.substr(0, lineEnd))
+            && endsSentence(line) && std::none_of(line.begin(), line.end(), isDigit))
+            return nextLineEnd;
     }
     return body.size();
 }
@@ -751,15 +764,15 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     if (after < body.size() && !SpanReader(joinedLines(body.substr(after))).read().empty())
         item.daysAfter = lineWords(body, after + 1);
     body = body.substr(0, after);
-    // A paragraph without a heading gives its days in its first sentence ("一、2019年5月1日至4日
-    // 放假调休…"); one whose first sentence writes no date ("三、春节期间，要妥善安排好值班…")
-    // is no item, whatever follows it.
-    if (const std::size_t month = firstMonth(body); !item.headed && item.daysAfter.empty()
-        && month > body.find_first_of(U"。;") && !SpanReader(joinedLines(body)).read().empty())
-        item.daysAfter = lineWords(body, month);
     const std::u32string joined = joinedLines(body);
     SpanReader spanReader(joined);
     item.spans = spanReader.read();
+    // A paragraph without a heading gives its days in its first sentence ("一、2019年5月1日至4日
+    // 放假调休…"); one whose first sentence writes no date ("三、春节期间，要妥善安排好值班…")
+    // is no item, whatever follows it.
+    if (const std::size_t month = firstMonth(joined); !item.headed && item.daysAfter.empty()
+        && !item.spans.empty() && month > joined.find_first_of(U"。;"))
+        item.daysAfter = lineWords(joined, month);
     item.unknownCharacter = spanReader.unknownCharacter();
     DaysStated stated = daysStated(joined);
     item.daysStated = std::move(stated.days);
