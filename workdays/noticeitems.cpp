@@ -666,15 +666,20 @@ std::u32string joinedLines(std::u32string_view body)
     return joined;
 }
 
-// Where the text first writes a month ("5月"); its end where it writes none.
+// Where the text first writes a month ("5月", also broken over lines, "5\n月"); its end where
+// it writes none.
 std::size_t firstMonth(std::u32string_view text)
 {
-    std::size_t at = 0;
-    while (at < text.size()
-           && !(isDigit(text[at]) && afterBlanks(text, at + 1) < text.size()
-                && text[afterBlanks(text, at + 1)] == U'月'))
-        ++at;
-    return at;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!isDigit(text[at]))
+            continue;
+        std::size_t next = at + 1;
+        while (next < text.size() && (isBlank(text[next]) || text[next] == U'\n'))
+            ++next;
+        if (next < text.size() && text[next] == U'月')
+            return at;
+    }
+    return text.size();
 }
 
 // The words that begin the line holding `at`, to show which text is meant.

@@ -289,6 +289,15 @@ void TestNoticeReading::contradictionsAreRefused_data()
         problem.written = words;
         QTest::newRow(name) << lastItems + after << problemText(problem);
     }
+    // A change notice printed without numbers is one item from its first date on, also where
+    // that date is broken over lines.
+    NoticeProblem news2020{.item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    news2020.written = "相关新闻";
+    QTest::newRow("news after a change notice without numbers") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n经国务院批准，现将有关事项通知如"
+        "下：\n延长2020年春节假期至2\n月2日（周日），3日（周一）起正常上班。\n春节期间，"
+        "要妥善安排好值班和安全、保卫等工作。\n相关新闻：春节2月3日至9日放假")
+                                                                << problemText(news2020);
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
