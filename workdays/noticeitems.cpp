@@ -544,8 +544,14 @@ std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size
 // start, where it is no item's number.
 bool endsInWeekday(std::u32string_view text)
 {
-    const std::u32string_view end = withoutLineEnds(text);
-    return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
+    // Its last two characters, also where a line ends between them ("星\n期\n六、").
+    std::u32string end;
+    for (std::size_t at = text.size(); at > 0 && end.size() < 2; --at) {
+        const char32_t character = text[at - 1];
+        if (!isBlank(character) && character != U'\n' && !isLineMark(character))
+            end.insert(end.begin(), character);
+    }
+    return end.ends_with(U"周") || end == U"星期" || end == U"礼拜";
 }
 
 // Where the items start; the whole text is one where none does.

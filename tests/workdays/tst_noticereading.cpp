@@ -272,6 +272,11 @@ void TestNoticeReading::contradictionsAreRefused_data()
         << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n"
         << QByteArray();
 
+    // A weekday broken over lines twice begins no item with its numeral.
+    QTest::newRow("weekday broken over lines twice") << title2026
+            + "二、春节：2月15日至23日放假调休，共9天（2月14日星\n期\n六、28日星期六上班）。"
+                                                     << QByteArray();
+
     // Text after the last item that gives days of its own is no part of it.
     const QByteArray lastItems = title2026
         + "六、中秋节：9月25日（周五）至27日（周日）放假。\n七、国庆节：10月1日（周四）至7日（周"
