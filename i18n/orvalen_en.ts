@@ -1543,6 +1543,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>放假日期不相连，%1不放假</source>
         <translation>the days off are not one break: %1 is not among them</translation>
     </message>
+    <message>
+        <source>前面已有一条写这个节日的安排</source>
+        <translation>an earlier item already arranges this festival</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

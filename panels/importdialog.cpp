@@ -333,6 +333,9 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::DaysStatedUnreadable:
         what = tr("看不出“%1”是几天").arg(QString::fromStdString(problem.written));
         break;
+    case NoticeProblemKind::FestivalTwice:
+        what = tr("前面已有一条写这个节日的安排");
+        break;
     case NoticeProblemKind::DaysAfterItem:
         what = tr("其后的“%1”一段也写有放假或上班的日期")
                    .arg(QString::fromStdString(problem.written));

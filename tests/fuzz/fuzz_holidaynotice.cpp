@@ -135,6 +135,7 @@ void checkProblem(const NoticeProblem &problem)
         require(!problem.day);
         break;
     case NoticeProblemKind::NoDaysOff:
+    case NoticeProblemKind::FestivalTwice:
         require(problem.item > 0 && !problem.heading.empty() && !problem.day);
         break;
     case NoticeProblemKind::NoSuchDate:

@@ -31,13 +31,14 @@ constexpr std::array<std::string_view, 18> inserted{
     "\n",     "\u200B", "\u200C", "\u200D", "\u200E", "\u200F", "\u2060", "\uFEFF", "\u00AD",
     "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
 // Text after the items, with days of its own or without.
-constexpr std::array<std::string_view, 6> after{
+constexpr std::array<std::string_view, 7> after{
     "",
     "\n相关新闻：春节2月3日至9日放假\n",
     "\n延伸阅读\n明年春节2月3日至9日放假调休，共7天。\n",
     "\n国务院办公厅\n2026年11月4日\n",
     "\n据新华社报道，国庆节10月1日至7日放假。\n",
-    "\n相关阅读：10月8日上班\n"};
+    "\n相关阅读：10月8日上班\n",
+    "\n春节：2月3日至9日放假\n"};
 
 bool sameDays(const std::vector<ListedDay> &a, const std::vector<ListedDay> &b)
 {

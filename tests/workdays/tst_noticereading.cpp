@@ -303,6 +303,11 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "下：\n延长2020年春节假期至2\n月2日（周日），3日（周一）起正常上班。\n春节期间，"
         "要妥善安排好值班和安全、保卫等工作。\n相关新闻：春节2月3日至9日放假")
                                                                 << problemText(news2020);
+    // News after the items written as an item of its own.
+    QTest::newRow("a festival's second item")
+        << lastItems + "中秋节：2月3日至9日放假"
+        << problemText(NoticeProblem{
+               .item = 3, .heading = "中秋节", .kind = NoticeProblemKind::FestivalTwice});
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
