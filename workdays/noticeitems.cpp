@@ -492,10 +492,13 @@ std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from,
 {
     constexpr std::size_t longestHeading = 30;
     bool uncertain = false;
-    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
+    // Counted without its blanks and line ends, however many a page puts in it.
+    std::size_t length = 0;
+    for (std::size_t at = from; at < text.size() && length <= longestHeading; ++at) {
         if (text[at] == U':')
             return HeadingEnd{at, uncertain};
         if (text[at] != U'\n') {
+            length += isBlank(text[at]) ? 0 : 1;
             if (isItemEnd(text[at]))
                 return std::nullopt;
             continue;

@@ -272,6 +272,10 @@ void TestNoticeReading::contradictionsAreRefused_data()
         << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n"
         << QByteArray();
 
+    // However many line ends a page puts inside a heading.
+    QTest::newRow("heading broken by many line ends")
+        << title2026 + "六、中秋" + QByteArray(40, '\n') + "节：9月25日至27日放假。\n"
+        << QByteArray();
     // A weekday broken over lines twice begins no item with its numeral.
     QTest::newRow("weekday broken over lines twice") << title2026
             + "二、春节：2月15日至23日放假调休，共9天（2月14日星\n期\n六、28日星期六上班）。"
