@@ -1547,6 +1547,10 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>前面已有一条写这个节日的安排</source>
         <translation>an earlier item already arranges this festival</translation>
     </message>
+    <message>
+        <source>通知的标题只写了%1，没有这个节日</source>
+        <translation>the notice&apos;s title names only %1, not this festival</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

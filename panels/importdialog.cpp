@@ -336,6 +336,9 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
     case NoticeProblemKind::FestivalTwice:
         what = tr("前面已有一条写这个节日的安排");
         break;
+    case NoticeProblemKind::FestivalOutsideTitle:
+        what = tr("通知的标题只写了%1，没有这个节日").arg(festivalText(problem.written));
+        break;
     case NoticeProblemKind::DaysAfterItem:
         what = tr("其后的“%1”一段也写有放假或上班的日期")
                    .arg(QString::fromStdString(problem.written));

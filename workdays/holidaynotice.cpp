@@ -41,6 +41,14 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
         after != items.end())
         return itemProblem(*after, NoticeProblemKind::DaysAfterItem, std::nullopt,
                            after->daysAfter);
+    if (const auto outside
+        = std::find_if(items.begin(), items.end(),
+                       [](const Item &item) { return !item.outsideTitle.empty(); });
+        outside != items.end()) {
+        NoticeProblem problem = itemProblem(*outside, NoticeProblemKind::FestivalOutsideTitle);
+        problem.written = outside->outsideTitle;
+        return problem;
+    }
     // A second item for a festival (news after the items, "春节：2月3日至9日放假") would add its
     // days to the first's.
     for (auto item = items.begin(); item != items.end(); ++item) {

@@ -54,6 +54,8 @@ enum class NoticeProblemKind {
     DaysStatedMismatch, // "共N天" where the days off the item gives are not N
     DaysStatedUnreadable, // "共>12天": how many days it says cannot be told
     FestivalTwice, // an item for a festival an earlier item already gives
+    FestivalOutsideTitle, // in a notice whose title names the festival it changes, an item for
+                          // another: `written` names the title's
     DaysAfterItem, // text after the item that gives days of its own ("相关新闻：…2月3日至9日放假")
     NoYearFits, // a text without its year that no year fits: the first item against the year
                 // most items fit

@@ -754,7 +754,8 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .daysStatedUnreadable = {},
               .joinsWeekend = false,
               .unknownCharacter = {},
-              .daysAfter = {}};
+              .daysAfter = {},
+              .outsideTitle = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
     // Lines that may or may not be one heading name no festival for certain: refused.
     if (heading && heading->uncertain) {
@@ -792,6 +793,14 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     item.daysStated = std::move(stated.days);
     item.daysStatedUnreadable = std::move(stated.unreadable);
     item.joinsWeekend = joined.find(U"连休") != std::u32string::npos;
+    for (const std::string &festival : item.festivals) {
+        if (!ofTitle.empty()
+            && std::find(ofTitle.begin(), ofTitle.end(), festival) == ofTitle.end()) {
+            for (const std::string &named : ofTitle)
+                item.outsideTitle += (item.outsideTitle.empty() ? "" : "、") + named;
+            break;
+        }
+    }
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
@@ -823,7 +832,8 @@ std::vector<Item> readItems(std::u32string_view plainText)
                              .daysStatedUnreadable = {},
                              .joinsWeekend = false,
                              .unknownCharacter = {},
-                             .daysAfter = {}});
+                             .daysAfter = {},
+                             .outsideTitle = {}});
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item

@@ -48,6 +48,9 @@ struct Item
     // The words that begin the text after the item (news, a reading list, the signature), where
     // that text gives days of its own: they are no part of the item, nor of another.
     std::u32string daysAfter;
+    // The festivals a change notice's title names ("关于调整2019年劳动节假期安排的通知"), where
+    // the item names another, which such a notice does not change.
+    std::string outsideTitle;
 };
 
 // An item begins with its number ("三、", "（三）", at a line's start "3、") or with a heading at

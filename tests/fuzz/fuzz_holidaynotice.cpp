@@ -156,6 +156,7 @@ void checkProblem(const NoticeProblem &problem)
         require(problem.item > 0 && !problem.heading.empty()
                 && problem.daysStated != problem.daysRead);
         break;
+    case NoticeProblemKind::FestivalOutsideTitle:
     case NoticeProblemKind::DaysStatedUnreadable:
     case NoticeProblemKind::DaysAfterItem:
         require(problem.item > 0 && !problem.written.empty() && !problem.day);

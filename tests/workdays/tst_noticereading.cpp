@@ -312,6 +312,14 @@ void TestNoticeReading::contradictionsAreRefused_data()
         << lastItems + "中秋节：2月3日至9日放假"
         << problemText(NoticeProblem{
                .item = 3, .heading = "中秋节", .kind = NoticeProblemKind::FestivalTwice});
+    // A change notice changes only the festival its title names.
+    NoticeProblem outside{
+        .item = 3, .heading = "春节", .kind = NoticeProblemKind::FestivalOutsideTitle};
+    outside.written = "劳动节";
+    QTest::newRow("another festival after a change notice") << QByteArray(
+        "国务院办公厅关于调整2019年劳动节假期安排的通知\n一、2019年5月1日至4日放假调休，"
+        "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、各地区、各部门要抓紧做好"
+        "相关工作安排。\n春节：2月3日至9日放假") << problemText(outside);
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
