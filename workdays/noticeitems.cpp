@@ -634,7 +634,7 @@ std::vector<std::string> titleFestivals(std::u32string_view preamble)
 }
 
 // "一、延长2020年春节假期至2月2日": an item without a heading names its festival in its first
-// sentence, and is headed by it; else by the title's festival.
+// sentence (of its lines joined), and is headed by it; else by the title's festival.
 void nameFromFirstSentence(Item &item, std::u32string_view body,
                            const std::vector<std::string> &ofTitle)
 {
@@ -772,11 +772,14 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     }
     std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
-        nameFromFirstSentence(item, body, ofTitle);
+        nameFromFirstSentence(item, joinedLines(body), ofTitle);
     const std::size_t after
         = textAfterItem(body, item.festivals, start.at == 0 && start.bodyAt == 0 && !start.number);
-    // Days of their own there might be the item's, or another's: refused, never added.
-    if (after < body.size() && !SpanReader(joinedLines(body.substr(after))).read().empty())
+    // Days there, of their own or of a sentence the end of the item would cut, might be the
+    // item's, or another's: refused, never added nor dropped.
+    if (after < body.size()
+        && SpanReader(joinedLines(body)).read().size()
+            != SpanReader(joinedLines(body.substr(0, after))).read().size())
         item.daysAfter = lineWords(body, after + 1);
     body = body.substr(0, after);
     const std::u32string joined = joinedLines(body);

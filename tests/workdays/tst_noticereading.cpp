@@ -320,6 +320,12 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "国务院办公厅关于调整2019年劳动节假期安排的通知\n一、2019年5月1日至4日放假调休，"
         "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、各地区、各部门要抓紧做好"
         "相关工作安排。\n春节：2月3日至9日放假") << problemText(outside);
+    // The first sentence of a paragraph without a heading, broken over lines, names its festival
+    // (the title, broken too, names none).
+    QTest::newRow("change notice's paragraph broken inside its year") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通\n知\n一、延长202\n0年春节假期至2月2日（周"
+        "日），3日（周一）起正常上班。\n二、各地区、各部门要抓紧做好相关工作安排。\n")
+                                                                      << QByteArray();
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
