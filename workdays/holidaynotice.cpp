@@ -7,6 +7,8 @@
 #include "workdays/noticeyear.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 #include <utility>
 
 std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
@@ -51,13 +53,11 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
     }
     // A second item for a festival (news after the items, "春节：2月3日至9日放假") would add its
     // days to the first's.
-    for (auto item = items.begin(); item != items.end(); ++item) {
-        for (const std::string &festival : item->festivals) {
-            if (std::any_of(items.begin(), item, [&](const Item &earlier) {
-                    return std::find(earlier.festivals.begin(), earlier.festivals.end(), festival)
-                        != earlier.festivals.end();
-                }))
-                return itemProblem(*item, NoticeProblemKind::FestivalTwice);
+    std::set<std::string_view> given;
+    for (const Item &item : items) {
+        for (const std::string &festival : item.festivals) {
+            if (!given.insert(festival).second)
+                return itemProblem(item, NoticeProblemKind::FestivalTwice);
         }
     }
     const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
