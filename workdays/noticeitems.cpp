@@ -654,7 +654,8 @@ std::u32string joinedLines(std::u32string_view body)
     std::u32string joined;
     joined.reserve(body.size());
     bool skipMarks = false;
-    for (const char32_t character : body) {
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        const char32_t character = body[at];
         if (skipMarks && (isBlank(character) || (isLineMark(character) && character != U'至')))
             continue;
         skipMarks = false;
@@ -665,7 +666,13 @@ std::u32string joinedLines(std::u32string_view body)
         const std::size_t last = joined.find_last_not_of(U' ');
         const char32_t before = last == std::u32string::npos ? U'\n' : joined[last];
         const bool daysStatedEnd = before == U'天' && last > 0 && isDigit(joined[last - 1]);
-        if (std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+        // Not where the next line goes on a word: "假\n期", "休\n息".
+        const std::size_t next = afterBlanks(body, at + 1);
+        const std::u32string word{before, next < body.size() ? body[next] : U'\n'};
+        const bool wordGoesOn
+            = word == U"假期" || word == U"假日" || word == U"休息" || word == U"休假";
+        if ((std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+             && !wordGoesOn)
             || daysStatedEnd)
             joined += U'\n';
         // What a chat's quoting or a list puts before the next line is no part of the sentence;
@@ -809,8 +816,11 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
     if (unknown)
         item.heading = heading ? toUtf8(heading->words) : std::string();
+    // One that names a festival and writes a date is kept too: where no day off is read from
+    // it, that is refused, not passed over.
+    const bool writesDate = firstMonth(joined) < joined.size();
     if (item.headed || unknown || !item.daysAfter.empty()
-        || (!item.festivals.empty() && !item.spans.empty()))
+        || (!item.festivals.empty() && (!item.spans.empty() || writesDate)))
         return item;
     return std::nullopt;
 }

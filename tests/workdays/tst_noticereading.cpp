@@ -326,6 +326,16 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "国务院办公厅关于延长2020年春节假期的通\n知\n一、延长202\n0年春节假期至2月2日（周"
         "日），3日（周一）起正常上班。\n二、各地区、各部门要抓紧做好相关工作安排。\n")
                                                                       << QByteArray();
+    // A line broken inside 假期 goes on; a paragraph that writes a date and gives no day off is
+    // refused, not passed over.
+    QTest::newRow("change notice's paragraph broken inside 假期") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假\n期至2月2日（周"
+        "日），3日（周一）起正常上班。\n") << QByteArray();
+    QTest::newRow("paragraph with a date and no day off")
+        << QByteArray(
+               "国务院办公厅关于延长2020年春节假期的通知\n一、2020年春节假期至2月2日（周日）。\n")
+        << problemText(
+               NoticeProblem{.item = 1, .heading = "春节", .kind = NoticeProblemKind::NoDaysOff});
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
