@@ -616,7 +616,7 @@ std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, s
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
-// 通知"), a line of the preamble that ends so, and its paragraphs need not.
+// 通知"), a line of the preamble that says 关于 and ends so, and its paragraphs need not.
 std::vector<std::string> titleFestivals(std::u32string_view preamble)
 {
     while (!preamble.empty()) {
@@ -624,7 +624,7 @@ std::vector<std::string> titleFestivals(std::u32string_view preamble)
         std::u32string_view line = preamble.substr(0, lineEnd);
         while (!line.empty() && isBlank(line.back()))
             line.remove_suffix(1);
-        if (line.ends_with(U"通知")) {
+        if (line.ends_with(U"通知") && line.find(U"关于") != std::u32string_view::npos) {
             if (std::vector<std::string> festivals = festivalsNamed(line); !festivals.empty())
                 return festivals;
         }
@@ -713,8 +713,8 @@ std::u32string lineWords(std::u32string_view text, std::size_t at)
 // Where text that is no part of the item begins in its body, at the start of a line after its
 // first (after the first that writes a month, where the item is the whole text, its title
 // too): a label that names no festival ("相关新闻：", "延伸阅读："), the closing words or the
-// signature, a line naming a festival the item does not name, the line after a sentence of its
-// own without a date. The end of the body where there is none.
+// signature and its date, a line naming a festival the item does not name, the line after a
+// sentence of its own without a date. The end of the body where there is none.
 std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals,
                           bool wholeText)
 {
@@ -731,9 +731,15 @@ std::size_t textAfterItem(std::u32string_view body, const std::vector<std::strin
             = std::any_of(named.begin(), named.end(), [&](const std::string &f) {
                   return std::find(festivals.begin(), festivals.end(), f) == festivals.end();
               });
-        if (otherFestival || headingEnd(body, at, false, false)
-            || std::any_of(closingWords.begin(), closingWords.end(),
-                           [line](std::u32string_view words) { return line.starts_with(words); }))
+        std::u32string words(line);
+        std::erase(words, U' ');
+        // The signature's date, a line of its own: "2025年11月4日".
+        const bool dateAlone = words.find(U'年') != std::u32string::npos
+            && words.find_first_not_of(U"0123456789年月日") == std::u32string::npos;
+        if (otherFestival || dateAlone || headingEnd(body, at, false, false)
+            || std::any_of(
+                closingWords.begin(), closingWords.end(),
+                [&words](std::u32string_view closing) { return words.starts_with(closing); }))
             return lineEnd;
         // A sentence of its own without a date, as "三、春节期间，要妥善安排好值班…" printed
         // without its number, ends what the item says.

@@ -336,6 +336,16 @@ void TestNoticeReading::contradictionsAreRefused_data()
                "国务院办公厅关于延长2020年春节假期的通知\n一、2020年春节假期至2月2日（周日）。\n")
         << problemText(
                NoticeProblem{.item = 1, .heading = "春节", .kind = NoticeProblemKind::NoDaysOff});
+    // The signature set out wide and its date end a paragraph; a preamble broken before 通知
+    // is no title naming the festivals changed.
+    QTest::newRow("signature set out wide after a change notice's paragraph") << QByteArray(
+        "国务院办公厅关于调整2019年劳动节假期安排的通知\n一、2019年5月1日至4日放假调休，"
+        "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、劳动节期间，要妥善安排好"
+        "值班和安全、保卫等工作。\n国 务院办公厅\n2019年3月22日\n") << QByteArray();
+    QTest::newRow("preamble broken before 通知") << title2026
+            + "经国务院批准，现将2026年元旦、春节、清明节、劳动节、端午节\n、中秋节和国庆节放假调"
+              "休日期的具体安排通知\n如下：\n一、元旦：1月1日（周四）至3日（周六）放假调休，共3天"
+              "。1月4日（周日）上班。\n" << QByteArray();
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
