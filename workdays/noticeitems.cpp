@@ -698,35 +698,46 @@ std::size_t firstMonth(std::u32string_view text)
     return text.size();
 }
 
-// The words that begin the line holding `at`, to show which text is meant.
+// The words from `from` on, after line ends, blanks and marks, to show which text is meant.
+std::u32string wordsFrom(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && text[from] == U'\n')
+        from = lineWordsAt(text, from + 1);
+    from = lineWordsAt(text, from);
+    constexpr std::size_t wordsShown = 8;
+    const std::size_t wordsEnd
+        = std::min(std::max(text.find_first_of(U":,。\n", from), from + 1), from + wordsShown);
+    return std::u32string(text.substr(from, std::min(wordsEnd, text.size()) - from));
+}
+
+// The words that begin the line holding `at`.
 std::u32string lineWords(std::u32string_view text, std::size_t at)
 {
     const std::size_t lineStart = text.rfind(U'\n', at);
-    const std::size_t wordsAt
-        = lineWordsAt(text, lineStart == std::u32string_view::npos ? 0 : lineStart + 1);
-    constexpr std::size_t wordsShown = 8;
-    const std::size_t wordsEnd = std::min(
-        std::max(text.find_first_of(U":,。\n", wordsAt), wordsAt + 1), wordsAt + wordsShown);
-    return std::u32string(text.substr(wordsAt, wordsEnd - wordsAt));
+    return wordsFrom(text, lineStart == std::u32string_view::npos ? 0 : lineStart + 1);
 }
 
 // Where text that is no part of the item begins in its body, at the start of a line after its
 // first (after the first that writes a month, where the item is the whole text, its title
 // too): a label that names no festival ("相关新闻：", "延伸阅读："), the closing words or the
-// signature and its date, a line naming a festival the item does not name, the line after a
-// sentence of its own without a date. The end of the body where there is none.
+// signature and its date, a line naming a festival the item does not name; or after a sentence
+// without a date. The end of the body where there is none.
 std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals,
                           bool wholeText)
 {
     constexpr std::array<std::u32string_view, 8> closingWords{
         U"节假日期间", U"国务院办公厅", U"延伸阅读", U"相关新闻",
         U"相关阅读",   U"相关链接",     U"责任编辑", U"【"};
-    for (std::size_t lineEnd = body.find(U'\n', wholeText ? firstMonth(body) : 0);
-         lineEnd != std::u32string_view::npos; lineEnd = body.find(U'\n', lineEnd + 1)) {
+    const std::size_t from = wholeText ? firstMonth(body) : 0;
+    std::size_t cut = body.size();
+    for (std::size_t lineEnd = body.find(U'\n', from); lineEnd != std::u32string_view::npos;
+         lineEnd = body.find(U'\n', lineEnd + 1)) {
         const std::size_t at = lineWordsAt(body, lineEnd + 1);
-        const std::size_t nextLineEnd = body.find(U'\n', at);
-        const std::u32string_view line = body.substr(at, nextLineEnd - at);
-        const std::vector<std::string> named = festivalsNamed(line);
+        const std::u32string_view line = body.substr(at, body.find(U'\n', at) - at);
+        // The festivals named from here to the end of the sentence, its line ends left out
+        // ("国\n庆节").
+        const std::vector<std::string> named = festivalsNamed(
+            headingWords(body, at, std::min(body.find_first_of(U"。;", at), body.size())));
         const bool otherFestival
             = std::any_of(named.begin(), named.end(), [&](const std::string &f) {
                   return std::find(festivals.begin(), festivals.end(), f) == festivals.end();
@@ -739,17 +750,26 @@ std::size_t textAfterItem(std::u32string_view body, const std::vector<std::strin
         if (otherFestival || dateAlone || headingEnd(body, at, false, false)
             || std::any_of(
                 closingWords.begin(), closingWords.end(),
-                [&words](std::u32string_view closing) { return words.starts_with(closing); }))
-            return lineEnd;
-        // A sentence of its own without a date, as "三、春节期间，要妥善安排好值班…" printed
-        // without its number, ends what the item says.
-        const auto endsSentence
-            = [](std::u32string_view words) { return withoutLineEnds(words).ends_with(U'。'); };
-        if (nextLineEnd != std::u32string_view::npos && endsSentence(body.substr(0, lineEnd))
-            && endsSentence(line) && std::none_of(line.begin(), line.end(), isDigit))
-            return nextLineEnd;
+                [&words](std::u32string_view closing) { return words.starts_with(closing); })) {
+            cut = lineEnd;
+            break;
+        }
     }
-    return body.size();
+    // A sentence without a date after one with ("各地区、各部门要抓紧做好相关工作安排。",
+    // "三、春节期间…" printed without their numbers) ends what the item says.
+    bool dated = false;
+    for (std::size_t at = from; at < cut;) {
+        const std::size_t end = body.find_first_of(U"。;", at);
+        if (end == std::u32string_view::npos || end >= cut)
+            break;
+        const std::u32string_view sentence = body.substr(at, end - at);
+        const bool writesDate = std::any_of(sentence.begin(), sentence.end(), isDigit);
+        if (dated && !writesDate && !withoutLineEnds(body.substr(end + 1, cut - end - 1)).empty())
+            return end + 1;
+        dated = dated || writesDate;
+        at = end + 1;
+    }
+    return cut;
 }
 
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
@@ -793,7 +813,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     if (after < body.size()
         && SpanReader(joinedLines(body)).read().size()
             != SpanReader(joinedLines(body.substr(0, after))).read().size())
-        item.daysAfter = lineWords(body, after + 1);
+        item.daysAfter = wordsFrom(body, after);
     body = body.substr(0, after);
     const std::u32string joined = joinedLines(body);
     SpanReader spanReader(joined);

@@ -291,8 +291,9 @@ void TestNoticeReading::contradictionsAreRefused_data()
                      "延伸阅读"),
           std::tuple("days after the signature", "国务院办公厅\n2026年11月4日\n2月3日至9日放假",
                      "国务院办公厅"),
-          std::tuple("a line naming another festival", "据报道，春节2月3日至9日放假。",
-                     "据报道")}) {
+          std::tuple("a line naming another festival", "据报道，春节2月3日至9日放假。", "据报道"),
+          std::tuple("a line naming another festival broken over lines",
+                     "据报道，春\n节2月3日至9日放假。", "据报道")}) {
         NoticeProblem problem{
             .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysAfterItem};
         problem.written = words;
@@ -346,6 +347,14 @@ void TestNoticeReading::contradictionsAreRefused_data()
             + "经国务院批准，现将2026年元旦、春节、清明节、劳动节、端午节\n、中秋节和国庆节放假调"
               "休日期的具体安排通知\n如下：\n一、元旦：1月1日（周四）至3日（周六）放假调休，共3天"
               "。1月4日（周日）上班。\n" << QByteArray();
+    // A sentence without a date ends what a paragraph says, however its lines are broken.
+    NoticeProblem afterSentence{
+        .item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    afterSentence.written = "据新华社报道";
+    QTest::newRow("days after a sentence without a date") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
+        "（周一）起正常上班。\n春节期间，要妥善安排好值班和安全、保卫\n等工作。\n据新华"
+        "社报道，国\n庆节10月1日至\n7日放假。") << problemText(afterSentence);
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
