@@ -667,7 +667,9 @@ std::u32string joinedLines(std::u32string_view body)
         const char32_t before = last == std::u32string::npos ? U'\n' : joined[last];
         const bool daysStatedEnd = before == U'天' && last > 0 && isDigit(joined[last - 1]);
         // Not where the next line goes on a word: "假\n期", "休\n息".
-        const std::size_t next = afterBlanks(body, at + 1);
+        std::size_t next = at + 1;
+        while (next < body.size() && (isBlank(body[next]) || body[next] == U'\n'))
+            ++next;
         const std::u32string word{before, next < body.size() ? body[next] : U'\n'};
         const bool wordGoesOn
             = word == U"假期" || word == U"假日" || word == U"休息" || word == U"休假";
@@ -696,6 +698,25 @@ std::size_t firstMonth(std::u32string_view text)
             return at;
     }
     return text.size();
+}
+
+// A sentence that writes a date and a word that gives days ("延长…假\n\n期至2月2日"), however
+// its lines are broken.
+bool sentenceGivesDays(std::u32string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(U"。;", at), text.size());
+        std::u32string words = headingWords(text, at, end);
+        std::erase(words, U' ');
+        const auto has = [&words](std::u32string_view word) {
+            return words.find(word) != std::u32string::npos;
+        };
+        if (firstMonth(words) < words.size()
+            && (has(U"放假") || has(U"调休") || has(U"上班") || has(U"补休") || has(U"延长")))
+            return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 // The words from `from` on, after line ends, blanks and marks, to show which text is meant.
@@ -859,9 +880,10 @@ std::vector<Item> readItems(std::u32string_view plainText)
     const std::u32string_view preamble = plainText.substr(0, starts.front().at);
     const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
-    // Days the preamble gives are of no item: a first item whose number and heading are not
-    // read as such ("一 、元\n旦：") would else be left out without a word.
-    if (!SpanReader(joinedLines(preamble)).read().empty())
+    // Days the preamble gives, or a sentence of it that seems to, are of no item: a first item
+    // whose number and heading are not read as such ("1\n、延长…") would else be left out
+    // without a word.
+    if (!SpanReader(joinedLines(preamble)).read().empty() || sentenceGivesDays(preamble))
         items.push_back(Item{.number = 0,
                              .heading = {},
                              .festivals = {},

@@ -355,6 +355,15 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
         "（周一）起正常上班。\n春节期间，要妥善安排好值班和安全、保卫\n等工作。\n据新华"
         "社报道，国\n庆节10月1日至\n7日放假。") << problemText(afterSentence);
+    // A first paragraph whose number is broken off is days before the first item, also where
+    // its own line breaks hide which days it gives.
+    QTest::newRow("first paragraph's number broken off")
+        << QByteArray(
+               "国务院办公厅关于延长2020年春节假期的通知\n1\n、延长2020年春节假\n\n期至2月2日（周"
+               "日），3日（周一）起正常上班。\n2、各地区、各部门要抓紧做好相关工作安排。\n春节：2"
+               "月3日至9日放假")
+        << problemText(
+               NoticeProblem{.item = 0, .heading = {}, .kind = NoticeProblemKind::UnknownFestival});
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
