@@ -616,19 +616,20 @@ std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, s
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
-// 通知"), a line of the preamble that says 关于 and ends so, and its paragraphs need not.
+// 通知"), from 关于 to 通知 in the preamble, also where a line end breaks it, and its paragraphs
+// need not.
 std::vector<std::string> titleFestivals(std::u32string_view preamble)
 {
-    while (!preamble.empty()) {
-        const std::size_t lineEnd = std::min(preamble.find(U'\n'), preamble.size());
-        std::u32string_view line = preamble.substr(0, lineEnd);
-        while (!line.empty() && isBlank(line.back()))
-            line.remove_suffix(1);
-        if (line.ends_with(U"通知") && line.find(U"关于") != std::u32string_view::npos) {
-            if (std::vector<std::string> festivals = festivalsNamed(line); !festivals.empty())
-                return festivals;
-        }
-        preamble.remove_prefix(std::min(lineEnd + 1, preamble.size()));
+    constexpr std::size_t longestTitle = 60;
+    const std::u32string words = headingWords(preamble, 0, preamble.size());
+    for (std::size_t at = words.find(U"关于"); at != std::u32string::npos;
+         at = words.find(U"关于", at + 1)) {
+        const std::size_t end = words.find(U"通知", at);
+        if (end == std::u32string::npos || end - at > longestTitle)
+            continue;
+        if (std::vector<std::string> festivals = festivalsNamed(words.substr(at, end - at));
+            !festivals.empty())
+            return festivals;
     }
     return {};
 }
