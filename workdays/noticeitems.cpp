@@ -864,11 +864,12 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
     if (unknown)
         item.heading = heading ? toUtf8(heading->words) : std::string();
-    // One that names a festival and writes a date is kept too: where no day off is read from
-    // it, that is refused, not passed over.
+    // One that names a festival and writes a date, or a character unknown in one, is kept too:
+    // where no day off is read from it, that is refused, not passed over.
     const bool writesDate = firstMonth(joined) < joined.size();
     if (item.headed || unknown || !item.daysAfter.empty()
-        || (!item.festivals.empty() && (!item.spans.empty() || writesDate)))
+        || (!item.festivals.empty()
+            && (!item.spans.empty() || writesDate || item.unknownCharacter)))
         return item;
     return std::nullopt;
 }
