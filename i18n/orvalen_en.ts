@@ -1610,6 +1610,26 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>部分取自用户文件、其余推算</source>
         <translation>partly from your own file, the rest estimated</translation>
     </message>
+    <message>
+        <source>看不出“%1”是几天</source>
+        <translation>“%1” gives no number of days that can be read</translation>
+    </message>
+    <message>
+        <source>其后的“%1”一段也写有放假或上班的日期</source>
+        <translation>the text after it, “%1”, gives days off or working days of its own</translation>
+    </message>
+    <message>
+        <source>放假日期不相连，%1不放假</source>
+        <translation>the days off are not one break: %1 is not among them</translation>
+    </message>
+    <message>
+        <source>前面已有一条写这个节日的安排</source>
+        <translation>an earlier item already arranges this festival</translation>
+    </message>
+    <message>
+        <source>通知的标题只写了%1，没有这个节日</source>
+        <translation>the notice&apos;s title names only %1, not this festival</translation>
+    </message>
 </context>
 <context>
     <name>LunarDatePanel</name>

@@ -327,6 +327,22 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
                    .arg(problem.daysStated)
                    .arg(problem.daysRead);
         break;
+    case NoticeProblemKind::DaysOffApart:
+        what = tr("放假日期不相连，%1不放假").arg(day);
+        break;
+    case NoticeProblemKind::DaysStatedUnreadable:
+        what = tr("看不出“%1”是几天").arg(QString::fromStdString(problem.written));
+        break;
+    case NoticeProblemKind::FestivalTwice:
+        what = tr("前面已有一条写这个节日的安排");
+        break;
+    case NoticeProblemKind::FestivalOutsideTitle:
+        what = tr("通知的标题只写了%1，没有这个节日").arg(festivalText(problem.written));
+        break;
+    case NoticeProblemKind::DaysAfterItem:
+        what = tr("其后的“%1”一段也写有放假或上班的日期")
+                   .arg(QString::fromStdString(problem.written));
+        break;
     case NoticeProblemKind::NoYearFits:
         what = tr("与其余各条所合的%1年不符，没有哪一年与各条都相符").arg(problem.year);
         break;

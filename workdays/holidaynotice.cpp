@@ -7,6 +7,8 @@
 #include "workdays/noticeyear.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 #include <utility>
 
 std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
@@ -29,6 +31,34 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
         NoticeProblem problem = itemProblem(*unknown, NoticeProblemKind::UnknownCharacter);
         problem.character = *unknown->unknownCharacter;
         return problem;
+    }
+    if (const auto unreadable
+        = std::find_if(items.begin(), items.end(),
+                       [](const Item &item) { return !item.daysStatedUnreadable.empty(); });
+        unreadable != items.end())
+        return itemProblem(*unreadable, NoticeProblemKind::DaysStatedUnreadable, std::nullopt,
+                           unreadable->daysStatedUnreadable);
+    if (const auto after = std::find_if(items.begin(), items.end(),
+                                        [](const Item &item) { return !item.daysAfter.empty(); });
+        after != items.end())
+        return itemProblem(*after, NoticeProblemKind::DaysAfterItem, std::nullopt,
+                           after->daysAfter);
+    if (const auto outside
+        = std::find_if(items.begin(), items.end(),
+                       [](const Item &item) { return !item.outsideTitle.empty(); });
+        outside != items.end()) {
+        NoticeProblem problem = itemProblem(*outside, NoticeProblemKind::FestivalOutsideTitle);
+        problem.written = outside->outsideTitle;
+        return problem;
+    }
+    // A second item for a festival (news after the items, "春节：2月3日至9日放假") would add its
+    // days to the first's.
+    std::set<std::string_view> given;
+    for (const Item &item : items) {
+        for (const std::string &festival : item.festivals) {
+            if (!given.insert(festival).second)
+                return itemProblem(item, NoticeProblemKind::FestivalTwice);
+        }
     }
     const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
     if (!year)

@@ -47,9 +47,16 @@ enum class NoticeProblemKind {
     DayOutsideYear, // a day neither of the year nor a 元旦 day in the December before
     WorkdayInsideBreak, // a make-up working day among the days off, or one of them
     DayTwice, // a day named in two items, or a make-up day twice in one
+    DaysOffApart, // an item's days off are no one break, weekends between counted: `day` is
+                  // the first working day between them
     UnknownCharacter, // inside a date, a range or a list of days: "10月x8日"
     ReversedRange, // one that ends before it starts: "10月8日至1日"
     DaysStatedMismatch, // "共N天" where the days off the item gives are not N
+    DaysStatedUnreadable, // "共>12天": how many days it says cannot be told
+    FestivalTwice, // an item for a festival an earlier item already gives
+    FestivalOutsideTitle, // in a notice whose title names the festival it changes, an item for
+                          // another: `written` names the title's
+    DaysAfterItem, // text after the item that gives days of its own ("相关新闻：…2月3日至9日放假")
     NoYearFits, // a text without its year that no year fits: the first item against the year
                 // most items fit
 };
@@ -62,7 +69,8 @@ struct NoticeProblem
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
     int year = 0; // YearOutOfRange: the year the text names; NoYearFits: the year most items fit
     // NoSuchDate: the date as the text writes it, as "2月30日"; ReversedRange: the range, as
-    // "10月8日至1日"
+    // "10月8日至1日"; DaysStatedUnreadable: "共>12天"; DaysAfterItem: the words that begin the
+    // text after the item, as "相关新闻"
     std::string written = {};
     char32_t character = 0; // UnknownCharacter
     int daysStated = 0; // DaysStatedMismatch: the N of "共N天"

@@ -113,8 +113,8 @@ void fillWeekends(ItemDays &days, const Item &item, int year, const std::set<Cal
             days.daysOff.insert(day);
     }
     const auto room = [&] {
-        return !item.daysStated
-            || (item.joinsWeekend && days.daysOff.size() < std::size_t(*item.daysStated));
+        return item.daysStated.empty()
+            || (item.joinsWeekend && days.daysOff.size() < std::size_t(item.daysStated.front()));
     };
     for (std::optional<CalendarDate> day = first.addDays(-1); room() && free(day);
          day = day->addDays(-1))
@@ -191,11 +191,22 @@ noticeFestivals(const std::vector<Item> &items, std::vector<ItemDays> days, int 
     std::vector<NoticeFestival> festivals;
     for (std::size_t i = 0; i < items.size(); ++i) {
         fillWeekends(days[i], items[i], year, named);
-        // The notices count every day of the break in 共N天, its weekends too.
-        if (const std::size_t daysRead = days[i].daysOff.size();
-            items[i].daysStated && daysRead != std::size_t(*items[i].daysStated)) {
+        // A festival's days off are one break: days from another text ("相关新闻：…") would
+        // else fill the weekends between as the festival's.
+        for (auto day = days[i].daysOff.begin(); !days[i].extension && day != days[i].daysOff.end();
+             ++day) {
+            const auto next = std::next(day);
+            if (next != days[i].daysOff.end() && *day->addDays(1) != *next)
+                return itemProblem(items[i], NoticeProblemKind::DaysOffApart, day->addDays(1));
+        }
+        // The notices count every day of the break in 共N天, its weekends too; an item that
+        // says it twice says the same.
+        const std::size_t daysRead = days[i].daysOff.size();
+        for (const int stated : items[i].daysStated) {
+            if (daysRead == std::size_t(stated))
+                continue;
             NoticeProblem mismatch = itemProblem(items[i], NoticeProblemKind::DaysStatedMismatch);
-            mismatch.daysStated = *items[i].daysStated;
+            mismatch.daysStated = stated;
             mismatch.daysRead = static_cast<int>(daysRead);
             return mismatch;
         }

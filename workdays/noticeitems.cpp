@@ -5,6 +5,7 @@
 #include "workdays/noticetext.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <tuple>
 #include <utility>
@@ -323,26 +324,44 @@ private:
     std::optional<char32_t> unknown; // the first of the body
 };
 
-// The length of the break as the item gives it: "共9天", also with blanks, "共 9 天".
-std::optional<int> daysStated(std::u32string_view body)
+// The lengths of the break as the item gives them: "共9天", also with blanks ("共 9 天"), in
+// Chinese numerals ("共九天") or as "共计9天"; and the first 共…天 whose number cannot be read
+// ("共>12天", "共两天"), which would else be skipped.
+struct DaysStated
 {
+    std::vector<int> days;
+    std::u32string unreadable;
+};
+
+DaysStated daysStated(std::u32string_view body)
+{
+    constexpr std::size_t longestNumber = 4;
+    DaysStated stated;
     for (std::size_t at = body.find(U'共'); at != std::u32string_view::npos;
          at = body.find(U'共', at + 1)) {
-        std::u32string digits;
+        std::u32string number;
         std::size_t end = at + 1;
-        for (; end < body.size() && digits.size() < 4 && (isDigit(body[end]) || isBlank(body[end]));
-             ++end) {
-            if (isDigit(body[end]))
-                digits += body[end];
+        for (; end < body.size() && body[end] != U'天' && number.size() <= longestNumber; ++end) {
+            if (!isBlank(body[end]))
+                number += body[end];
         }
-        if (!digits.empty() && digits.size() < 4 && end < body.size() && body[end] == U'天') {
-            int days = 0;
-            for (const char32_t digit : digits)
-                days = days * 10 + static_cast<int>(digit - U'0');
-            return days;
+        if (end >= body.size() || body[end] != U'天' || number.empty())
+            continue;
+        if (number.starts_with(U"计"))
+            number.erase(0, 1);
+        std::optional<int> days = chineseNumber(number);
+        if (!number.empty() && number.size() < 4
+            && std::all_of(number.begin(), number.end(), isDigit)) {
+            days = 0;
+            for (const char32_t digit : number)
+                *days = *days * 10 + static_cast<int>(digit - U'0');
         }
+        if (days)
+            stated.days.push_back(*days);
+        else if (stated.unreadable.empty())
+            stated.unreadable = body.substr(at, end + 1 - at);
     }
-    return std::nullopt;
+    return stated;
 }
 
 bool isItemEnd(char32_t character)
@@ -357,68 +376,185 @@ struct ItemStart
     std::optional<int> number;
 };
 
-// An item's number at `at`, "三、" or "三。".
-std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at)
+std::size_t afterBlanks(std::u32string_view text, std::size_t from)
 {
-    constexpr std::u32string_view numerals = U"一二三四五六七八九十";
-    std::size_t end = at;
-    while (end < text.size() && end < at + 3
-           && numerals.find(text[end]) != std::u32string_view::npos)
-        ++end;
-    const std::optional<int> number
-        = end > at ? chineseNumber(text.substr(at, end - at)) : std::nullopt;
-    if (number && end < text.size() && (text[end] == U'、' || text[end] == U'。'))
-        return ItemStart{at, end + 1, number};
-    return std::nullopt;
-}
-
-// A heading is short and ends at a colon. A numbered item's may go on in the next line, as a PDF
-// breaks it ("六、中秋节、国\n庆节："), unless that line begins an item of its own.
-std::optional<std::size_t> headingEnd(std::u32string_view text, std::size_t from,
-                                      bool acrossLines = false)
-{
-    constexpr std::size_t longestHeading = 30;
-    for (std::size_t at = from; at < text.size() && at <= from + longestHeading; ++at) {
-        if (text[at] == U':')
-            return at;
-        if (text[at] == U'\n' && acrossLines) {
-            std::size_t next = at + 1;
-            while (next < text.size() && isBlank(text[next]))
-                ++next;
-            if (!numberAt(text, next))
-                continue;
-        }
-        if (isItemEnd(text[at]))
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// A heading at `at` that names a festival ("清明节："), not the notice's title.
-bool festivalHeadingAt(std::u32string_view text, std::size_t at)
-{
-    const std::optional<std::size_t> colon = headingEnd(text, at);
-    if (!colon)
-        return false;
-    const std::u32string_view heading = text.substr(at, *colon - at);
-    return !festivalsNamed(heading).empty() && heading.find(U"通知") == std::u32string::npos;
-}
-
-// A PDF's line that breaks a weekday ("星期\n六、29日") leaves its numeral at the next line's
-// start, where it is no item's number.
-bool endsInWeekday(std::u32string_view text)
-{
-    const std::size_t last = text.find_last_not_of(U" \n");
-    if (last == std::u32string_view::npos)
-        return false;
-    const std::u32string_view end = text.substr(0, last + 1);
-    return end.ends_with(U"周") || end.ends_with(U"星期") || end.ends_with(U"礼拜");
+    while (from < text.size() && isBlank(text[from]))
+        ++from;
+    return from;
 }
 
 // What a chat's quoting, a list's bullet or Markdown puts before a line (a dash is read as 至).
 bool isLineMark(char32_t character)
 {
     return std::u32string_view(U">》•·●■▪*#至").find(character) != std::u32string_view::npos;
+}
+
+// The text without the line ends at its end, and the blanks and marks of the lines after them.
+std::u32string_view withoutLineEnds(std::u32string_view text)
+{
+    while (!text.empty()
+           && (isBlank(text.back()) || text.back() == U'\n' || isLineMark(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Where a line's words begin, after its blanks and marks.
+std::size_t lineWordsAt(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && (isBlank(text[from]) || isLineMark(text[from])))
+        ++from;
+    return from;
+}
+
+// The words of a heading from `from` to its colon, without the line ends inside and what begins
+// the lines after them.
+std::u32string headingWords(std::u32string_view text, std::size_t from, std::size_t colon)
+{
+    std::u32string words;
+    for (std::size_t at = from; at < colon; ++at) {
+        if (text[at] == U'\n')
+            at = lineWordsAt(text, at + 1) - 1;
+        else
+            words += text[at];
+    }
+    return words;
+}
+
+// An item's number at `at`: "三、", "三。", "（三）", "〔三〕", "【三】", and at a line's start
+// also "3、", "3." (read as "3。"), blanks inside or not ("三 、").
+std::optional<ItemStart> numberAt(std::u32string_view text, std::size_t at, bool lineStart)
+{
+    constexpr std::u32string_view numerals = U"一二三四五六七八九十";
+    constexpr std::u32string_view opening = U"(〔【";
+    constexpr std::u32string_view closing = U")〕】";
+    if (at >= text.size())
+        return std::nullopt;
+    const std::size_t bracket = opening.find(text[at]);
+    const std::size_t from = bracket == std::u32string_view::npos ? at : afterBlanks(text, at + 1);
+    std::size_t end = from;
+    while (end < text.size() && end < from + 3
+           && numerals.find(text[end]) != std::u32string_view::npos)
+        ++end;
+    std::optional<int> number
+        = end > from ? chineseNumber(text.substr(from, end - from)) : std::nullopt;
+    if (end == from && (lineStart || bracket != std::u32string_view::npos)) {
+        int value = 0;
+        while (end < text.size() && end < from + 2 && isDigit(text[end]))
+            value = value * 10 + static_cast<int>(text[end++] - U'0');
+        if (value > 0)
+            number = value;
+    }
+    end = afterBlanks(text, end);
+    if (!number || end >= text.size())
+        return std::nullopt;
+    const bool closed = bracket == std::u32string_view::npos
+        ? text[end] == U'、' || text[end] == U'。'
+        : text[end] == closing[bracket];
+    if (closed)
+        return ItemStart{at, end + 1, number};
+    return std::nullopt;
+}
+
+struct HeadingEnd
+{
+    std::size_t colon;
+    // Broken over lines where the next line is a heading of its own, the festivals before the
+    // break not among its: whether the lines are one heading cannot be told.
+    bool uncertain = false;
+};
+
+std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from, bool numbered,
+                                     bool acrossLines = true);
+
+// The festivals a heading on one line at `at` names where it begins with one ("清明节：",
+// "“五一”国际劳动节：", not "节、中秋节："), and is not the notice's title.
+std::vector<std::string> lineHeadingFestivals(std::u32string_view text, std::size_t at)
+{
+    const std::optional<HeadingEnd> end = headingEnd(text, at, false, false);
+    if (!end)
+        return {};
+    std::u32string_view heading = text.substr(at, end->colon - at);
+    while (!heading.empty()
+           && (isBlank(heading.front()) || heading.front() == U'“' || heading.front() == U'"'))
+        heading.remove_prefix(1);
+    if (heading.find(U"通知") != std::u32string_view::npos || !startsWithFestival(heading))
+        return {};
+    return festivalsNamed(heading);
+}
+
+// A heading is short and ends at a colon. It may go on in the next line, as a PDF breaks it
+// ("六、中秋节、国\n庆节：", "（六）国庆节、中\n秋节："), unless that line begins an item of its
+// own: a number, or a heading where the break is not at a list mark ("国庆节、\n中秋节：" is one
+// heading). A heading without a number goes on only from a line without digits, which is no
+// date's.
+std::optional<HeadingEnd> headingEnd(std::u32string_view text, std::size_t from, bool numbered,
+                                     bool acrossLines)
+{
+    constexpr std::size_t longestHeading = 30;
+    bool uncertain = false;
+    // Counted without its blanks and line ends, however many a page puts in it.
+    std::size_t length = 0;
+    for (std::size_t at = from; at < text.size() && length <= longestHeading; ++at) {
+        if (text[at] == U':')
+            return HeadingEnd{at, uncertain};
+        if (text[at] != U'\n') {
+            length += isBlank(text[at]) ? 0 : 1;
+            if (isItemEnd(text[at]))
+                return std::nullopt;
+            continue;
+        }
+        const std::size_t next = lineWordsAt(text, at + 1);
+        std::u32string before = headingWords(text, from, at);
+        if (!acrossLines || numberAt(text, next, true)
+            || (!numbered
+                && (std::any_of(before.begin(), before.end(), isDigit)
+                    || before.find(U"通知") != std::u32string::npos)))
+            return std::nullopt;
+        const std::vector<std::string> ofNext = lineHeadingFestivals(text, next);
+        while (!before.empty() && isBlank(before.back()))
+            before.pop_back();
+        const bool atListMark
+            = (!before.empty()
+               && std::u32string_view(U"、和与及").find(before.back()) != std::u32string_view::npos)
+            || (next < text.size() && text[next] == U'、');
+        if (ofNext.empty() || atListMark)
+            continue;
+        const std::vector<std::string> ofBefore = festivalsNamed(before);
+        if (ofBefore.empty() && !numbered)
+            return std::nullopt;
+        uncertain
+            = uncertain || std::any_of(ofBefore.begin(), ofBefore.end(), [&](const std::string &f) {
+                  return std::find(ofNext.begin(), ofNext.end(), f) == ofNext.end();
+              });
+    }
+    return std::nullopt;
+}
+
+// A heading at the start of a line that names a festival ("清明节："), not the notice's title;
+// its colon.
+std::optional<std::size_t> festivalHeadingAt(std::u32string_view text, std::size_t at)
+{
+    const std::optional<HeadingEnd> end = headingEnd(text, at, false);
+    if (!end)
+        return std::nullopt;
+    const std::u32string heading = headingWords(text, at, end->colon);
+    if (festivalsNamed(heading).empty() || heading.find(U"通知") != std::u32string::npos)
+        return std::nullopt;
+    return end->colon;
+}
+
+// A PDF's line that breaks a weekday ("星期\n六、29日") leaves its numeral at the next line's
+// start, where it is no item's number.
+bool endsInWeekday(std::u32string_view text)
+{
+    // Its last two characters, also where a line ends between them ("星\n期\n六、").
+    std::u32string end;
+    for (std::size_t at = text.size(); at > 0 && end.size() < 2; --at) {
+        const char32_t character = text[at - 1];
+        if (!isBlank(character) && character != U'\n' && !isLineMark(character))
+            end.insert(end.begin(), character);
+    }
+    return end.ends_with(U"周") || end == U"星期" || end == U"礼拜";
 }
 
 // Where the items start; the whole text is one where none does.
@@ -439,16 +575,20 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
         if (isBlank(text[at]) || (lineStart && isLineMark(text[at])))
             continue;
         if ((isItemEnd(before) || before == U':') && !endsInWeekday(text.substr(0, at))) {
-            if (const std::optional<ItemStart> numbered = numberAt(text, at)) {
+            if (const std::optional<ItemStart> numbered = numberAt(text, at, lineStart)) {
                 starts.push_back(*numbered);
                 // Its heading's next line, where it goes on there, begins no item.
-                const std::optional<std::size_t> colon = headingEnd(text, numbered->bodyAt, true);
-                at = colon ? *colon : numbered->bodyAt - 1;
+                const std::optional<HeadingEnd> end = headingEnd(text, numbered->bodyAt, true);
+                at = end ? end->colon : numbered->bodyAt - 1;
                 continue;
             }
         }
-        if (lineStart && festivalHeadingAt(text, at))
+        if (!lineStart)
+            continue;
+        if (const std::optional<std::size_t> colon = festivalHeadingAt(text, at)) {
             starts.push_back({at, at, std::nullopt});
+            at = *colon;
+        }
     }
     if (starts.empty())
         starts.push_back({0, 0, std::nullopt});
@@ -458,43 +598,44 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
 // The words before an item's colon, without the blanks after them, and where they end.
 struct Heading
 {
-    std::u32string words; // without the line break inside a numbered item's
+    std::u32string words; // without the line breaks inside
     std::size_t colon;
+    bool uncertain;
 };
 
 std::optional<Heading> headingOf(std::u32string_view text, std::size_t bodyAt, std::size_t end,
                                  bool numbered)
 {
-    const std::optional<std::size_t> colon = headingEnd(text, bodyAt, numbered);
-    if (!colon || *colon >= end)
+    const std::optional<HeadingEnd> headingEnds = headingEnd(text, bodyAt, numbered);
+    if (!headingEnds || headingEnds->colon >= end)
         return std::nullopt;
-    std::u32string words(text.substr(bodyAt, *colon - bodyAt));
-    std::erase(words, U'\n');
+    std::u32string words = headingWords(text, bodyAt, headingEnds->colon);
     while (!words.empty() && isBlank(words.back()))
         words.pop_back();
-    return Heading{std::move(words), *colon};
+    return Heading{std::move(words), headingEnds->colon, headingEnds->uncertain};
 }
 
 // A notice that changes one festival names it in its title ("关于调整2019年劳动节假期安排的
-// 通知"), a line of the preamble that ends so, and its paragraphs need not.
+// 通知"), from 关于 to 通知 in the preamble, also where a line end breaks it, and its paragraphs
+// need not.
 std::vector<std::string> titleFestivals(std::u32string_view preamble)
 {
-    while (!preamble.empty()) {
-        const std::size_t lineEnd = std::min(preamble.find(U'\n'), preamble.size());
-        std::u32string_view line = preamble.substr(0, lineEnd);
-        while (!line.empty() && isBlank(line.back()))
-            line.remove_suffix(1);
-        if (line.ends_with(U"通知")) {
-            if (std::vector<std::string> festivals = festivalsNamed(line); !festivals.empty())
-                return festivals;
-        }
-        preamble.remove_prefix(std::min(lineEnd + 1, preamble.size()));
+    constexpr std::size_t longestTitle = 60;
+    const std::u32string words = headingWords(preamble, 0, preamble.size());
+    for (std::size_t at = words.find(U"关于"); at != std::u32string::npos;
+         at = words.find(U"关于", at + 1)) {
+        const std::size_t end = words.find(U"通知", at);
+        if (end == std::u32string::npos || end - at > longestTitle)
+            continue;
+        if (std::vector<std::string> festivals = festivalsNamed(words.substr(at, end - at));
+            !festivals.empty())
+            return festivals;
     }
     return {};
 }
 
 // "一、延长2020年春节假期至2月2日": an item without a heading names its festival in its first
-// sentence, and is headed by it; else by the title's festival.
+// sentence (of its lines joined), and is headed by it; else by the title's festival.
 void nameFromFirstSentence(Item &item, std::u32string_view body,
                            const std::vector<std::string> &ofTitle)
 {
@@ -513,7 +654,12 @@ std::u32string joinedLines(std::u32string_view body)
 {
     std::u32string joined;
     joined.reserve(body.size());
-    for (const char32_t character : body) {
+    bool skipMarks = false;
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        const char32_t character = body[at];
+        if (skipMarks && (isBlank(character) || (isLineMark(character) && character != U'至')))
+            continue;
+        skipMarks = false;
         if (character != U'\n') {
             joined += character;
             continue;
@@ -521,11 +667,131 @@ std::u32string joinedLines(std::u32string_view body)
         const std::size_t last = joined.find_last_not_of(U' ');
         const char32_t before = last == std::u32string::npos ? U'\n' : joined[last];
         const bool daysStatedEnd = before == U'天' && last > 0 && isDigit(joined[last - 1]);
-        if (std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+        // Not where the next line goes on a word: "假\n期", "休\n息".
+        std::size_t next = at + 1;
+        while (next < body.size() && (isBlank(body[next]) || body[next] == U'\n'))
+            ++next;
+        const std::u32string word{before, next < body.size() ? body[next] : U'\n'};
+        const bool wordGoesOn
+            = word == U"假期" || word == U"假日" || word == U"休息" || word == U"休假";
+        if ((std::u32string_view(U"假休班").find(before) != std::u32string_view::npos
+             && !wordGoesOn)
             || daysStatedEnd)
             joined += U'\n';
+        // What a chat's quoting or a list puts before the next line is no part of the sentence;
+        // a dash there may join a range.
+        skipMarks = true;
     }
     return joined;
+}
+
+// Where the text first writes a month ("5月", also broken over lines, "5\n月"); its end where
+// it writes none.
+std::size_t firstMonth(std::u32string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!isDigit(text[at]))
+            continue;
+        std::size_t next = at + 1;
+        while (next < text.size() && (isBlank(text[next]) || text[next] == U'\n'))
+            ++next;
+        if (next < text.size() && text[next] == U'月')
+            return at;
+    }
+    return text.size();
+}
+
+// A sentence that writes a date and a word that gives days ("延长…假\n\n期至2月2日"), however
+// its lines are broken.
+bool sentenceGivesDays(std::u32string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(U"。;", at), text.size());
+        std::u32string words = headingWords(text, at, end);
+        std::erase(words, U' ');
+        const auto has = [&words](std::u32string_view word) {
+            return words.find(word) != std::u32string::npos;
+        };
+        if (firstMonth(words) < words.size()
+            && (has(U"放假") || has(U"调休") || has(U"上班") || has(U"补休") || has(U"延长")))
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The words from `from` on, after line ends, blanks and marks, to show which text is meant.
+std::u32string wordsFrom(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && text[from] == U'\n')
+        from = lineWordsAt(text, from + 1);
+    from = lineWordsAt(text, from);
+    constexpr std::size_t wordsShown = 8;
+    const std::size_t wordsEnd
+        = std::min(std::max(text.find_first_of(U":,。\n", from), from + 1), from + wordsShown);
+    return std::u32string(text.substr(from, std::min(wordsEnd, text.size()) - from));
+}
+
+// The words that begin the line holding `at`.
+std::u32string lineWords(std::u32string_view text, std::size_t at)
+{
+    const std::size_t lineStart = text.rfind(U'\n', at);
+    return wordsFrom(text, lineStart == std::u32string_view::npos ? 0 : lineStart + 1);
+}
+
+// Where text that is no part of the item begins in its body, at the start of a line after its
+// first (after the first that writes a month, where the item is the whole text, its title
+// too): a label that names no festival ("相关新闻：", "延伸阅读："), the closing words or the
+// signature and its date, a line naming a festival the item does not name; or after a sentence
+// without a date. The end of the body where there is none.
+std::size_t textAfterItem(std::u32string_view body, const std::vector<std::string> &festivals,
+                          bool wholeText)
+{
+    constexpr std::array<std::u32string_view, 8> closingWords{
+        U"节假日期间", U"国务院办公厅", U"延伸阅读", U"相关新闻",
+        U"相关阅读",   U"相关链接",     U"责任编辑", U"【"};
+    const std::size_t from = wholeText ? firstMonth(body) : 0;
+    std::size_t cut = body.size();
+    for (std::size_t lineEnd = body.find(U'\n', from); lineEnd != std::u32string_view::npos;
+         lineEnd = body.find(U'\n', lineEnd + 1)) {
+        const std::size_t at = lineWordsAt(body, lineEnd + 1);
+        const std::u32string_view line = body.substr(at, body.find(U'\n', at) - at);
+        // The festivals named from here to the end of the sentence, its line ends left out
+        // ("国\n庆节").
+        const std::vector<std::string> named = festivalsNamed(
+            headingWords(body, at, std::min(body.find_first_of(U"。;", at), body.size())));
+        const bool otherFestival
+            = std::any_of(named.begin(), named.end(), [&](const std::string &f) {
+                  return std::find(festivals.begin(), festivals.end(), f) == festivals.end();
+              });
+        std::u32string words(line);
+        std::erase(words, U' ');
+        // The signature's date, a line of its own: "2025年11月4日".
+        const bool dateAlone = words.find(U'年') != std::u32string::npos
+            && words.find_first_not_of(U"0123456789年月日") == std::u32string::npos;
+        if (otherFestival || dateAlone || headingEnd(body, at, false, false)
+            || std::any_of(
+                closingWords.begin(), closingWords.end(),
+                [&words](std::u32string_view closing) { return words.starts_with(closing); })) {
+            cut = lineEnd;
+            break;
+        }
+    }
+    // A sentence without a date after one with ("各地区、各部门要抓紧做好相关工作安排。",
+    // "三、春节期间…" printed without their numbers) ends what the item says.
+    bool dated = false;
+    for (std::size_t at = from; at < cut;) {
+        const std::size_t end = body.find_first_of(U"。;", at);
+        if (end == std::u32string_view::npos || end >= cut)
+            break;
+        const std::u32string_view sentence = body.substr(at, end - at);
+        const bool writesDate = std::any_of(sentence.begin(), sentence.end(), isDigit);
+        if (dated && !writesDate && !withoutLineEnds(body.substr(end + 1, cut - end - 1)).empty())
+            return end + 1;
+        dated = dated || writesDate;
+        at = end + 1;
+    }
+    return cut;
 }
 
 std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, std::size_t end,
@@ -540,9 +806,17 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
               .headed = false,
               .spans = {},
               .daysStated = {},
+              .daysStatedUnreadable = {},
               .joinsWeekend = false,
-              .unknownCharacter = {}};
+              .unknownCharacter = {},
+              .daysAfter = {},
+              .outsideTitle = {}};
     const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
+    // Lines that may or may not be one heading name no festival for certain: refused.
+    if (heading && heading->uncertain) {
+        item.heading = toUtf8(heading->words);
+        return item;
+    }
     if (heading) {
         item.festivals = festivalsNamed(heading->words);
         if (!item.festivals.empty()) {
@@ -551,21 +825,51 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
             bodyAt = heading->colon + 1;
         }
     }
-    const std::u32string_view body = text.substr(bodyAt, end - bodyAt);
+    std::u32string_view body = text.substr(bodyAt, end - bodyAt);
     if (!item.headed)
-        nameFromFirstSentence(item, body, ofTitle);
+        nameFromFirstSentence(item, joinedLines(body), ofTitle);
+    const std::size_t after
+        = textAfterItem(body, item.festivals, start.at == 0 && start.bodyAt == 0 && !start.number);
+    // Days there, of their own or of a sentence the end of the item would cut, might be the
+    // item's, or another's: refused, never added nor dropped.
+    if (after < body.size()
+        && SpanReader(joinedLines(body)).read().size()
+            != SpanReader(joinedLines(body.substr(0, after))).read().size())
+        item.daysAfter = wordsFrom(body, after);
+    body = body.substr(0, after);
     const std::u32string joined = joinedLines(body);
     SpanReader spanReader(joined);
     item.spans = spanReader.read();
+    // A paragraph without a heading gives its days in its first sentence ("一、2019年5月1日至4日
+    // 放假调休…"); one whose first sentence writes no date ("三、春节期间，要妥善安排好值班…")
+    // is no item, whatever follows it.
+    if (const std::size_t month = firstMonth(joined); !item.headed && item.daysAfter.empty()
+        && !item.spans.empty() && month > joined.find_first_of(U"。;"))
+        item.daysAfter = lineWords(joined, month);
     item.unknownCharacter = spanReader.unknownCharacter();
-    item.daysStated = daysStated(joined);
+    DaysStated stated = daysStated(joined);
+    item.daysStated = std::move(stated.days);
+    item.daysStatedUnreadable = std::move(stated.unreadable);
     item.joinsWeekend = joined.find(U"连休") != std::u32string::npos;
+    for (const std::string &festival : item.festivals) {
+        if (!ofTitle.empty()
+            && std::find(ofTitle.begin(), ofTitle.end(), festival) == ofTitle.end()) {
+            for (const std::string &named : ofTitle)
+                item.outsideTitle += (item.outsideTitle.empty() ? "" : "、") + named;
+            break;
+        }
+    }
     // A numbered item with days is kept whatever it names, so that one for a festival
     // unknown here ("十一：", 植树节) is refused, not dropped.
     const bool unknown = item.festivals.empty() && start.number && !item.spans.empty();
     if (unknown)
         item.heading = heading ? toUtf8(heading->words) : std::string();
-    if (item.headed || unknown || (!item.festivals.empty() && !item.spans.empty()))
+    // One that names a festival and writes a date, or a character unknown in one, is kept too:
+    // where no day off is read from it, that is refused, not passed over.
+    const bool writesDate = firstMonth(joined) < joined.size();
+    if (item.headed || unknown || !item.daysAfter.empty()
+        || (!item.festivals.empty()
+            && (!item.spans.empty() || writesDate || item.unknownCharacter)))
         return item;
     return std::nullopt;
 }
@@ -578,17 +882,21 @@ std::vector<Item> readItems(std::u32string_view plainText)
     const std::u32string_view preamble = plainText.substr(0, starts.front().at);
     const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
-    // Days the preamble gives are of no item: a first item whose number and heading are not
-    // read as such ("一 、元\n旦：") would else be left out without a word.
-    if (!SpanReader(joinedLines(preamble)).read().empty())
+    // Days the preamble gives, or a sentence of it that seems to, are of no item: a first item
+    // whose number and heading are not read as such ("1\n、延长…") would else be left out
+    // without a word.
+    if (!SpanReader(joinedLines(preamble)).read().empty() || sentenceGivesDays(preamble))
         items.push_back(Item{.number = 0,
                              .heading = {},
                              .festivals = {},
                              .headed = false,
                              .spans = {},
                              .daysStated = {},
+                             .daysStatedUnreadable = {},
                              .joinsWeekend = false,
-                             .unknownCharacter = {}});
+                             .unknownCharacter = {},
+                             .daysAfter = {},
+                             .outsideTitle = {}});
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item

@@ -121,7 +121,9 @@ std::u32string plainText(std::string_view utf8Text)
             }
         }
         if (const std::optional<char32_t> taken = takeCharacter(utf8Text)) {
-            if (!isInvisible(*taken))
+            // A carriage return and the line feed after it are one line end.
+            const bool crBeforeLf = *taken == U'\r' && utf8Text.starts_with('\n');
+            if (!isInvisible(*taken) && !crBeforeLf)
                 characters += plainCharacter(*taken);
         } else {
             utf8Text.remove_prefix(1);

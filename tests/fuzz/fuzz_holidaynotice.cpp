@@ -135,6 +135,7 @@ void checkProblem(const NoticeProblem &problem)
         require(!problem.day);
         break;
     case NoticeProblemKind::NoDaysOff:
+    case NoticeProblemKind::FestivalTwice:
         require(problem.item > 0 && !problem.heading.empty() && !problem.day);
         break;
     case NoticeProblemKind::NoSuchDate:
@@ -144,6 +145,7 @@ void checkProblem(const NoticeProblem &problem)
     case NoticeProblemKind::DayOutsideYear:
     case NoticeProblemKind::WorkdayInsideBreak:
     case NoticeProblemKind::DayTwice:
+    case NoticeProblemKind::DaysOffApart:
         require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value());
         break;
     case NoticeProblemKind::ReversedRange:
@@ -153,6 +155,11 @@ void checkProblem(const NoticeProblem &problem)
     case NoticeProblemKind::DaysStatedMismatch:
         require(problem.item > 0 && !problem.heading.empty()
                 && problem.daysStated != problem.daysRead);
+        break;
+    case NoticeProblemKind::FestivalOutsideTitle:
+    case NoticeProblemKind::DaysStatedUnreadable:
+    case NoticeProblemKind::DaysAfterItem:
+        require(problem.item > 0 && !problem.written.empty() && !problem.day);
         break;
     case NoticeProblemKind::NoYearFits:
         require(problem.item > 0 && !problem.heading.empty() && problem.year >= 2008

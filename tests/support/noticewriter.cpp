@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string_view>
@@ -202,22 +203,40 @@ public:
         }
         int number = 0;
         for (const WrittenItem &item : notice.items)
-            text += chineseNumber(++number) + "、" + itemText(item) + "\n";
+            text += numbered(++number) + itemText(item) + "\n";
         if (!notice.festival.empty()) {
             // Paragraphs without days, one of them naming the festival.
             const std::string name
                 = notice.festival == victoryDay ? std::string("纪念日") : notice.festival;
-            text += chineseNumber(++number) + "、各地区、各部门要抓紧做好相关工作安排。\n";
-            text += chineseNumber(++number) + "、" + name
-                + "期间，要妥善安排好值班和安全、保卫等工作。\n";
+            text += numbered(++number) + "各地区、各部门要抓紧做好相关工作安排。\n";
+            text += numbered(++number) + name + "期间，要妥善安排好值班和安全、保卫等工作。\n";
         } else if (style.title) {
             text += "节假日期间，各地区、各部门要妥善安排好值班和安全、保卫等工作，遇有重大突发"
                     "事件，要按规定及时报告并妥善处置，确保人民群众祥和平安度过节日假期。\n";
         }
+        if (style.closing)
+            text += "国务院办公厅\n" + std::to_string(notice.year - 1)
+                + "年11月4日\n延伸阅读：节假日安排是怎样定下来的？\n相关新闻：假期后2月24日起恢复"
+                  "上班\n";
         return text;
     }
 
 private:
+    std::string numbered(int number) const
+    {
+        switch (style.numbering) {
+        case NoticeStyle::Numbering::Chinese:
+            return chineseNumber(number) + "、";
+        case NoticeStyle::Numbering::Bracketed:
+            return "（" + chineseNumber(number) + "）";
+        case NoticeStyle::Numbering::Digits:
+            return std::to_string(number) + "、";
+        case NoticeStyle::Numbering::None:
+            break;
+        }
+        return {};
+    }
+
     std::string weekday(CalendarDate day) const
     {
         constexpr std::array<std::string_view, 8> names{"",   "一", "二", "三",
@@ -268,7 +287,10 @@ private:
                 + date(item.lastOff, std::nullopt, item) + "（" + weekday(item.lastOff) + "），"
                 + date(next, item.lastOff, item) + "（" + weekday(next) + "）起正常上班。";
         }
-        std::string text = item.festivals.empty() ? std::string() : festival + "：";
+        std::vector<std::string> heading = characters(festival);
+        if (style.headingBreak > 0 && heading.size() > style.headingBreak)
+            heading.insert(heading.begin() + static_cast<std::ptrdiff_t>(style.headingBreak), "\n");
+        std::string text = item.festivals.empty() ? std::string() : joined(heading, "") + "：";
         const int days = CalendarDate::daysBetween(item.firstOff, item.lastOff) + 1;
         if (days == 1) {
             text += date(item.firstOff, std::nullopt, item, item.insideFirstDate, true)

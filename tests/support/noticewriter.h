@@ -3,6 +3,7 @@
 #include "dates/calendardate.h"
 #include "workdays/workdayschedule.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,18 @@ struct NoticeStyle
         InBracketsWithNotes, // "…共7天（9月27日（星期六）、9月28日（星期日）上班）。"
     } makeUpDays
         = MakeUpDays::Sentence;
+    enum class Numbering {
+        Chinese, // "七、国庆节："
+        Bracketed, // "（七）国庆节："
+        Digits, // "7、国庆节："
+        None, // "国庆节：", each item a line begun by its heading
+    } numbering
+        = Numbering::Chinese;
+    // A line end after this many characters of each heading longer than that, as a PDF breaks
+    // it ("（六）国庆节、中\n秋节："); none where 0.
+    std::size_t headingBreak = 0;
+    // After the items: the signature and its date, a reading list without days.
+    bool closing = false;
 };
 
 std::string noticeText(const WrittenNotice &notice, const NoticeStyle &style = {});

@@ -261,6 +261,14 @@ void TestHolidayNotice::readsPublishedYears_data()
     QByteArray pdf2025(notice2025);
     pdf2025.replace("六、国庆节、中秋节", "六、国庆节、中\n秋节");
     QTest::newRow("2025 heading broken as from a PDF") << 2025 << pdf2025 << 0;
+    QByteArray bracketed2025(notice2025);
+    for (const auto &[number, inBrackets] :
+         {std::pair("一、", "（一）"), std::pair("二、", "（二）"), std::pair("三、", "（三）"),
+          std::pair("四、", "（四）"), std::pair("五、", "（五）"),
+          std::pair("六、国庆节、中秋节", "（六）国庆节、中\n秋节")})
+        bracketed2025.replace(number, inBrackets);
+    QTest::newRow("2025 numbered in brackets, a heading broken as from a PDF")
+        << 2025 << bracketed2025 << 0;
     // A blank inside 上班 hides neither a bracket's make-up day nor a sentence's.
     QByteArray spaced(notice2026);
     spaced.replace("共5天。5月9日（周六）上班", "共5天（5月9日（周六）上 班）");
@@ -449,8 +457,8 @@ void TestHolidayNotice::refusals_data()
         << title2026 + newYear2026 + spring2026 + "八、植树节：3月12日放假。" << 8 << "植树节"
         << NoticeProblemKind::UnknownFestival << QString() << QString();
     QTest::newRow("days before the first item")
-        << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n" + spring2026
-        << 0 << QString() << NoticeProblemKind::UnknownFestival << QString() << QString();
+        << title2026 + "元旦1月1日（周四）至3日（周六）放假调休，共3天。\n" + spring2026 << 0
+        << QString() << NoticeProblemKind::UnknownFestival << QString() << QString();
     QTest::newRow("festival not named")
         << title2026 + newYear2026 + "二、3月12日放假。" << 2 << QString()
         << NoticeProblemKind::UnknownFestival << QString() << QString();

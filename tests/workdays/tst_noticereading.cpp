@@ -90,6 +90,19 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                       {.makeUpDays = NoticeStyle::MakeUpDays::InBracketsWithNotes}});
     styles.push_back({"make-up days in brackets, listed with commas",
                       {.listMark = "，", .makeUpDays = NoticeStyle::MakeUpDays::InBrackets}});
+    // Every numbering, each heading broken over two lines anywhere, as a PDF breaks it.
+    using Numbering = NoticeStyle::Numbering;
+    for (const auto &[name, numbering] : {std::pair("numbered 七、", Numbering::Chinese),
+                                          std::pair("numbered （七）", Numbering::Bracketed),
+                                          std::pair("numbered 7、", Numbering::Digits),
+                                          std::pair("not numbered", Numbering::None)}) {
+        styles.push_back({name, {.numbering = numbering}});
+        for (const std::size_t at : {1, 2, 3, 4, 5, 6})
+            styles.push_back(
+                {QByteArray(name) + ", heading broken after " + QByteArray::number(int(at)),
+                 {.numbering = numbering, .headingBreak = at}});
+    }
+    styles.push_back({"signature and a reading list after the items", {.closing = true}});
     return styles;
 }
 
@@ -240,6 +253,141 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("共N天 with a medium mathematical space")
         << title2026 + "七、国庆节：10月1日至7日放假调休，共\u205f8\u205f天。"
         << problemText(long2026);
+    // 共N天 in Chinese numerals is read; one whose number cannot be read is no length skipped.
+    long2026.daysStated = 12;
+    QTest::newRow("共N天 in Chinese numerals")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共十二天。" << problemText(long2026);
+    QTest::newRow("共N天 in Chinese numerals, as the days given")
+        << title2026 + "七、国庆节：10月1日至7日放假调休，共七天。" << QByteArray();
+    for (const char *unreadable : {"共>12 天", "共两天", "共1.2天"}) {
+        NoticeProblem problem{
+            .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysStatedUnreadable};
+        problem.written = QByteArray(unreadable).replace(".", "。").toStdString();
+        QTest::newRow(unreadable) << title2026 + "七、国庆节：10月1日至7日放假调休，" + unreadable
+                + "。" << problemText(problem);
+    }
+
+    // A number apart from its mark, a heading broken over lines.
+    QTest::newRow("number apart from its mark, heading broken")
+        << title2026 + "一 、元\n旦：1月1日（周四）至3日（周六）放假调休，共3天。\n"
+        << QByteArray();
+
+    // However many line ends a page puts inside a heading.
+    QTest::newRow("heading broken by many line ends")
+        << title2026 + "六、中秋" + QByteArray(40, '\n') + "节：9月25日至27日放假。\n"
+        << QByteArray();
+    // A weekday broken over lines twice begins no item with its numeral.
+    QTest::newRow("weekday broken over lines twice") << title2026
+            + "二、春节：2月15日至23日放假调休，共9天（2月14日星\n期\n六、28日星期六上班）。"
+                                                     << QByteArray();
+
+    // Text after the last item that gives days of its own is no part of it.
+    const QByteArray lastItems = title2026
+        + "六、中秋节：9月25日（周五）至27日（周日）放假。\n七、国庆节：10月1日（周四）至7日（周"
+          "三）放假调休。9月20日（周日）、10月10日（周六）上班。\n";
+    for (const auto &[name, after, words] :
+         {std::tuple("news after the last item", "相关新闻：春节2月3日至9日放假", "相关新闻"),
+          std::tuple("a reading paragraph after the last item", "延伸阅读\n明年2月3日至9日放假",
+                     "延伸阅读"),
+          std::tuple("days after the signature", "国务院办公厅\n2026年11月4日\n2月3日至9日放假",
+                     "国务院办公厅"),
+          std::tuple("a line naming another festival", "据报道，春节2月3日至9日放假。", "据报道"),
+          std::tuple("a line naming another festival broken over lines",
+                     "据报道，春\n节2月3日至9日放假。", "据报道")}) {
+        NoticeProblem problem{
+            .item = 7, .heading = "国庆节", .kind = NoticeProblemKind::DaysAfterItem};
+        problem.written = words;
+        QTest::newRow(name) << lastItems + after << problemText(problem);
+    }
+    // A change notice printed without numbers is one item from its first date on, also where
+    // that date is broken over lines.
+    NoticeProblem news2020{.item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    news2020.written = "相关新闻";
+    QTest::newRow("news after a change notice without numbers") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n经国务院批准，现将有关事项通知如"
+        "下：\n延长2020年春节假期至2\n月2日（周日），3日（周一）起正常上班。\n春节期间，"
+        "要妥善安排好值班和安全、保卫等工作。\n相关新闻：春节2月3日至9日放假")
+                                                                << problemText(news2020);
+    // News after the items written as an item of its own.
+    QTest::newRow("a festival's second item")
+        << lastItems + "中秋节：2月3日至9日放假"
+        << problemText(NoticeProblem{
+               .item = 3, .heading = "中秋节", .kind = NoticeProblemKind::FestivalTwice});
+    // A change notice changes only the festival its title names.
+    NoticeProblem outside{
+        .item = 3, .heading = "春节", .kind = NoticeProblemKind::FestivalOutsideTitle};
+    outside.written = "劳动节";
+    QTest::newRow("another festival after a change notice") << QByteArray(
+        "国务院办公厅关于调整2019年劳动节假期安排的通知\n一、2019年5月1日至4日放假调休，"
+        "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、各地区、各部门要抓紧做好"
+        "相关工作安排。\n春节：2月3日至9日放假") << problemText(outside);
+    // The first sentence of a paragraph without a heading, broken over lines, names its festival
+    // (the title, broken too, names none).
+    QTest::newRow("change notice's paragraph broken inside its year") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通\n知\n一、延长202\n0年春节假期至2月2日（周"
+        "日），3日（周一）起正常上班。\n二、各地区、各部门要抓紧做好相关工作安排。\n")
+                                                                      << QByteArray();
+    // A line broken inside 假期 goes on; a paragraph that writes a date and gives no day off is
+    // refused, not passed over.
+    QTest::newRow("change notice's paragraph broken inside 假期") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假\n期至2月2日（周"
+        "日），3日（周一）起正常上班。\n") << QByteArray();
+    QTest::newRow("paragraph with a date and no day off")
+        << QByteArray(
+               "国务院办公厅关于延长2020年春节假期的通知\n一、2020年春节假期至2月2日（周日）。\n")
+        << problemText(
+               NoticeProblem{.item = 1, .heading = "春节", .kind = NoticeProblemKind::NoDaysOff});
+    // The signature set out wide and its date end a paragraph; a preamble broken before 通知
+    // is no title naming the festivals changed.
+    QTest::newRow("signature set out wide after a change notice's paragraph") << QByteArray(
+        "国务院办公厅关于调整2019年劳动节假期安排的通知\n一、2019年5月1日至4日放假调休，"
+        "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、劳动节期间，要妥善安排好"
+        "值班和安全、保卫等工作。\n国 务院办公厅\n2019年3月22日\n") << QByteArray();
+    QTest::newRow("preamble broken before 通知") << title2026
+            + "经国务院批准，现将2026年元旦、春节、清明节、劳动节、端午节\n、中秋节和国庆节放假调"
+              "休日期的具体安排通知\n如下：\n一、元旦：1月1日（周四）至3日（周六）放假调休，共3天"
+              "。1月4日（周日）上班。\n" << QByteArray();
+    // A sentence without a date ends what a paragraph says, however its lines are broken.
+    NoticeProblem afterSentence{
+        .item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    afterSentence.written = "据新华社报道";
+    QTest::newRow("days after a sentence without a date") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
+        "（周一）起正常上班。\n春节期间，要妥善安排好值班和安全、保卫\n等工作。\n据新华"
+        "社报道，国\n庆节10月1日至\n7日放假。") << problemText(afterSentence);
+    // A first paragraph whose number is broken off is days before the first item, also where
+    // its own line breaks hide which days it gives.
+    QTest::newRow("first paragraph's number broken off")
+        << QByteArray(
+               "国务院办公厅关于延长2020年春节假期的通知\n1\n、延长2020年春节假\n\n期至2月2日（周"
+               "日），3日（周一）起正常上班。\n2、各地区、各部门要抓紧做好相关工作安排。\n春节：2"
+               "月3日至9日放假")
+        << problemText(
+               NoticeProblem{.item = 0, .heading = {}, .kind = NoticeProblemKind::UnknownFestival});
+    QTest::newRow("another festival after a change notice, its title broken") << QByteArray(
+        "国务院办公厅关于调整2019年劳动节假期安排的通\n知\n一、2019年5月1日至4日放假调休，"
+        "共4天。4月28日（星期日）、5月5日（星期日）上班。\n二、各地区、各部门要抓紧做好"
+        "相关工作安排。\n春节：2月3日至9日放假") << problemText(outside);
+    NoticeProblem unknownInParagraph{
+        .item = 1, .heading = "春节", .kind = NoticeProblemKind::UnknownCharacter};
+    unknownInParagraph.character = U'&';
+    QTest::newRow("paragraph whose only date an unknown character breaks") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假期至2&月2日（周日）"
+        "，3日（周一）起正常上班。\n") << problemText(unknownInParagraph);
+    // Days off apart are no one break, where a line of days without a label follows an item.
+    NoticeProblem apart{.item = 6,
+                        .heading = "中秋节",
+                        .kind = NoticeProblemKind::DaysOffApart,
+                        .day = CalendarDate::fromYmd(2026, 9, 28)};
+    QTest::newRow("days off apart")
+        << title2026 + "六、中秋节：9月25日（周五）至27日（周日）放假。\n10月3日至9日放假"
+        << problemText(apart);
+    // Two lines that may be one heading or two: which festival has the days cannot be told.
+    QTest::newRow("heading lines that may be two")
+        << title2026 + "（七）国庆节\n中秋节：10月1日至7日放假调休。"
+        << problemText(NoticeProblem{
+               .item = 7, .heading = "国庆节中秋节", .kind = NoticeProblemKind::UnknownFestival});
+
     // A line end of any kind ends a line: a number after it begins an item.
     QTest::newRow("items apart by a paragraph separator") << title2026
             + "一、元旦：1月1日至3日放假调休，共3天。\u2029七、国庆节：10月1日至7日放假调休，共7天"
