@@ -1394,10 +1394,6 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>%1至%2</source>
         <translation>%1 to %2</translation>
     </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
     <message numerus="yes">
         <source>%1放假（%n天）</source>
         <translation>
@@ -1495,7 +1491,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>与本软件已有的安排相同</source>
-        <translation>The same as the arrangement Orvalen has</translation>
+        <translation>This is the same as the arrangement Orvalen has.</translation>
     </message>
     <message>
         <source>本软件自带</source>
@@ -1592,11 +1588,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1，结束的日期早于开始的日期</source>
-        <translation>%1: the range ends before it begins</translation>
+        <translation>the range from %2 to %3 ends before it begins</translation>
     </message>
     <message>
         <source>文中写共%1天，所写的放假日期却是%2天</source>
-        <translation>the text says %1 days in all, but the days off it gives are %2</translation>
+        <translation>the text says %1 days in all, but the days off it gives come to %2</translation>
     </message>
     <message>
         <source>与其余各条所合的%1年不符，没有哪一年与各条都相符</source>
@@ -1609,6 +1605,16 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>部分取自用户文件、其余推算</source>
         <translation>partly from your own file, the rest estimated</translation>
+    </message>
+    <message>
+        <source>%1至%2</source>
+        <comment>a range in one month; %3: its first day&apos;s number</comment>
+        <translation>%3 to %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a problem of the whole text</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1669,13 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1下一次是%2，%3，就是今天。</source>
-        <translation>The next %1 is today, %3, %2.</translation>
+        <translation>%1 is today, %3, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1下一次是%2，%3，还有%n天。</source>
         <translation>
-            <numerusform>The next %1 is %3, %2, in %n day.</numerusform>
-            <numerusform>The next %1 is %3, %2, in %n days.</numerusform>
+            <numerusform>%1 next falls on %3, %2, in %n day.</numerusform>
+            <numerusform>%1 next falls on %3, %2, in %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2189,15 +2195,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历%1年%2—%3年%4</source>
-        <translation>Lunar %1 %2 – %3 %4</translation>
+        <translation>Lunar year %1, %2 – year %3, %4</translation>
     </message>
     <message>
         <source>农历%1年%2—%3</source>
-        <translation>Lunar %1 %2 – %3</translation>
+        <translation>Lunar year %1, %2 – %3</translation>
     </message>
     <message>
         <source>农历%1年%2</source>
-        <translation>Lunar %1 %2</translation>
+        <translation>Lunar year %1, %2</translation>
     </message>
     <message>
         <source>%1年闰%2%3</source>
@@ -2229,6 +2235,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>小年</source>
         <translation>Little New Year</translation>
+    </message>
+    <message>
+        <source>农历%1年%2—%3</source>
+        <comment>two ordinary months; %4, %5: their numbers</comment>
+        <translation>Lunar year %1, months %4–%5</translation>
     </message>
 </context>
 <context>
@@ -2938,7 +2949,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>个工作日</source>
-        <translation>working day</translation>
+        <translation>working days</translation>
     </message>
     <message>
         <source>推算日期</source>
@@ -3041,11 +3052,6 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <translation>%1 partly from your own file, the rest estimated; </translation>
     </message>
     <message>
-        <source>、</source>
-        <comment>between the names of festivals</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>已把%1年的放假安排保存到%2。</source>
         <translation>The arrangement of %1 was saved to %2.</translation>
     </message>
@@ -3055,11 +3061,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>以及</source>
-        <translation>, and </translation>
+        <translation>, for </translation>
     </message>
     <message>
         <source>%1年除%2以外的节日</source>
-        <translation>%1 except %2</translation>
+        <translation>%1 apart from %2</translation>
     </message>
     <message numerus="yes">
         <source>共%n天</source>
@@ -3095,6 +3101,20 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
             <numerusform>%n day is %1</numerusform>
             <numerusform>%n days are %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>其中%1年除%2以外的节日尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %1 yet apart from %2: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <comment>several parts, each of its own years</comment>
+        <translation>No official arrangement yet for %1: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>以及</source>
+        <comment>before the last part</comment>
+        <translation>, or for </translation>
     </message>
 </context>
 </TS>

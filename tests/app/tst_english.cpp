@@ -209,39 +209,40 @@ void TestEnglish::monthPage_data()
     QTest::addColumn<QString>("name"); // of the day in that cell
     QTest::newRow("published")
         << "2027/2/6"
-        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
+        << "February 2027 Lunar year Bingwu, month 12 – year Dingwei, month 1" << 5
         << "6 February 2027, Saturday, lunar month 1, day 1, Spring Festival, day off";
     QTest::newRow("make-up working day")
         << "2027/2/6"
-        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
+        << "February 2027 Lunar year Bingwu, month 12 – year Dingwei, month 1" << 13
         << "14 February 2027, Sunday, lunar month 1, day 9, working day";
     QTest::newRow("computed") << "2028/10/1"
-                              << "October 2028 Lunar Wushen month 8 – month 9 (holidays estimated)"
+                              << "October 2028 Lunar year Wushen, months 8–9 (holidays estimated)"
                               << 6
                               << "1 October 2028, Sunday, lunar month 8, day 13, National Day, day "
                                  "off (holidays estimated)";
     QTest::newRow("festival and term")
         << "2027/10/20"
-        << "October 2027 Lunar Dingwei month 9 – month 10" << 11
+        << "October 2027 Lunar year Dingwei, months 9–10" << 11
         << "8 October 2027, Friday, lunar month 9, day 9, Double Ninth Festival, Cold Dew";
     QTest::newRow("two festivals") << "2020/10/20"
-                                   << "October 2020 Lunar Gengzi month 8 – month 9" << 3
+                                   << "October 2020 Lunar year Gengzi, months 8–9" << 3
                                    << "1 October 2020, Thursday, lunar month 8, day 15, Mid-Autumn "
                                       "Festival, National Day, day off";
     QTest::newRow("Qingming for the term")
         << "2027/4/1"
-        << "April 2027 Lunar Dingwei month 2 – month 3" << 7
+        << "April 2027 Lunar year Dingwei, months 2–3" << 7
         << "5 April 2027, Monday, lunar month 2, day 29, Qingming Festival, day off";
     QTest::newRow("Laba") << "2027/1/1"
-                          << "January 2027 Lunar Bingwu month 11 – month 12" << 18
+                          << "January 2027 Lunar year Bingwu, months 11–12" << 18
                           << "15 January 2027, Friday, lunar month 12, day 8, Laba Festival";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
-        << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (holidays estimated)" << 20
+        << "February 2034 Lunar year Guichou, month 12 – year Jiayin, month 1 (holidays estimated)"
+        << 20
         << "19 February 2034, Sunday, lunar month 1, day 1, Spring Festival, day off (holidays "
            "estimated)";
     QTest::newRow("one lunar month") << "2022/2/12"
-                                     << "February 2022 Lunar Renyin month 1" << 0
+                                     << "February 2022 Lunar year Renyin, month 1" << 0
                                      << "31 January 2022, Monday, lunar month 12, day 29, Chinese "
                                         "New Year’s Eve, day off, previous month";
 }
@@ -386,7 +387,7 @@ void TestEnglish::captionsAreNotClipped()
              "The arrangement of 2100 was saved to "
              "~/\u200B.local/\u200Bshare/\u200Borvalen/\u200Bworkdays.tsv."},
             {"resultL",
-             "The next lunar leap month 12, day 30 is Wednesday, 30 September 2100, in "
+             "Lunar leap month 12, day 30 next falls on Wednesday, 30 September 2100, in "
              "384 days."},
             {"resultL", "Lunar year 2100, leap month 12, day 30 is Wednesday, 30 September 2100."},
             {"resultL2",

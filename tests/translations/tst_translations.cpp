@@ -353,10 +353,10 @@ void TestTranslations::sentencesAtTheirEdges_data()
     };
     QTest::newRow("next lunar day: today")
         << Language::English << next(0)
-        << "The next lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
+        << "Lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
     QTest::newRow("next lunar day: in 1 day")
         << Language::English << next(1)
-        << "The next lunar month 11, day 15 is Wednesday, 23 December 2026, in 1 day.";
+        << "Lunar month 11, day 15 next falls on Wednesday, 23 December 2026, in 1 day.";
     const auto age = [](int years) {
         return Sentence([=] { return ageText({day(2025, 12, 23), years, years + 1}); });
     };
