@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -56,6 +57,7 @@ private slots:
     void monthPage_data();
     void monthPage();
     void captionsAreNotClipped();
+    void leapCaptionStandsClear();
     void controlsSayWhatTheyAre();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
@@ -314,6 +316,21 @@ void TestEnglish::lunarWorkDate()
 
 // What a screen reader says of each control in English: the date boxes are named by their date
 // and part, not by the letter after them.
+// The leap month's caption, long in English, ends clear of the day list beside it, and the month
+// list it takes the room from still shows its widest month.
+void TestEnglish::leapCaptionStandsClear()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "lunarday");
+    const auto *leap = control<QAbstractButton>(w, "CheckL1");
+    const QWidget *days = control(w, "ComboL3");
+    auto *months = control<QComboBox>(w, "ComboL2");
+    QVERIFY(leap->x() + leap->sizeHint().width() < days->x());
+    QVERIFY(months->geometry().right() < leap->x());
+    months->setCurrentIndex(11);
+    QVERIFY(months->width() >= months->sizeHint().width());
+}
+
 void TestEnglish::controlsSayWhatTheyAre()
 {
     MainWindow &w = test->window;
