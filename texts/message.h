@@ -34,6 +34,9 @@ Message withScheduleRange(Message message, const WorkdayArrangements &arrangemen
 // The refusals that name a lunar date, worded with the year typed or the ends of the calendar;
 // any other message as it is.
 Message withLunarDate(Message message, std::string_view yearText, int month, bool leap);
+// The refusal to give the lunar date of a day the lunar calendar does not reach, worded with its
+// ends.
+QString dateOutsideLunarCalendarText();
 // The refusal of a lunar festival the year typed has no day of, worded with the year and the
 // festival; any other message as it is.
 Message withFestival(Message message, std::string_view yearText, lunar::Festival festival);

@@ -56,6 +56,7 @@ private slots:
     void lunarWorkDate();
     void monthPage_data();
     void monthPage();
+    void longNameBreaksInItsCell();
     void captionsAreNotClipped();
     void leapCaptionStandsClear();
     void controlsSayWhatTheyAre();
@@ -276,6 +277,35 @@ void TestEnglish::monthPage()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
+// A festival's name too long for its line in a cell of two names breaks between its words: its
+// ink, a festival's brown, stands in two bands of rows, not narrowed into one.
+void TestEnglish::longNameBreaksInItsCell()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    setBoxText(w, "TextB1", "2027");
+    setBoxText(w, "TextB2", "10");
+    setBoxText(w, "TextB3", "20");
+    clickOn(w, "TextB1Pick");
+    auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
+    QVERIFY(page);
+    const QImage cell = control(*page, "monthday11")->grab().toImage();
+    page->hide();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 18; y < cell.height(); ++y) {
+        bool brown = false;
+        for (int x = 0; x < cell.width() && !brown; ++x) {
+            const QColor ink = cell.pixelColor(x, y);
+            brown = ink.red() - ink.green() > 20 && ink.red() - ink.green() < 100
+                && ink.green() - ink.blue() > 25;
+        }
+        bands += brown && !inBand;
+        inBand = brown;
+    }
+    QCOMPARE(bands, 2);
+}
+
 // The line under the working date and its hint, through the changes of the working date.
 void TestEnglish::lunarWorkDate()
 {
@@ -401,7 +431,7 @@ void TestEnglish::captionsAreNotClipped()
              "Lunar year Bingchen, leap month 12, day 30, Chinese New Year’s Eve and "
              "Awakening of Insects"},
             {"LabelG6",
-             "The arrangement of 2100 was saved to "
+             "The arrangement for 2100 was saved to "
              "~/\u200B.local/\u200Bshare/\u200Borvalen/\u200Bworkdays.tsv."},
             {"resultL",
              "Lunar leap month 12, day 30 next falls on Wednesday, 30 September 2100, in "

@@ -246,6 +246,7 @@ english=(
     "2||orvalen: 0: The number of working days must be a whole number of 1 or more.|add-workdays 2027-01-01 0"
     "0|248||workdays 2027-01-01 2027-12-31"
     "0|2027-04-14||solar 2027 3 8"
+    "2||orvalen: 1899-01-01: Lunar dates can be shown only from 31 January 1900 to 31 December 2100.|lunar 1899-01-01"
 )
 check_rows "${english[@]}"
 english_usage=(
@@ -274,7 +275,7 @@ run workday --help
 grep -qx '  14 February 2027 is a make-up working day for the Spring Festival break.' out ||
     fail "workday --help in English gives the example in Chinese: $(cat out)"
 run holidays 2027
-[ "$(head -n 1 out)" = "# The arrangement of 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"
+[ "$(head -n 1 out)" = "# The arrangement for 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"
 run lunar 2027-02-06
 [ "$status" -eq 0 ] && [ -n "$(cat out)" ] && [ "$(cat out)" != "农历丁未年正月初一，春节" ] ||
     fail "lunar in English wrote: $(cat out)"

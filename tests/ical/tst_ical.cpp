@@ -249,6 +249,11 @@ void TestIcal::statutoryDaysOfTwoFestivals_data()
     QTest::newRow("the day after: one festival's, English")
         << Language::English << QDate(2020, 10, 2)
         << "National Day break: day 2 of 8\\; a statutory holiday";
+    QTest::newRow("a break of one day")
+        << Language::Chinese << QDate(2014, 1, 1) << "元旦假期第1天，共1天；法定节假日";
+    QTest::newRow("a break of one day, English")
+        << Language::English << QDate(2014, 1, 1)
+        << "New Year’s Day: a one-day break\\; a statutory holiday";
 }
 
 // A day off that is the statutory holiday of two festivals says so, as the counts do.

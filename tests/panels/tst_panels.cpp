@@ -1929,7 +1929,7 @@ void TestPanels::savedYearIsSaidUnderTheAnswer_data()
     const BoxTexts search{{"TextG1", "2028"}, {"TextG2", "1"}, {"TextG3", "8"}, {"TextG4", "300"}};
     const QString chinese = "已把2028年的放假安排保存到~/.local/share/orvalen/workdays.tsv。";
     const QString english
-        = "The arrangement of 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
+        = "The arrangement for 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
     QTest::newRow("under the widest count")
         << Language::Chinese << widest << QByteArray("CommandG1") << chinese;
     QTest::newRow("under one day")
@@ -2771,7 +2771,8 @@ void TestPanels::lunarDayRefusals_data()
     QTest::newRow("三十 in a 闰二月 of 29 days, English")
         << Language::English << winter << "2023" << 2 << true << 30 << ""
         << "CommandL1"
-        << QStringList{"Invalid input|Lunar year 2023, leap month 2 has only 29 days, no 30th!"};
+        << QStringList{
+               "Invalid input|In lunar year 2023, leap month 2 has only 29 days; it has no 30th."};
     QTest::newRow("a year after the calendar, English")
         << Language::English << winter << "2101" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{rangeInEnglish};
