@@ -455,6 +455,15 @@ void TestIcal::lunarFile()
         events(lunarCalendar(lunarYearDays(renamed), renamed, lunarCalendarWords(), stamp))[1].at(
             "UID")
         != uid);
+
+    // In English, the day put in the place of the 30th says so in a sentence.
+    installTranslations(*QCoreApplication::instance(), Language::English);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    QCOMPARE(
+        events(lunarCalendar(lunarYearDays(options), options, lunarCalendarWords(), stamp))[1].at(
+            "DESCRIPTION"),
+        "Lunar year Dingwei\\, month 3\\, day 29\\nIn this year\\, lunar month 3 has no 30th\\, "
+        "so the date falls on the 29th.");
 }
 
 QTEST_GUILESS_MAIN(TestIcal)
