@@ -390,7 +390,7 @@ Options:
     </message>
     <message>
         <source>写出工作日面板对DATE（默认今天）说的那句话，DATE是工作日时以状态0结束，是休息日时以状态1结束。</source>
-        <translation>Writes the working-day panel&apos;s sentence for DATE (default today) and ends with status 0 for
+        <translation>Writes the working-day panel&apos;s sentence for DATE (default: today) and ends with status 0 for
 a working day, 1 for a day off.</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@ a working day, 1 for a day off.</translation>
     </message>
     <message>
         <source>DATE（默认今天）的农历日期，写法和窗口写在答案下面的一样。</source>
-        <translation>The lunar date of DATE (default today), as the window writes it under an answer.</translation>
+        <translation>The lunar date of DATE (default: today), as the window writes it under an answer.</translation>
     </message>
     <message>
         <source>orvalen lunar 2027-01-03
