@@ -2918,6 +2918,21 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>文件没有保存：无法写入%1。</source>
         <translation>The file was not saved: %1 could not be written.</translation>
     </message>
+    <message>
+        <source>日期应在0100-01-01至9999-12-31之间</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>The date must lie between 0100-01-01 and 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>没有这一天</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>There is no such day.</translation>
+    </message>
+    <message>
+        <source>日期应写作年-月-日，例如2027-01-01</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>The date must be written year-month-day, for example 2027-01-01.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>

@@ -313,11 +313,6 @@ Message unsavedFileMessage(const SaveFailure &failure)
             QCoreApplication::translate("Refusals", errorTitle)};
 }
 
-QString scheduleLineProblemText(ScheduleLineProblem problem)
-{
-    return fileWords(lineProblemText(problem));
-}
-
 Message withScheduleRange(Message message, const WorkdayArrangements &arrangements)
 {
     if (message.refusal == Refusal::OutsideSchedule)

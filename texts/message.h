@@ -48,9 +48,6 @@ void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)
 // all of it counts.
 std::optional<Message> workdayFileMessage(const WorkdayFileReading &file);
 
-// Why a line of the user's file could not be read.
-QString scheduleLineProblemText(ScheduleLineProblem problem);
-
 // That the year was not saved into the file, and why.
 Message unsavedFileMessage(const SaveFailure &failure);
 // That an exported file was not written, and why.

@@ -242,7 +242,8 @@ export LANGUAGE=en LANG=en_GB.UTF-8
 english=(
     "0|14 February 2027 is a make-up working day for the Spring Festival break.||workday 2027-02-14"
     "1|3 October 2028 is a rest day, a statutory holiday (Mid-Autumn Festival and National Day).|orvalen: No official arrangement for 2028 yet: estimated by the rules in force, for reference only.|workday 2028-10-03"
-    "2||orvalen: 2027-02-30: there is no such day|workday 2027-02-30"
+    "2||orvalen: 2027-02-30: There is no such day.|workday 2027-02-30"
+    "2||orvalen: 2027/02: The date must be written year-month-day, for example 2027-01-01.|workday 2027/02"
     "2||orvalen: 0: The number of working days must be a whole number of 1 or more.|add-workdays 2027-01-01 0"
     "0|248||workdays 2027-01-01 2027-12-31"
     "0|2027-04-14||solar 2027 3 8"
