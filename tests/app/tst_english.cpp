@@ -271,6 +271,12 @@ void TestEnglish::monthPage()
     auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
     QVERIFY(page);
     QCOMPARE(page->title(), title);
+    for (const char *line : {"monthtitle", "monthlunar"}) {
+        const auto *label = control<QLabel>(*page, line);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text())
+                     <= label->contentsRect().width(),
+                 line);
+    }
     QCOMPARE(spoken(control(*page, QStringLiteral("monthday%1").arg(index).toLatin1())), name);
     const QStringList clipped = clippedCaptions(w);
     page->hide();
