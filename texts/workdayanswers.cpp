@@ -160,7 +160,7 @@ QString computedYearsText(const std::vector<int> &years,
         run.clear();
     };
     // The festivals still computed, or where fewer are given, all but those.
-    const PartlyGivenYear *allButOne = nullptr;
+    const PartlyGivenYear *allButGiven = nullptr;
     const auto addPartly = [&](const PartlyGivenYear &year) {
         endRun();
         const bool allBut = year.festivalsGiven.size() < year.festivalsComputed.size();
@@ -170,7 +170,7 @@ QString computedYearsText(const std::vector<int> &years,
                          : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年的%2"))
                                .arg(year.year)
                                .arg(named(year.festivalsComputed)));
-        allButOne = allBut ? &year : nullptr;
+        allButGiven = allBut ? &year : nullptr;
     };
     auto next = partly.begin();
     for (const int year : years) {
@@ -182,12 +182,12 @@ QString computedYearsText(const std::vector<int> &years,
     for (; next != partly.end(); ++next)
         addPartly(*next);
     // English puts "yet" where it reads best, which depends on the parts.
-    if (parts.size() == 1 && allButOne)
+    if (parts.size() == 1 && allButGiven)
         return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
                                             "其中%1年除%2以外的节日尚无官方放假安排，"
                                             "按现行放假办法推算，仅供参考。"))
-            .arg(allButOne->year)
-            .arg(named(allButOne->festivalsGiven));
+            .arg(allButGiven->year)
+            .arg(named(allButGiven->festivalsGiven));
     if (parts.size() == 1)
         return translated(
                    QT_TRANSLATE_NOOP("WorkdayPanel",
