@@ -300,9 +300,7 @@ int lunarDate(const Arguments &arguments, Reply &reply)
         return badInput;
     const std::optional<LunarDate> lunarDate = lunar::fromDate(date->date);
     if (!lunarDate)
-        return reply.refuse(
-            argument,
-            withLunarDate(refusalMessage(Refusal::LunarDateOutOfRange), {}, 0, false).text);
+        return reply.refuse(argument, dateOutsideLunarCalendarText());
     if (!reply.wantsJson())
         return reply.answer(lunarAnswerText(date->date), {}, {});
     reply.speakSourceLanguage();

@@ -6,6 +6,7 @@
 #include "texts/translations.h"
 #include "texts/workdayanswers.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 
@@ -61,15 +62,18 @@ std::optional<DateBoxes> dateBoxesOf(std::string_view text)
     return splitDate(text, "年", "月", "日");
 }
 
-// A date the window's rules refuse is refused in the words the user's file has for such a date.
+// A date the window's rules refuse is refused in the words the user's file has for such a date;
+// standing alone, they are a sentence in English.
 QString dateRefusalText(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::YearOutOfRange:
-        return scheduleLineProblemText(ScheduleLineProblem::DateOutOfRange);
+        return QCoreApplication::translate("WorkdayFile", "日期应在0100-01-01至9999-12-31之间",
+                                           "a date argument's refusal");
     case Refusal::MonthInvalid:
     case Refusal::DayInvalid:
-        return scheduleLineProblemText(ScheduleLineProblem::NoSuchDate);
+        return QCoreApplication::translate("WorkdayFile", "没有这一天",
+                                           "a date argument's refusal");
     default:
         return refusalMessage(refusal).text;
     }
@@ -110,7 +114,9 @@ std::optional<DateArgument> Reply::readDate(std::string_view argument)
 {
     const std::optional<DateBoxes> boxes = dateBoxesOf(argument);
     if (!boxes) {
-        refuse(argument, scheduleLineProblemText(ScheduleLineProblem::Date));
+        refuse(argument,
+               QCoreApplication::translate("WorkdayFile", "日期应写作年-月-日，例如2027-01-01",
+                                           "a date argument's refusal"));
         return std::nullopt;
     }
     const Verdict<CalendarDate> verdict = checkSingleDate(*boxes, rewritingDateEntry);

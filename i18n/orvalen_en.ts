@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>作者：Orvalen 开发组</source>
-        <translation>Author: Orvalen team</translation>
+        <translation>Author: the Orvalen team</translation>
     </message>
     <message>
         <source>2007年6月17日完成编译</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>只能是off（只有放假）或work（只有调休上班）。</source>
-        <translation>Only off (days off alone) or work (make-up working days alone).</translation>
+        <translation>--only takes off or work.</translation>
     </message>
     <message>
         <source>放假安排的日历文件（iCalendar）。</source>
@@ -84,17 +84,17 @@ Example:
   orvalen ics --from 2027 --to 2028 -o holidays.ics
 
 Options:
-  --from YEAR         The first year (default this year).
-  --to YEAR           The last year (default the year after the first).
+  --from YEAR         The first year (default: this year).
+  --to YEAR           The last year (default: the year after the first).
   --only off|work     Days off alone, or make-up working days alone.
   --published-only    Leave out the computed years and festivals.
-  -o FILE             Write FILE: beside it first, then renamed into place.
+  -o FILE             Write to FILE (through a temporary file beside it, renamed into place).
   --                  End the options.
 </translation>
     </message>
     <message>
         <source>农历月日每年一天的日历文件（iCalendar）。</source>
-        <translation>A lunar month and day, a day a year, as a calendar file (iCalendar).</translation>
+        <translation>A lunar month and day, one day each year, as a calendar file (iCalendar).</translation>
     </message>
     <message>
         <source>把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月
@@ -113,25 +113,25 @@ Options:
   --                  选项到此为止。
 </source>
         <translation>Writes day DAY of lunar month MONTH (a birthday, say) as an iCalendar file, one day in each lunar
-year (a 30th the month lacks that year falls on its 29th), the one the Export lunar date dialog
+year (a 30th the month lacks that year falls on its 29th), the one the Export lunar dates dialog
 writes, on standard output by default. The years are lunar years.
 
 Example:
   orvalen lunar-ics 4 23 --name &quot;Mum&apos;s birthday&quot; -o birthday.ics
 
 Options:
-  --leap              The leap month: in the years that have it; the ordinary month in the others.
-  --ordinary-month    A leap month&apos;s date on the ordinary month every year (with --leap).
-  --from YEAR         The first lunar year (default this lunar year).
-  --to YEAR           The last lunar year (default 20 after the first).
-  --name TEXT         The events&apos; name (default the date, as &quot;Lunar month 4, day 23&quot;).
-  -o FILE             Write FILE: beside it first, then renamed into place.
+  --leap              Use the leap month in years that have one, the ordinary month in the others.
+  --ordinary-month    With --leap: use the ordinary month every year.
+  --from YEAR         The first lunar year (default: this lunar year).
+  --to YEAR           The last lunar year (default: 20 after the first).
+  --name TEXT         The events&apos; name (default: the date in words, e.g. &quot;Lunar month 4, day 23&quot;).
+  -o FILE             Write to FILE (through a temporary file beside it, renamed into place).
   --                  End the options.
 </translation>
     </message>
     <message>
         <source>农历月日在每个农历年的日期。</source>
-        <translation>The dates of a lunar month and day, a year each.</translation>
+        <translation>The dates of a lunar month and day, one date for each year.</translation>
     </message>
     <message>
         <source>农历MONTH月DAY日在每个农历年的公历日期，一行一个YYYY-MM-DD，按lunar-ics的规矩。
@@ -148,8 +148,8 @@ Options:
   --to YEAR           结束农历年（默认起始年之后20年）。
   --                  选项到此为止。
 </source>
-        <translation>The Gregorian date of day DAY of lunar month MONTH in each lunar year, one YYYY-MM-DD a line, by
-the custom of lunar-ics.
+        <translation>The Gregorian date of day DAY of lunar month MONTH in each lunar year, one YYYY-MM-DD per line, by
+the same custom as lunar-ics.
 
 Example:
   orvalen lunar-dates 4 23 --from 2026 --to 2027
@@ -157,10 +157,10 @@ Example:
   2027-05-28
 
 Options:
-  --leap              The leap month: in the years that have it; the ordinary month in the others.
-  --ordinary-month    A leap month&apos;s date on the ordinary month every year (with --leap).
-  --from YEAR         The first lunar year (default this lunar year).
-  --to YEAR           The last lunar year (default 20 after the first).
+  --leap              Use the leap month in years that have one, the ordinary month in the others.
+  --ordinary-month    With --leap: use the ordinary month every year.
+  --from YEAR         The first lunar year (default: this lunar year).
+  --to YEAR           The last lunar year (default: 20 after the first).
   --                  End the options.
 </translation>
     </message>
@@ -258,10 +258,6 @@ Options:
         <translation>%1 (make-up working day)</translation>
     </message>
     <message>
-        <source>（推算）</source>
-        <translation> (estimate)</translation>
-    </message>
-    <message>
         <source>休</source>
         <translation>Day off</translation>
     </message>
@@ -291,7 +287,7 @@ Options:
     </message>
     <message>
         <source>这年%1没有三十，按廿九</source>
-        <translation>Lunar %1 has no 30th this year: on its 29th</translation>
+        <translation>In this year, lunar %1 has no 30th, so the date falls on the 29th.</translation>
     </message>
     <message>
         <source>放假安排%1.ics</source>
@@ -308,6 +304,19 @@ Options:
     <message>
         <source>；法定节假日，%1</source>
         <translation>; a statutory holiday of %1</translation>
+    </message>
+    <message>
+        <source>%1（休）（推算）</source>
+        <translation>%1 (day off, estimated)</translation>
+    </message>
+    <message>
+        <source>%1（班）（推算）</source>
+        <translation>%1 (make-up working day, estimated)</translation>
+    </message>
+    <message>
+        <source>%1假期第%2天，共%3天</source>
+        <comment>a break of one day</comment>
+        <translation>%1: a one-day break</translation>
     </message>
 </context>
 <context>
@@ -361,19 +370,19 @@ Options:
     <name>Commands</name>
     <message>
         <source># %1年的放假安排：已公布</source>
-        <translation># The arrangement of %1: published</translation>
+        <translation># The arrangement for %1: published</translation>
     </message>
     <message>
         <source># %1年的放假安排：尚无官方放假安排，按现行放假办法推算，仅供参考</source>
-        <translation># The arrangement of %1: not published yet, estimated by the rules in force, for reference only</translation>
+        <translation># The arrangement for %1: not published yet, estimated by the rules in force, for reference only</translation>
     </message>
     <message>
         <source># %1年的放假安排：取自用户文件%2</source>
-        <translation># The arrangement of %1: from your file %2</translation>
+        <translation># The arrangement for %1: from your file %2</translation>
     </message>
     <message>
         <source># %1年的放假安排：部分节日取自用户文件%2，其余按现行放假办法推算，仅供参考</source>
-        <translation># The arrangement of %1: some festivals from your file %2, the rest estimated by the rules in force, for reference only</translation>
+        <translation># The arrangement for %1: some festivals from your file %2, the rest estimated by the rules in force, for reference only</translation>
     </message>
     <message>
         <source>DATE是否工作日：是则状态为0，否则为1。</source>
@@ -381,7 +390,7 @@ Options:
     </message>
     <message>
         <source>写出工作日面板对DATE（默认今天）说的那句话，DATE是工作日时以状态0结束，是休息日时以状态1结束。</source>
-        <translation>Writes the working-day panel&apos;s sentence for DATE (default today) and ends with status 0 for
+        <translation>Writes the working-day panel&apos;s sentence for DATE (default: today) and ends with status 0 for
 a working day, 1 for a day off.</translation>
     </message>
     <message>
@@ -448,7 +457,7 @@ a working day, 1 for a day off.</translation>
     </message>
     <message>
         <source>DATE（默认今天）的农历日期，写法和窗口写在答案下面的一样。</source>
-        <translation>The lunar date of DATE (default today), as the window writes it under an answer.</translation>
+        <translation>The lunar date of DATE (default: today), as the window writes it under an answer.</translation>
     </message>
     <message>
         <source>orvalen lunar 2027-01-03
@@ -484,7 +493,7 @@ the leap month) and the day 1 to 30.</translation>
   # 2027年的放假安排：已公布
   2027-01-01	休	元旦 ...</source>
         <translation>orvalen holidays 2027
-  # The arrangement of 2027: published
+  # The arrangement for 2027: published
   2027-01-01	休	元旦 ...</translation>
     </message>
     <message>
@@ -633,7 +642,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>3月21日——世界森林日、世界儿歌日</source>
-        <translation>21 March — International Day of Forests, World Children’s Song Day</translation>
+        <translation>21 March — International Day of Forests and World Children’s Song Day</translation>
     </message>
     <message>
         <source>3月22日——世界水日</source>
@@ -737,7 +746,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>7月1日——中国共产党诞生日、国际建筑日、香港回归日</source>
-        <translation>1 July — Founding of the Communist Party of China, World Architecture Day, Hong Kong’s return</translation>
+        <translation>1 July — Founding of the Communist Party of China, World Architecture Day and Hong Kong’s return</translation>
     </message>
     <message>
         <source>7月7日——中国人民抗日战争纪念日</source>
@@ -773,7 +782,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>10月1日——国庆节、国际音乐日</source>
-        <translation>1 October — National Day, International Music Day</translation>
+        <translation>1 October — National Day and International Music Day</translation>
     </message>
     <message>
         <source>10月2日——国际减轻自然灾害日</source>
@@ -789,7 +798,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>10月8日——全国高血压日、世界视觉日</source>
-        <translation>8 October — National Hypertension Day, World Sight Day</translation>
+        <translation>8 October — National Hypertension Day and World Sight Day</translation>
     </message>
     <message>
         <source>10月9日——世界邮政日</source>
@@ -1394,10 +1403,6 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>%1至%2</source>
         <translation>%1 to %2</translation>
     </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
     <message numerus="yes">
         <source>%1放假（%n天）</source>
         <translation>
@@ -1495,7 +1500,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>与本软件已有的安排相同</source>
-        <translation>The same as the arrangement Orvalen has</translation>
+        <translation>This is the same as the arrangement Orvalen has.</translation>
     </message>
     <message>
         <source>本软件自带</source>
@@ -1556,7 +1561,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>本软件还没有%1年的安排；这一年的安排要含春节、并与已有的年份相连，才能使用。</source>
-        <translation>Orvalen has no arrangement for %1 yet; it can use one only with Spring Festival in it and next to the years it has.</translation>
+        <translation>Orvalen has no arrangement for %1 yet; it can use one only if the notice includes Spring Festival and the year adjoins the years it has.</translation>
     </message>
     <message>
         <source>不知道是哪个节日</source>
@@ -1592,11 +1597,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1，结束的日期早于开始的日期</source>
-        <translation>%1: the range ends before it begins</translation>
+        <translation>the range from %2 to %3 ends before it begins</translation>
     </message>
     <message>
         <source>文中写共%1天，所写的放假日期却是%2天</source>
-        <translation>the text says %1 days in all, but the days off it gives are %2</translation>
+        <translation>the text says %1 days in all, but the days off it gives come to %2</translation>
     </message>
     <message>
         <source>与其余各条所合的%1年不符，没有哪一年与各条都相符</source>
@@ -1629,6 +1634,16 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>通知的标题只写了%1，没有这个节日</source>
         <translation>the notice&apos;s title names only %1, not this festival</translation>
+    </message>
+    <message>
+        <source>%1至%2</source>
+        <comment>a range in one month; %3: its first day&apos;s number</comment>
+        <translation>%3 to %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>a problem of the whole text</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1683,13 +1698,13 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>%1下一次是%2，%3，就是今天。</source>
-        <translation>The next %1 is today, %3, %2.</translation>
+        <translation>%1 is today, %3, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1下一次是%2，%3，还有%n天。</source>
         <translation>
-            <numerusform>The next %1 is %3, %2, in %n day.</numerusform>
-            <numerusform>The next %1 is %3, %2, in %n days.</numerusform>
+            <numerusform>%1 next falls on %3, %2, in %n day.</numerusform>
+            <numerusform>%1 next falls on %3, %2, in %n days.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2209,15 +2224,15 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历%1年%2—%3年%4</source>
-        <translation>Lunar %1 %2 – %3 %4</translation>
+        <translation>Lunar year %1, %2 – year %3, %4</translation>
     </message>
     <message>
         <source>农历%1年%2—%3</source>
-        <translation>Lunar %1 %2 – %3</translation>
+        <translation>Lunar year %1, %2 – %3</translation>
     </message>
     <message>
         <source>农历%1年%2</source>
-        <translation>Lunar %1 %2</translation>
+        <translation>Lunar year %1, %2</translation>
     </message>
     <message>
         <source>%1年闰%2%3</source>
@@ -2249,6 +2264,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>小年</source>
         <translation>Little New Year</translation>
+    </message>
+    <message>
+        <source>农历%1年%2—%3</source>
+        <comment>two ordinary months; %4, %5: their numbers</comment>
+        <translation>Lunar year %1, months %4–%5</translation>
     </message>
 </context>
 <context>
@@ -2636,7 +2656,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历%1年%2只有29天，没有三十！</source>
-        <translation>Lunar year %1, %2 has only 29 days, no 30th!</translation>
+        <translation>In lunar year %1, %2 has only 29 days; it has no 30th.</translation>
     </message>
     <message>
         <source>出生日期不能晚于今天！</source>
@@ -2649,6 +2669,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     <message>
         <source>%1年没有%2！</source>
         <translation>%1 has no %2.</translation>
+    </message>
+    <message>
+        <source>农历日期只能在农历%1至%2之间换算！</source>
+        <comment>of a Gregorian date; %3, %4: the calendar&apos;s first and last Gregorian day</comment>
+        <translation>Lunar dates can be shown only from %3 to %4.</translation>
     </message>
 </context>
 <context>
@@ -2913,6 +2938,21 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <source>文件没有保存：无法写入%1。</source>
         <translation>The file was not saved: %1 could not be written.</translation>
     </message>
+    <message>
+        <source>日期应在0100-01-01至9999-12-31之间</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>The date must lie between 0100-01-01 and 9999-12-31.</translation>
+    </message>
+    <message>
+        <source>没有这一天</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>There is no such day.</translation>
+    </message>
+    <message>
+        <source>日期应写作年-月-日，例如2027-01-01</source>
+        <comment>a date argument&apos;s refusal</comment>
+        <translation>The date must be written year-month-day, for example 2027-01-01.</translation>
+    </message>
 </context>
 <context>
     <name>WorkdayPanel</name>
@@ -2958,7 +2998,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>个工作日</source>
-        <translation>working day</translation>
+        <translation>working days</translation>
     </message>
     <message>
         <source>推算日期</source>
@@ -3061,13 +3101,8 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
         <translation>%1 partly from your own file, the rest estimated; </translation>
     </message>
     <message>
-        <source>、</source>
-        <comment>between the names of festivals</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>已把%1年的放假安排保存到%2。</source>
-        <translation>The arrangement of %1 was saved to %2.</translation>
+        <translation>The arrangement for %1 was saved to %2.</translation>
     </message>
     <message>
         <source>%1年的%2</source>
@@ -3075,11 +3110,11 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>以及</source>
-        <translation>, and </translation>
+        <translation>, for </translation>
     </message>
     <message>
         <source>%1年除%2以外的节日</source>
-        <translation>%1 except %2</translation>
+        <translation>%1 apart from %2</translation>
     </message>
     <message numerus="yes">
         <source>共%n天</source>
@@ -3115,6 +3150,20 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
             <numerusform>%n day is %1</numerusform>
             <numerusform>%n days are %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>其中%1年除%2以外的节日尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <translation>No official arrangement for %1 yet apart from %2: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。</source>
+        <comment>several parts, each of its own years</comment>
+        <translation>No official arrangement yet for %1: estimated by the rules in force, for reference only.</translation>
+    </message>
+    <message>
+        <source>以及</source>
+        <comment>before the last part</comment>
+        <translation>, or for </translation>
     </message>
 </context>
 </TS>

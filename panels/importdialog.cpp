@@ -82,9 +82,18 @@ QString daysText(const std::vector<ListedDay> &days, int year)
                && CalendarDate::daysBetween(last->date, std::next(last)->date) == 1)
             ++last;
         const QString first = phraseDate(day->date, before, year);
-        breaks << (last == day ? first
-                               : words(QT_TRANSLATE_NOOP("ImportDialog", "%1至%2"))
-                                     .arg(first, phraseDate(last->date, day->date, year)));
+        if (last == day) {
+            breaks << first;
+        } else {
+            // English names a month once: "1 to 3 January".
+            QString range = last->date.month() == day->date.month()
+                ? QCoreApplication::translate("ImportDialog", "%1至%2",
+                                              "a range in one month; %3: its first day's number")
+                : words(QT_TRANSLATE_NOOP("ImportDialog", "%1至%2"));
+            breaks << range.replace(QStringLiteral("%3"), QString::number(day->date.day()))
+                          .replace(QStringLiteral("%2"), phraseDate(last->date, day->date, year))
+                          .replace(QStringLiteral("%1"), first);
+        }
         daysOff += static_cast<int>(last - day) + 1;
         before = last->date;
         day = std::next(last);
@@ -98,13 +107,12 @@ QString daysText(const std::vector<ListedDay> &days, int year)
         }
     }
     QStringList parts;
-    const QString comma = words(QT_TRANSLATE_NOOP("ImportDialog", "、"));
     if (!breaks.isEmpty())
         parts << countedSentence("ImportDialog",
                                  QT_TRANSLATE_N_NOOP("ImportDialog", "%1放假（%n天）"), daysOff,
-                                 {breaks.join(comma)});
+                                 {listText(breaks)});
     if (!workdays.isEmpty())
-        parts << words(QT_TRANSLATE_NOOP("ImportDialog", "%1上班")).arg(workdays.join(comma));
+        parts << words(QT_TRANSLATE_NOOP("ImportDialog", "%1上班")).arg(listText(workdays));
     return parts.join(words(QT_TRANSLATE_NOOP("ImportDialog", "，")));
 }
 
@@ -222,7 +230,7 @@ void ImportDialog::showNotice(const Notice &read)
         QStringList names;
         for (const std::string &festival : line.festivals)
             names << festivalText(festival);
-        QString name = names.join(words(QT_TRANSLATE_NOOP("ImportDialog", "、")));
+        QString name = listText(names);
         // A line starts with a capital in a language that has them.
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
@@ -320,7 +328,11 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
         what = tr("%1写了两次").arg(day);
         break;
     case NoticeProblemKind::ReversedRange:
-        what = tr("%1，结束的日期早于开始的日期").arg(QString::fromStdString(problem.written));
+        // Chinese quotes the range as written (%1), English names its days (%2, %3).
+        what = tr("%1，结束的日期早于开始的日期")
+                   .replace(QStringLiteral("%1"), QString::fromStdString(problem.written))
+                   .replace(QStringLiteral("%2"), monthDayText(*problem.day))
+                   .replace(QStringLiteral("%3"), monthDayText(*problem.lastDay));
         break;
     case NoticeProblemKind::DaysStatedMismatch:
         what = tr("文中写共%1天，所写的放假日期却是%2天")
@@ -358,8 +370,14 @@ QString ImportDialog::problemText(const NoticeProblem &problem)
         break;
     }
     }
-    if (problem.item == 0)
+    // Alone, it is a sentence where a language ends one with a stop.
+    if (problem.item == 0) {
+        what = QCoreApplication::translate("ImportDialog", "%1", "a problem of the whole text")
+                   .arg(what);
+        if (!what.isEmpty())
+            what[0] = what[0].toUpper();
         return what;
+    }
     if (problem.heading.empty())
         return tr("第%1条：%2").arg(itemNumber(problem.item), what);
     return tr("第%1条（%2）：%3")

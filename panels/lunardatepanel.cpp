@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int lunarRowTop = 405;
@@ -83,6 +85,15 @@ LunarDatePanel::LunarDatePanel(WorkDateSource workDate, ShowMessage showMessage,
                                       twipRect(2550, lunarRowTop, 1170, 255));
     dayList = addList(this, "ComboL3", days, twipRect(3720, lunarRowTop - 30, 735, 330));
     dayList->setAccessibleName(tr("农历日"));
+    // A caption that would run into the day list (English) keeps a gap before it: the month
+    // list, whose items are short there, makes the room it can spare.
+    const int gap = twipRect(0, 0, 60, 0).width();
+    const int wanting = leapCheck->sizeHint().width() + gap - leapCheck->width();
+    if (const int room = std::min(wanting, monthList->width() - monthList->sizeHint().width());
+        room > 0) {
+        monthList->resize(monthList->width() - room, monthList->height());
+        leapCheck->setGeometry(leapCheck->geometry().adjusted(-room, 0, 0, 0));
+    }
     convertButton = addControl<QPushButton>(this, "CommandL1", tr("换算成公历"),
                                             twipRect(240, buttonRowTop, 1455, 375));
     nextButton = addControl<QPushButton>(this, "CommandL2", tr("下一次是哪天"),

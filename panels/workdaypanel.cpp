@@ -49,7 +49,8 @@ constexpr int resultTop = 2805;
 constexpr int result2Top = resultTop + 540; // under the sentence's two lines
 constexpr int resultBottom = 4530;
 // A count, which names no one date, has no lunar line but may fill all the lines under its
-// sentence; an answer on one date takes two of them at most, and its lunar line the last two.
+// sentence; an answer on one date takes two of them at most, in a smaller size where it needs
+// more, and its lunar line the last two.
 // The lunar line is hidden while empty, so that it never stands over a count's lines.
 constexpr int lunarTop = result2Top + 540;
 
@@ -221,8 +222,8 @@ void WorkdayPanel::showAnswer(const QString &sentence, const QString &statutoryL
         lines << computedYearsText(computedYears, partlyGivenYears);
     resultLabel2->setText(lines.join(QLatin1Char('\n')));
     // A count over many years names many festivals with long totals; in a face with tall lines
-    // they may need more rows than there are.
-    fitRunningText(resultLabel2, resultBottom);
+    // they may need more rows than there are. Over a lunar line they end where it starts.
+    fitRunningText(resultLabel2, lunarDate.isEmpty() ? resultBottom : lunarTop);
     lunarLabel->setText(lunarDate);
     lunarLabel->setVisible(!lunarDate.isEmpty());
 }

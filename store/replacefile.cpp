@@ -167,7 +167,9 @@ SaveFailure replaceFailure(const QString &path, int error)
     if (const std::optional<fs::path> folder = nonFolderOnTheWay(file))
         return {SaveProblem::NotAFolder, pathText(*folder)};
     // The user's own folder is made where it is missing; only a link leads into one that is not.
-    if (error == ENOENT)
+    // A folder that is there may still take no new file (/proc).
+    std::error_code folderError;
+    if (error == ENOENT && !fs::is_directory(file.parent_path(), folderError))
         return {SaveProblem::NoFolder, pathText(file.parent_path())};
     struct stat status;
     if ((error == EACCES || error == EPERM) && ::stat(file.c_str(), &status) == 0

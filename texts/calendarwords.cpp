@@ -1,6 +1,7 @@
 #include "texts/calendarwords.h"
 
 #include "dates/numberreading.h"
+#include "texts/countedsentence.h"
 #include "texts/datetexts.h"
 #include "texts/lunartexts.h"
 
@@ -48,12 +49,11 @@ HolidayCalendarWords holidayCalendarWords()
         .summary =
             [](const std::string &festival, ListedKind kind, bool computed) {
                 const QString text = kind == ListedKind::DayOff
-                    ? translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（休）"))
-                    : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（班）"));
-                QString summary = text.arg(festivalTitle(festival));
-                if (computed)
-                    summary += translated(QT_TRANSLATE_NOOP("CalendarFile", "（推算）"));
-                return utf8(summary);
+                    ? (computed ? translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（休）（推算）"))
+                                : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（休）")))
+                    : (computed ? translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（班）（推算）"))
+                                : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1（班）")));
+                return utf8(text.arg(festivalTitle(festival)));
             },
         .category =
             [](ListedKind kind) {
@@ -64,10 +64,13 @@ HolidayCalendarWords holidayCalendarWords()
         .dayOff =
             [](const std::string &festival, int day, int length,
                const std::vector<std::string> &statutory) {
-                QString text = translated(QT_TRANSLATE_NOOP("CalendarFile", "%1假期第%2天，共%3天"))
-                                   .arg(festivalTitle(festival))
-                                   .arg(day)
-                                   .arg(length);
+                // English says a break of one day in words of its own.
+                QString text = filledSentence(
+                    length == 1
+                        ? QCoreApplication::translate("CalendarFile", "%1假期第%2天，共%3天",
+                                                      "a break of one day")
+                        : translated(QT_TRANSLATE_NOOP("CalendarFile", "%1假期第%2天，共%3天")),
+                    {festivalTitle(festival), QString::number(day), QString::number(length)});
                 if (statutory.size() == 1) {
                     text += translated(QT_TRANSLATE_NOOP("CalendarFile", "；法定节假日"));
                 } else if (statutory.size() > 1) {

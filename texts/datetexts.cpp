@@ -79,11 +79,16 @@ QString yearsText(const std::vector<int> &years)
         }
         first = last + 1;
     }
+    return listText(parts);
+}
+
+QString listText(QStringList items)
+{
     // English says "and" before the last of them.
-    const QString last = parts.isEmpty() ? QString() : parts.takeLast();
-    if (parts.isEmpty())
+    const QString last = items.isEmpty() ? QString() : items.takeLast();
+    if (items.isEmpty())
         return last;
-    return parts.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、")))
+    return items.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、")))
         + QCoreApplication::translate("DateTexts", "、", "before the last of a list") + last;
 }
 

@@ -3,6 +3,7 @@
 #include "dates/calendardate.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -20,6 +21,8 @@ QString clockWeekdayText(int weekday);
 // Years in order, each run of three or more in a row as one span: 2028年, 2028年、2029年,
 // 2028年至2031年, 2025年、2028年至2031年.
 QString yearsText(const std::vector<int> &years);
+// Names or dates in a list: 中秋节、国庆节; English "A, B and C".
+QString listText(QStringList items);
 // A festival of the holiday arrangements, as the core names it: each name the shipped and the
 // computed arrangements use has its translation; a name from the user's own file is shown as
 // it stands.

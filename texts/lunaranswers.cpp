@@ -50,7 +50,8 @@ QString lunarConversionText(const LunarConversion &answer)
 
 QString nextLunarDayText(int month, bool leap, int day, const NextLunarDay &answer)
 {
-    const QString asked = inSentence(lunarMonthDayText(month, leap, day));
+    // The sentence starts with it.
+    const QString asked = lunarMonthDayText(month, leap, day);
     const QString date
         = dateWithNote(answer.date, substitutionText(month, leap, day, answer.lunarDate));
     const QString weekday = weekdayText(answer.date.weekday());

@@ -1,6 +1,7 @@
 #include "texts/lunartexts.h"
 
 #include "dates/lunarcalendar.h"
+#include "texts/countedsentence.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -195,6 +196,13 @@ QString lunarMonthsText(CalendarDate first, CalendarDate last)
     if (from->year != to->year)
         return translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2—%3年%4"))
             .arg(cycleYearName(from->year), fromMonth, cycleYearName(to->year), toMonth);
+    // English names two ordinary months by their numbers alone: "months 9–10".
+    if (fromMonth != toMonth && !from->leap && !to->leap)
+        return filledSentence(QCoreApplication::translate("LunarTexts", "农历%1年%2—%3",
+                                                          "two ordinary months; %4, %5: their "
+                                                          "numbers"),
+                              {cycleYearName(from->year), fromMonth, toMonth,
+                               QString::number(from->month), QString::number(to->month)});
     if (fromMonth != toMonth)
         return translated(QT_TRANSLATE_NOOP("LunarTexts", "农历%1年%2—%3"))
             .arg(cycleYearName(from->year), fromMonth, toMonth);

@@ -313,11 +313,6 @@ Message unsavedFileMessage(const SaveFailure &failure)
             QCoreApplication::translate("Refusals", errorTitle)};
 }
 
-QString scheduleLineProblemText(ScheduleLineProblem problem)
-{
-    return fileWords(lineProblemText(problem));
-}
-
 Message withScheduleRange(Message message, const WorkdayArrangements &arrangements)
 {
     if (message.refusal == Refusal::OutsideSchedule)
@@ -340,6 +335,18 @@ Message withLunarDate(Message message, std::string_view yearText, int month, boo
     else if (message.refusal == Refusal::NoThirtiethDay)
         message.text = message.text.arg(year(), lunarMonthText(month, leap));
     return message;
+}
+
+QString dateOutsideLunarCalendarText()
+{
+    // English names the ends by their Gregorian dates (%3, %4), as the window's hint does.
+    return filledSentence(
+        QCoreApplication::translate("Refusals", "农历日期只能在农历%1至%2之间换算！",
+                                    "of a Gregorian date; %3, %4: the calendar's first and last "
+                                    "Gregorian day"),
+        {lunarYearDateText(*lunar::fromDate(lunar::firstDay())),
+         lunarYearDateText(*lunar::fromDate(lunar::lastDay())), dateText(lunar::firstDay()),
+         dateText(lunar::lastDay())});
 }
 
 Message withFestival(Message message, std::string_view yearText, lunar::Festival festival)

@@ -34,6 +34,9 @@ Message withScheduleRange(Message message, const WorkdayArrangements &arrangemen
 // The refusals that name a lunar date, worded with the year typed or the ends of the calendar;
 // any other message as it is.
 Message withLunarDate(Message message, std::string_view yearText, int month, bool leap);
+// The refusal to give the lunar date of a day the lunar calendar does not reach, worded with its
+// ends.
+QString dateOutsideLunarCalendarText();
 // The refusal of a lunar festival the year typed has no day of, worded with the year and the
 // festival; any other message as it is.
 Message withFestival(Message message, std::string_view yearText, lunar::Festival festival);
@@ -44,9 +47,6 @@ void showRefusals(const ShowMessage &show, const std::vector<Refusal> &refusals)
 // the lines its reading skipped and the years of its days outside the covered years; none when
 // all of it counts.
 std::optional<Message> workdayFileMessage(const WorkdayFileReading &file);
-
-// Why a line of the user's file could not be read.
-QString scheduleLineProblemText(ScheduleLineProblem problem);
 
 // That the year was not saved into the file, and why.
 Message unsavedFileMessage(const SaveFailure &failure);

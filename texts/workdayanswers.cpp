@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The panel's words, in the panel's context.
@@ -56,9 +58,7 @@ QString dayText(const WorkdayCount &answer)
         for (const FestivalDays &statutory : answer.statutory.festivals)
             festivals << statutoryFestivalText(statutory.festival);
         return translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日（%2，法定节假日）。"))
-            .arg(date,
-                 festivals.join(QCoreApplication::translate("WorkdayPanel", "、",
-                                                            "between the names of festivals")));
+            .arg(date, listText(festivals));
     }
     return festival.isEmpty() || day.listed != ListedKind::DayOff
         ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1是休息日。")).arg(date)
@@ -142,29 +142,63 @@ QString statutoryRestDaysText(const StatutoryRestDays &statutory)
 QString computedYearsText(const std::vector<int> &years,
                           const std::vector<PartlyGivenYear> &partlyGivenYears)
 {
-    QStringList parts;
-    if (!years.empty())
-        parts << yearsText(years);
     const auto named = [](const std::vector<std::string> &festivals) {
         QStringList names;
         for (const std::string &festival : festivals)
             names << festivalText(festival);
-        return names.join(
-            QCoreApplication::translate("WorkdayPanel", "、", "between the names of festivals"));
+        return listText(names);
+    };
+    std::vector<PartlyGivenYear> partly = partlyGivenYears;
+    std::ranges::sort(partly, {}, &PartlyGivenYear::year);
+    // The parts in the order of their years: the computed years between two partly given ones
+    // are one part.
+    QStringList parts;
+    std::vector<int> run;
+    const auto endRun = [&] {
+        if (!run.empty())
+            parts << yearsText(run);
+        run.clear();
     };
     // The festivals still computed, or where fewer are given, all but those.
-    for (const PartlyGivenYear &year : partlyGivenYears) {
-        parts << (year.festivalsGiven.size() < year.festivalsComputed.size()
-                      ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年除%2以外的节日"))
-                            .arg(year.year)
-                            .arg(named(year.festivalsGiven))
-                      : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年的%2"))
-                            .arg(year.year)
-                            .arg(named(year.festivalsComputed)));
+    const PartlyGivenYear *allButGiven = nullptr;
+    const auto addPartly = [&](const PartlyGivenYear &year) {
+        endRun();
+        const bool allBut = year.festivalsGiven.size() < year.festivalsComputed.size();
+        parts << (allBut ? translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年除%2以外的节日"))
+                               .arg(year.year)
+                               .arg(named(year.festivalsGiven))
+                         : translated(QT_TRANSLATE_NOOP("WorkdayPanel", "%1年的%2"))
+                               .arg(year.year)
+                               .arg(named(year.festivalsComputed)));
+        allButGiven = allBut ? &year : nullptr;
+    };
+    auto next = partly.begin();
+    for (const int year : years) {
+        for (; next != partly.end() && next->year < year; ++next)
+            addPartly(*next);
+        run.push_back(year);
     }
-    return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
-                                        "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。"))
-        .arg(parts.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "以及"))));
+    endRun();
+    for (; next != partly.end(); ++next)
+        addPartly(*next);
+    // English puts "yet" where it reads best, which depends on the parts.
+    if (parts.size() == 1 && allButGiven)
+        return translated(QT_TRANSLATE_NOOP("WorkdayPanel",
+                                            "其中%1年除%2以外的节日尚无官方放假安排，"
+                                            "按现行放假办法推算，仅供参考。"))
+            .arg(allButGiven->year)
+            .arg(named(allButGiven->festivalsGiven));
+    if (parts.size() == 1)
+        return translated(
+                   QT_TRANSLATE_NOOP("WorkdayPanel",
+                                     "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。"))
+            .arg(parts.constFirst());
+    const QString last = parts.takeLast();
+    return QCoreApplication::translate("WorkdayPanel",
+                                       "其中%1尚无官方放假安排，按现行放假办法推算，仅供参考。",
+                                       "several parts, each of its own years")
+        .arg(parts.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "以及")))
+             + QCoreApplication::translate("WorkdayPanel", "以及", "before the last part") + last);
 }
 
 QString savedYearText(int year, const QString &file)

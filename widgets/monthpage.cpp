@@ -320,22 +320,64 @@ void DayCell::paintEvent(QPaintEvent *)
     paintMark(painter);
 }
 
-// Each name a line of its own, a size smaller, all read at once: one wider than its line is
-// narrowed to it.
+// Each name a line of its own, a size smaller, all read at once. A name of words wider than its
+// line (the English of a festival) breaks between them where the lines, a size smaller still,
+// fit the cell under its number; any line wider than the box is narrowed to it.
 void DayCell::paintNames(QPainter &painter, const QRect &box, const QColor &textColour) const
 {
-    painter.setFont(fonts.smallNote);
-    const int lineHeight = box.height() / static_cast<int>(shown.names.size());
-    for (int i = 0; i < shown.names.size(); ++i) {
-        const DayName &name = shown.names[i];
-        painter.setPen(hasFocus() ? textColour : name.colour);
+    struct NameLine
+    {
+        QString text;
+        QColor colour;
+    };
+    QFont nameFont = fonts.smallNote;
+    QList<NameLine> lines;
+    for (const DayName &name : shown.names)
+        lines.push_back({name.text, name.colour});
+    QRect linesBox = box;
+    qreal lineHeight = box.height() / static_cast<int>(lines.size());
+    const auto tooWide = [&box, &nameFont](const NameLine &line) {
+        return QFontMetrics(nameFont).horizontalAdvance(line.text) > box.width();
+    };
+    if (std::ranges::any_of(lines, tooWide)) {
+        QFont smaller = font();
+        smaller.setPointSizeF(6);
+        const QFontMetricsF metrics(smaller);
+        QList<NameLine> broken;
+        for (const DayName &name : shown.names) {
+            QString line;
+            for (const QString &word : name.text.split(QLatin1Char(' '))) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && metrics.horizontalAdvance(longer) > box.width()) {
+                    broken.push_back({line, name.colour});
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            broken.push_back({line, name.colour});
+        }
+        // The digits of the number end a little above the box.
+        const QRect roomier = box.adjusted(0, -3, 0, 1);
+        const qreal brokenHeight = roomier.height() / qreal(broken.size());
+        if (brokenHeight >= metrics.capHeight() + metrics.descent() + 1) {
+            nameFont = smaller;
+            lines = broken;
+            linesBox = roomier;
+            lineHeight = brokenHeight;
+        }
+    }
+    painter.setFont(nameFont);
+    for (int i = 0; i < lines.size(); ++i) {
+        const NameLine &line = lines[i];
+        painter.setPen(hasFocus() ? textColour : line.colour);
         const qreal narrowing = std::min(
-            1.0, qreal(box.width()) / painter.fontMetrics().horizontalAdvance(name.text));
+            1.0, qreal(linesBox.width()) / painter.fontMetrics().horizontalAdvance(line.text));
         painter.save();
-        painter.translate(box.left(), box.top() + i * lineHeight);
+        painter.translate(linesBox.left(), linesBox.top() + i * lineHeight);
         painter.scale(narrowing, 1);
-        painter.drawText(QRectF(0, 0, box.width() / narrowing, lineHeight), Qt::AlignCenter,
-                         name.text);
+        painter.drawText(QRectF(0, 0, linesBox.width() / narrowing, lineHeight), Qt::AlignCenter,
+                         line.text);
         painter.restore();
     }
 }

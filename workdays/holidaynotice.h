@@ -67,6 +67,7 @@ struct NoticeProblem
     std::string heading; // the festival as the item names it (中秋节、国庆节, “五一”国际劳动节)
     NoticeProblemKind kind;
     std::optional<CalendarDate> day = {}; // the day in question, where there is one
+    std::optional<CalendarDate> lastDay = {}; // ReversedRange: the day it ends on (day: starts)
     int year = 0; // YearOutOfRange: the year the text names; NoYearFits: the year most items fit
     // NoSuchDate: the date as the text writes it, as "2月30日"; ReversedRange: the range, as
     // "10月8日至1日"; DaysStatedUnreadable: "共>12天"; DaysAfterItem: the words that begin the

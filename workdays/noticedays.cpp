@@ -41,9 +41,12 @@ spanEnds(const Span &span, const Item &item, int year)
         if (!isOfYear(*date, item, year))
             return itemProblem(item, NoticeProblemKind::DayOutsideYear, date);
     }
-    if (*last < *first)
-        return itemProblem(item, NoticeProblemKind::ReversedRange, first,
-                           span.first.text + U"至" + span.last.text);
+    if (*last < *first) {
+        NoticeProblem reversed = itemProblem(item, NoticeProblemKind::ReversedRange, first,
+                                             span.first.text + U"至" + span.last.text);
+        reversed.lastDay = last;
+        return reversed;
+    }
     return std::pair(*first, *last);
 }
 

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -55,7 +56,9 @@ private slots:
     void lunarWorkDate();
     void monthPage_data();
     void monthPage();
+    void longNameBreaksInItsCell();
     void captionsAreNotClipped();
+    void leapCaptionStandsClear();
     void controlsSayWhatTheyAre();
     void randomWalkLeavesNoPlaceholder();
     void resultsBreakBetweenPhrases_data();
@@ -209,39 +212,40 @@ void TestEnglish::monthPage_data()
     QTest::addColumn<QString>("name"); // of the day in that cell
     QTest::newRow("published")
         << "2027/2/6"
-        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 5
+        << "February 2027 Lunar year Bingwu, month 12 – year Dingwei, month 1" << 5
         << "6 February 2027, Saturday, lunar month 1, day 1, Spring Festival, day off";
     QTest::newRow("make-up working day")
         << "2027/2/6"
-        << "February 2027 Lunar Bingwu month 12 – Dingwei month 1" << 13
+        << "February 2027 Lunar year Bingwu, month 12 – year Dingwei, month 1" << 13
         << "14 February 2027, Sunday, lunar month 1, day 9, working day";
     QTest::newRow("computed") << "2028/10/1"
-                              << "October 2028 Lunar Wushen month 8 – month 9 (holidays estimated)"
+                              << "October 2028 Lunar year Wushen, months 8–9 (holidays estimated)"
                               << 6
                               << "1 October 2028, Sunday, lunar month 8, day 13, National Day, day "
                                  "off (holidays estimated)";
     QTest::newRow("festival and term")
         << "2027/10/20"
-        << "October 2027 Lunar Dingwei month 9 – month 10" << 11
+        << "October 2027 Lunar year Dingwei, months 9–10" << 11
         << "8 October 2027, Friday, lunar month 9, day 9, Double Ninth Festival, Cold Dew";
     QTest::newRow("two festivals") << "2020/10/20"
-                                   << "October 2020 Lunar Gengzi month 8 – month 9" << 3
+                                   << "October 2020 Lunar year Gengzi, months 8–9" << 3
                                    << "1 October 2020, Thursday, lunar month 8, day 15, Mid-Autumn "
                                       "Festival, National Day, day off";
     QTest::newRow("Qingming for the term")
         << "2027/4/1"
-        << "April 2027 Lunar Dingwei month 2 – month 3" << 7
+        << "April 2027 Lunar year Dingwei, months 2–3" << 7
         << "5 April 2027, Monday, lunar month 2, day 29, Qingming Festival, day off";
     QTest::newRow("Laba") << "2027/1/1"
-                          << "January 2027 Lunar Bingwu month 11 – month 12" << 18
+                          << "January 2027 Lunar year Bingwu, months 11–12" << 18
                           << "15 January 2027, Friday, lunar month 12, day 8, Laba Festival";
     QTest::newRow("computed, two lunar years")
         << "2034/2/1"
-        << "February 2034 Lunar Guichou month 12 – Jiayin month 1 (holidays estimated)" << 20
+        << "February 2034 Lunar year Guichou, month 12 – year Jiayin, month 1 (holidays estimated)"
+        << 20
         << "19 February 2034, Sunday, lunar month 1, day 1, Spring Festival, day off (holidays "
            "estimated)";
     QTest::newRow("one lunar month") << "2022/2/12"
-                                     << "February 2022 Lunar Renyin month 1" << 0
+                                     << "February 2022 Lunar year Renyin, month 1" << 0
                                      << "31 January 2022, Monday, lunar month 12, day 29, Chinese "
                                         "New Year’s Eve, day off, previous month";
 }
@@ -267,10 +271,45 @@ void TestEnglish::monthPage()
     auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
     QVERIFY(page);
     QCOMPARE(page->title(), title);
+    for (const char *line : {"monthtitle", "monthlunar"}) {
+        const auto *label = control<QLabel>(*page, line);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text())
+                     <= label->contentsRect().width(),
+                 line);
+    }
     QCOMPARE(spoken(control(*page, QStringLiteral("monthday%1").arg(index).toLatin1())), name);
     const QStringList clipped = clippedCaptions(w);
     page->hide();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+// A festival's name too long for its line in a cell of two names breaks between its words: its
+// ink, a festival's brown, stands in two bands of rows, not narrowed into one.
+void TestEnglish::longNameBreaksInItsCell()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "someday");
+    setBoxText(w, "TextB1", "2027");
+    setBoxText(w, "TextB2", "10");
+    setBoxText(w, "TextB3", "20");
+    clickOn(w, "TextB1Pick");
+    auto *page = qobject_cast<MonthPage *>(QApplication::activePopupWidget());
+    QVERIFY(page);
+    const QImage cell = control(*page, "monthday11")->grab().toImage();
+    page->hide();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 18; y < cell.height(); ++y) {
+        bool brown = false;
+        for (int x = 0; x < cell.width() && !brown; ++x) {
+            const QColor ink = cell.pixelColor(x, y);
+            brown = ink.red() - ink.green() > 20 && ink.red() - ink.green() < 100
+                && ink.green() - ink.blue() > 25;
+        }
+        bands += brown && !inBand;
+        inBand = brown;
+    }
+    QCOMPARE(bands, 2);
 }
 
 // The line under the working date and its hint, through the changes of the working date.
@@ -313,6 +352,21 @@ void TestEnglish::lunarWorkDate()
 
 // What a screen reader says of each control in English: the date boxes are named by their date
 // and part, not by the letter after them.
+// The leap month's caption, long in English, ends clear of the day list beside it, and the month
+// list it takes the room from still shows its widest month.
+void TestEnglish::leapCaptionStandsClear()
+{
+    MainWindow &w = test->window;
+    clickOn(w, "lunarday");
+    const auto *leap = control<QAbstractButton>(w, "CheckL1");
+    const QWidget *days = control(w, "ComboL3");
+    auto *months = control<QComboBox>(w, "ComboL2");
+    QVERIFY(leap->x() + leap->sizeHint().width() < days->x());
+    QVERIFY(months->geometry().right() < leap->x());
+    months->setCurrentIndex(11);
+    QVERIFY(months->width() >= months->sizeHint().width());
+}
+
 void TestEnglish::controlsSayWhatTheyAre()
 {
     MainWindow &w = test->window;
@@ -383,10 +437,10 @@ void TestEnglish::captionsAreNotClipped()
              "Lunar year Bingchen, leap month 12, day 30, Chinese New Year’s Eve and "
              "Awakening of Insects"},
             {"LabelG6",
-             "The arrangement of 2100 was saved to "
+             "The arrangement for 2100 was saved to "
              "~/\u200B.local/\u200Bshare/\u200Borvalen/\u200Bworkdays.tsv."},
             {"resultL",
-             "The next lunar leap month 12, day 30 is Wednesday, 30 September 2100, in "
+             "Lunar leap month 12, day 30 next falls on Wednesday, 30 September 2100, in "
              "384 days."},
             {"resultL", "Lunar year 2100, leap month 12, day 30 is Wednesday, 30 September 2100."},
             {"resultL2",

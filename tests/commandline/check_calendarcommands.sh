@@ -138,6 +138,9 @@ for path in "${unwritable[@]}"; do
     [ "$status" -eq 4 ] && [ ! -s out ] && grep -q '^orvalen: 文件没有保存' err ||
         fail "lunar-ics -o $path: $status $(cat err)"
 done
+# /proc is there, though no file can be made in it.
+run ics -o /proc/orvalen.ics
+grep -q '^orvalen: 文件没有保存：无法写入/proc/orvalen.ics。$' err || fail "ics -o /proc/orvalen.ics: $(cat err)"
 for arguments in "ics" "lunar-ics 4 23" "lunar-dates 4 23" "ics --help"; do
     "$program" $arguments >/dev/full 2>err
     status=$?
@@ -161,6 +164,8 @@ english=(
     "2||orvalen: --to 2027: The first year cannot be later than the last!|ics --from 2028 --to 2027"
     "2||orvalen: unknown option '--leap'; try 'orvalen ics --help'.|ics --leap"
     "0|2027-05-28||lunar-dates 4 23 --from 2027 --to 2027"
+    "2||orvalen: --only x: --only takes off or work.|ics --only x"
+    "4||orvalen: The file was not saved: /proc/orvalen.ics could not be written.|ics -o /proc/orvalen.ics"
 )
 check_rows "${english[@]}"
 run ics --help

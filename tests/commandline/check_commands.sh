@@ -241,11 +241,13 @@ check_rows "2||orvalen: 2027-02-30: 没有这一天|workday 2027-02-30 --json"
 export LANGUAGE=en LANG=en_GB.UTF-8
 english=(
     "0|14 February 2027 is a make-up working day for the Spring Festival break.||workday 2027-02-14"
-    "1|3 October 2028 is a rest day, a statutory holiday (Mid-Autumn Festival, National Day).|orvalen: No official arrangement for 2028 yet: estimated by the rules in force, for reference only.|workday 2028-10-03"
-    "2||orvalen: 2027-02-30: there is no such day|workday 2027-02-30"
+    "1|3 October 2028 is a rest day, a statutory holiday (Mid-Autumn Festival and National Day).|orvalen: No official arrangement for 2028 yet: estimated by the rules in force, for reference only.|workday 2028-10-03"
+    "2||orvalen: 2027-02-30: There is no such day.|workday 2027-02-30"
+    "2||orvalen: 2027/02: The date must be written year-month-day, for example 2027-01-01.|workday 2027/02"
     "2||orvalen: 0: The number of working days must be a whole number of 1 or more.|add-workdays 2027-01-01 0"
     "0|248||workdays 2027-01-01 2027-12-31"
     "0|2027-04-14||solar 2027 3 8"
+    "2||orvalen: 1899-01-01: Lunar dates can be shown only from 31 January 1900 to 31 December 2100.|lunar 1899-01-01"
 )
 check_rows "${english[@]}"
 english_usage=(
@@ -274,7 +276,7 @@ run workday --help
 grep -qx '  14 February 2027 is a make-up working day for the Spring Festival break.' out ||
     fail "workday --help in English gives the example in Chinese: $(cat out)"
 run holidays 2027
-[ "$(head -n 1 out)" = "# The arrangement of 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"
+[ "$(head -n 1 out)" = "# The arrangement for 2027: published" ] || fail "holidays 2027 in English: $(head -n 1 out)"
 run lunar 2027-02-06
 [ "$status" -eq 0 ] && [ -n "$(cat out)" ] && [ "$(cat out)" != "农历丁未年正月初一，春节" ] ||
     fail "lunar in English wrote: $(cat out)"

@@ -150,6 +150,7 @@ void checkProblem(const NoticeProblem &problem)
         break;
     case NoticeProblemKind::ReversedRange:
         require(problem.item > 0 && !problem.heading.empty() && problem.day.has_value()
+                && problem.lastDay.has_value() && *problem.lastDay < *problem.day
                 && !problem.written.empty());
         break;
     case NoticeProblemKind::DaysStatedMismatch:

@@ -249,6 +249,11 @@ void TestIcal::statutoryDaysOfTwoFestivals_data()
     QTest::newRow("the day after: one festival's, English")
         << Language::English << QDate(2020, 10, 2)
         << "National Day break: day 2 of 8\\; a statutory holiday";
+    QTest::newRow("a break of one day")
+        << Language::Chinese << QDate(2014, 1, 1) << "元旦假期第1天，共1天；法定节假日";
+    QTest::newRow("a break of one day, English")
+        << Language::English << QDate(2014, 1, 1)
+        << "New Year’s Day: a one-day break\\; a statutory holiday";
 }
 
 // A day off that is the statutory holiday of two festivals says so, as the counts do.
@@ -450,6 +455,15 @@ void TestIcal::lunarFile()
         events(lunarCalendar(lunarYearDays(renamed), renamed, lunarCalendarWords(), stamp))[1].at(
             "UID")
         != uid);
+
+    // In English, the day put in the place of the 30th says so in a sentence.
+    installTranslations(*QCoreApplication::instance(), Language::English);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    QCOMPARE(
+        events(lunarCalendar(lunarYearDays(options), options, lunarCalendarWords(), stamp))[1].at(
+            "DESCRIPTION"),
+        "Lunar year Dingwei\\, month 3\\, day 29\\nIn this year\\, lunar month 3 has no 30th\\, "
+        "so the date falls on the 29th.");
 }
 
 QTEST_GUILESS_MAIN(TestIcal)

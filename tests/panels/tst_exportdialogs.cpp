@@ -194,7 +194,7 @@ void TestExportDialogs::holidayExport_data()
         << Language::English << QByteArray("CommandG4") << 0 << true << "Holidays 2027-2028.ics"
         << "Saved to %1: 69 days."
         << "New Year’s Day (day off)"
-        << "National Day (day off) (estimate)";
+        << "National Day (day off\\, estimated)";
 }
 
 void TestExportDialogs::holidayExport()

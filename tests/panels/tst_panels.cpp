@@ -148,6 +148,8 @@ private slots:
     void importDialogReads();
     void importedYearLeavesTheAnswers();
     void importedYearIsPartlyGiven();
+    void answerLinesStandApart_data();
+    void answerLinesStandApart();
     void answerFollowsTheSavedYear_data();
     void answerFollowsTheSavedYear();
     void savedYearIsSaidUnderTheAnswer_data();
@@ -1650,26 +1652,26 @@ void TestPanels::importDialogReads_data()
 
     QTest::newRow("one festival with days off and make-up days, English")
         << Language::English << title2026 + items2026.section('\n', 1, 1)
-        << "2026\nSpring Festival: 15 February to 23 February off (9 days); made up on 14 "
-           "February, 28 February"
-        << "The same as the arrangement Orvalen has";
+        << "2026\nSpring Festival: 15 to 23 February off (9 days); made up on 14 "
+           "February and 28 February"
+        << "This is the same as the arrangement Orvalen has.";
     QTest::newRow("one festival otherwise than shipped, one day off, English")
         << Language::English << title2026 + "一、清明节：4月8日（周三）放假，共1天。"
-        << "2026\nQingming Festival: 8 April off (1 day)\n    was: 4 April to 6 April off (3 days)"
+        << "2026\nQingming Festival: 8 April off (1 day)\n    was: 4 to 6 April off (3 days)"
         << "This differs from the arrangement Orvalen has (shipped with Orvalen): the "
            "lines marked “was” above give it.";
     QTest::newRow("a computed year, the festivals the notice leaves out estimates, English")
         << Language::English
         << "国务院办公厅关于2028年部分节假日安排的通知\n"
            "五、端午节：5月27日至29日放假，共3天。"
-        << "2028\nDragon Boat Festival: 27 May to 29 May off (3 days)\n"
-           "New Year’s Day (estimate): 1 January to 3 January off (3 days)\n"
+        << "2028\nDragon Boat Festival: 27 to 29 May off (3 days)\n"
+           "New Year’s Day (estimate): 1 to 3 January off (3 days)\n"
            "Spring Festival (estimate): 25 January to 1 February off (8 days); made up on 23 "
-           "January, 5 February\n"
-           "Qingming Festival (estimate): 2 April to 4 April off (3 days); made up on 1 April\n"
+           "January and 5 February\n"
+           "Qingming Festival (estimate): 2 to 4 April off (3 days); made up on 1 April\n"
            "Labour Day (estimate): 29 April to 3 May off (5 days); made up on 6 May\n"
-           "National Day (estimate): 1 October to 8 October off (8 days); made up on 30 September"
-        << "The same as the arrangement Orvalen has";
+           "National Day (estimate): 1 to 8 October off (8 days); made up on 30 September"
+        << "This is the same as the arrangement Orvalen has.";
     QTest::newRow("an item without its days off, English")
         << Language::English
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
@@ -1683,13 +1685,16 @@ void TestPanels::importDialogReads_data()
         << title2026 + items2026.section('\n', 0, 5)
             + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
         << QString() << "Item 7 (十一): names no festival Orvalen knows";
+    QTest::newRow("no items, English")
+        << Language::English << title2026 + "各地区、各部门要妥善安排好值班和安全、保卫等工作。"
+        << QString() << "No festival with its days off was found.";
     QTest::newRow("a range that ends before it starts, English")
         << Language::English << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << QString()
-        << "Item 7 (National Day): 10月8日至1日: the range ends before it begins";
+        << "Item 7 (National Day): the range from 8 October to 1 October ends before it begins";
     QTest::newRow("共N天 that are not the days off given, English")
         << Language::English << title2026 + "二、春节：2月16日至23日放假调休，共9天。" << QString()
         << "Item 2 (Spring Festival): the text says 9 days in all, but the days off it gives "
-           "are 8";
+           "come to 8";
     QTest::newRow("characters not understood inside a date, English")
         << Language::English << title2026 + "四、劳动节：5月1日至5月x5日放假调休，共5天。"
         << QString() << "Item 4 (Labour Day): a date holds a character that is not understood, “x”";
@@ -1818,6 +1823,44 @@ void TestPanels::importedYearIsPartlyGiven()
     QCOMPARE(textOf(again.window, "resultG2"), partlyGiven2028);
 }
 
+void TestPanels::answerLinesStandApart_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Chinese") << Language::Chinese;
+    QTest::newRow("English") << Language::English;
+}
+
+// An answer on one date over a partly given year: its sentence, the estimate, which in English
+// takes three rows at the panel's size, and the lunar line are drawn each clear of the others.
+void TestPanels::answerLinesStandApart()
+{
+    QFETCH(Language, language);
+    QVERIFY(windowIn(language));
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    QPointer<QDialog> dialog = openImportDialog(w);
+    QVERIFY(dialog);
+    control<QPlainTextEdit>(*dialog, "TextI1")
+        ->setPlainText("国务院办公厅关于2028年部分节假日安排的通知\n"
+                       "一、元旦：1月1日至3日放假，共3天。\n"
+                       "二、春节：1月25日至2月1日放假，共8天。\n"
+                       "三、清明节：4月2日至4日放假，共3天。");
+    clickOn(*dialog, "CommandI2");
+    QTRY_VERIFY(!dialog);
+    calculate(w, {{"TextG1", "2027"}, {"TextG2", "1"}, {"TextG3", "4"}, {"TextG4", "300"}},
+              "CommandG2");
+    QVERIFY(!textOf(w, "resultG2").isEmpty());
+    QVERIFY(control<QWidget>(w, "lunarG")->isVisible());
+    const auto textBottom = [&w](const char *name) {
+        const auto *label = control<QLabel>(w, name);
+        return label->y() + label->heightForWidth(label->width());
+    };
+    QVERIFY(textBottom("resultG") <= control<QWidget>(w, "resultG2")->y());
+    QVERIFY2(textBottom("resultG2") <= control<QWidget>(w, "lunarG")->y(),
+             qPrintable(textOf(w, "resultG2")));
+    QVERIFY(textBottom("lunarG") <= control<QWidget>(w, "FrameG")->height());
+}
+
 void TestPanels::answerFollowsTheSavedYear_data()
 {
     QTest::addColumn<BoxTexts>("boxes");
@@ -1890,7 +1933,7 @@ void TestPanels::savedYearIsSaidUnderTheAnswer_data()
     const BoxTexts search{{"TextG1", "2028"}, {"TextG2", "1"}, {"TextG3", "8"}, {"TextG4", "300"}};
     const QString chinese = "已把2028年的放假安排保存到~/.local/share/orvalen/workdays.tsv。";
     const QString english
-        = "The arrangement of 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
+        = "The arrangement for 2028 was saved to ~/.local/share/orvalen/workdays.tsv.";
     QTest::newRow("under the widest count")
         << Language::Chinese << widest << QByteArray("CommandG1") << chinese;
     QTest::newRow("under one day")
@@ -1945,7 +1988,7 @@ void TestPanels::savedYearIsSaidUnderTheAnswer()
         QVERIFY2(savedBottom <= control<QLabel>(w, name)->y(), name);
     QVERIFY(textOf(w, "resultG2")
                 .contains(language == Language::Chinese ? "2028年除元旦以外的节日"
-                                                        : "2028 except New Year’s Day"));
+                                                        : "2028 apart from New Year’s Day"));
     const QStringList clipped = clippedCaptions(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     clickOn(w, button);
@@ -2504,43 +2547,44 @@ void TestPanels::lunarDaySentences_data()
         << "Lunar year 2023, leap month 2, day 1 is Wednesday, 22 March 2023.";
     QTest::newRow("next, today, English")
         << Language::English << winter << "1999" << 11 << false << 15 << "CommandL2"
-        << "The next lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
+        << "Lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
     QTest::newRow("next, tomorrow, English")
         << Language::English << "2026-12-22"
         << "2026" << 11 << false << 15 << "CommandL2"
-        << "The next lunar month 11, day 15 is Wednesday, 23 December 2026, in 1 day.";
+        << "Lunar month 11, day 15 next falls on Wednesday, 23 December 2026, in 1 day.";
     QTest::newRow("next, the longest wait, English")
         << Language::English << "1925-1-25"
         << "1925" << 1 << false << 1 << "CommandL2"
-        << "The next lunar month 1, day 1 is Saturday, 13 February 1926, in 384 days.";
+        << "Lunar month 1, day 1 next falls on Saturday, 13 February 1926, in 384 days.";
     QTest::newRow("next 闰二月, in a year without it, English")
         << Language::English << "2027-1-3"
         << "2027" << 2 << true << 5 << "CommandL2"
-        << "The next lunar leap month 2, day 5 is Friday, 12 March 2027 (this year has no leap "
+        << "Lunar leap month 2, day 5 next falls on Friday, 12 March 2027 (this year has no leap "
            "month 2: "
            "lunar month 2 is used), in 68 days.";
     QTest::newRow("next 三十, in a month of 29 days, English")
         << Language::English << "2027-1-3"
         << "2027" << 12 << false << 30 << "CommandL2"
-        << "The next lunar month 12, day 30 is Friday, 5 February 2027 (lunar month 12 has no day "
+        << "Lunar month 12, day 30 next falls on Friday, 5 February 2027 (lunar month 12 has no "
+           "day "
            "30 this "
            "year: day 29 is used), in 33 days.";
     QTest::newRow("next 三十, in a month of 29 days, today, English")
         << Language::English << "2027-2-5"
         << "2027" << 12 << false << 30 << "CommandL2"
-        << "The next lunar month 12, day 30 is today, Friday, 5 February 2027 (lunar month 12 has "
+        << "Lunar month 12, day 30 is today, Friday, 5 February 2027 (lunar month 12 has "
            "no day 30 "
            "this year: day 29 is used).";
     QTest::newRow("next 三十, in a leap month of 29 days, English")
         << Language::English << "2023-3-22"
         << "2023" << 2 << true << 30 << "CommandL2"
-        << "The next lunar leap month 2, day 30 is Wednesday, 19 April 2023 (leap month 2 has no "
+        << "Lunar leap month 2, day 30 next falls on Wednesday, 19 April 2023 (leap month 2 has no "
            "day 30 this "
            "year: day 29 is used), in 28 days.";
     QTest::newRow("next 三十, in a year without the leap month and a month of 29 days, English")
         << Language::English << "2035-9-2"
         << "2035" << 7 << true << 30 << "CommandL2"
-        << "The next lunar leap month 7, day 30 is Friday, 19 September 2036 (this year has no "
+        << "Lunar leap month 7, day 30 next falls on Friday, 19 September 2036 (this year has no "
            "leap month 7, "
            "and lunar month 7 has no day 30: day 29 is used), in 383 days.";
 }
@@ -2731,7 +2775,8 @@ void TestPanels::lunarDayRefusals_data()
     QTest::newRow("三十 in a 闰二月 of 29 days, English")
         << Language::English << winter << "2023" << 2 << true << 30 << ""
         << "CommandL1"
-        << QStringList{"Invalid input|Lunar year 2023, leap month 2 has only 29 days, no 30th!"};
+        << QStringList{
+               "Invalid input|In lunar year 2023, leap month 2 has only 29 days; it has no 30th."};
     QTest::newRow("a year after the calendar, English")
         << Language::English << winter << "2101" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{rangeInEnglish};

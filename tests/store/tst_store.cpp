@@ -538,6 +538,7 @@ void TestStore::failureOfAnError_data()
     QTest::newRow("too large a file") << EFBIG << "no room";
     QTest::newRow("a folder") << EISDIR << "not a file";
     QTest::newRow("the lock held by another all the while") << EWOULDBLOCK << "busy";
+    QTest::newRow("no new file in a folder that is there") << ENOENT << "failed";
     QTest::newRow("any other") << EIO << "failed";
 }
 

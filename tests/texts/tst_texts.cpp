@@ -195,24 +195,35 @@ void TestTexts::estimatesInEitherLanguage_data()
     QTest::newRow("as many computed as given: those named")
         << Language::Chinese << std::vector<int>{} << Festivals{"清明节"} << Festivals{"元旦"}
         << "其中2028年的清明节尚无官方放假安排，按现行放假办法推算，仅供参考。";
+    // The parts in the order of their years, in either language.
     QTest::newRow("more computed than given: all but the given")
         << Language::Chinese << std::vector<int>{2029} << five << two
-        << "其中2029年以及2028年除清明节、劳动节以外的节日尚无官方放假安排，按现行放假办法推算，"
+        << "其中2028年除清明节、劳动节以外的节日以及2029年尚无官方放假安排，按现行放假办法推算，"
            "仅供参考。";
+    QTest::newRow("computed years on either side")
+        << Language::Chinese << std::vector<int>{2027, 2029, 2030} << two << five
+        << "其中2027年以及2028年的清明节、劳动节以及2029年、2030年尚无官方放假安排，"
+           "按现行放假办法推算，仅供参考。";
     QTest::newRow("fewer computed than given, English")
         << Language::English << std::vector<int>{} << two << five
-        << "No official arrangement for Qingming Festival, Labour Day in 2028 yet: estimated by "
-           "the rules "
-           "in force, for reference only.";
+        << "No official arrangement for Qingming Festival and Labour Day in 2028 yet: estimated by "
+           "the rules in force, for reference only.";
     QTest::newRow("as many computed as given, English")
         << Language::English << std::vector<int>{} << Festivals{"清明节"} << Festivals{"元旦"}
         << "No official arrangement for Qingming Festival in 2028 yet: estimated by the rules in "
-           "force, "
-           "for reference only.";
+           "force, for reference only.";
+    QTest::newRow("all but the given alone, English")
+        << Language::English << std::vector<int>{} << five << Festivals{"清明节"}
+        << "No official arrangement for 2028 yet apart from Qingming Festival: estimated by the "
+           "rules in force, for reference only.";
     QTest::newRow("more computed than given, English")
         << Language::English << std::vector<int>{2029} << five << two
-        << "No official arrangement for 2029, and 2028 except Qingming Festival, Labour Day yet: "
-           "estimated by the rules in force, for reference only.";
+        << "No official arrangement yet for 2028 apart from Qingming Festival and Labour Day, or "
+           "for 2029: estimated by the rules in force, for reference only.";
+    QTest::newRow("computed years on either side, English")
+        << Language::English << std::vector<int>{2027, 2029, 2030} << two << five
+        << "No official arrangement yet for 2027, for Qingming Festival and Labour Day in 2028, "
+           "or for 2029 and 2030: estimated by the rules in force, for reference only.";
 }
 
 // The line under an answer that rests on the rules names the years, and the festivals of a
@@ -331,23 +342,24 @@ void TestTexts::substitutionsSaid_data()
            "还有384天。";
     QTest::newRow("as asked, English")
         << Language::English << leapFifth << QDate(2023, 4, 25) << 1 << LunarDate{2023, 2, true, 5}
-        << "The next lunar leap month 2, day 5 is Tuesday, 25 April 2023, in 1 day.";
+        << "Lunar leap month 2, day 5 next falls on Tuesday, 25 April 2023, in 1 day.";
     QTest::newRow("no leap month, today, English")
         << Language::English << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
-        << "The next lunar leap month 2, day 5 is today, Friday, 12 March 2027 (this year has no "
+        << "Lunar leap month 2, day 5 is today, Friday, 12 March 2027 (this year has no "
            "leap month "
            "2: "
            "lunar month 2 is used).";
     QTest::newRow("no 三十, tomorrow, English")
         << Language::English << thirtieth << QDate(2027, 2, 5) << 1
         << LunarDate{2026, 12, false, 29}
-        << "The next lunar month 12, day 30 is Friday, 5 February 2027 (lunar month 12 has no day "
+        << "Lunar month 12, day 30 next falls on Friday, 5 February 2027 (lunar month 12 has no "
+           "day "
            "30 this "
            "year: day 29 is used), in 1 day.";
     QTest::newRow("neither, the longest wait, English")
         << Language::English << leapThirtieth << QDate(2036, 9, 19) << 384
         << LunarDate{2036, 7, false, 29}
-        << "The next lunar leap month 7, day 30 is Friday, 19 September 2036 (this year has no "
+        << "Lunar leap month 7, day 30 next falls on Friday, 19 September 2036 (this year has no "
            "leap month 7, "
            "and lunar month 7 has no day 30: day 29 is used), in 384 days.";
 }

@@ -73,6 +73,12 @@ QStringList englishFaults(const QString &text)
         QStringLiteral("(?<!^)(?<!\\n)(?<!\\n  )(?<![.!?] )(?<![\"“])Lunar"));
     if (capitalLunar.match(text).hasMatch())
         faults << QStringLiteral("\"Lunar\" inside a sentence");
+    // Two festivals' names with a comma between them, the second the last of the list: English
+    // says "and" before the last.
+    static const QRegularExpression listWithoutAnd(QStringLiteral(
+        "(?:Festival|Day|Eve), (?:[A-Z][\\w’'-]* )*(?:Festival|Day|Eve)\\b(?!,| and )"));
+    if (listWithoutAnd.match(text).hasMatch())
+        faults << QStringLiteral("a list without \"and\"");
     QString withoutKept = text;
     for (const QString &kept : keptChinese)
         withoutKept.remove(kept);
@@ -163,6 +169,13 @@ void TestTranslations::faultsAreFound_data()
     QTest::newRow("Lunar beginning sentences, lines and names")
         << "Lunar year 2027. Lunar dates are shown.\nLunar month 1\n  Lunar month 2, as "
            "\"Lunar month 4, day 23\"."
+        << QStringList{};
+    QTest::newRow("a list without and")
+        << "No official arrangement for Labour Day, Dragon Boat Festival, National Day in 2028."
+        << QStringList{"a list without \"and\""};
+    QTest::newRow("a list with and")
+        << "Labour Day, Dragon Boat Festival and National Day; Mid-Autumn Festival, National Day, "
+           "day off"
         << QStringList{};
     QTest::newRow("Chinese left in") << "The 农历 date of DATE." << QStringList{"the Chinese 农"};
     QTest::newRow("a Chinese comma") << "Note，" << QStringList{"the Chinese ，"};
@@ -353,10 +366,30 @@ void TestTranslations::sentencesAtTheirEdges_data()
     };
     QTest::newRow("next lunar day: today")
         << Language::English << next(0)
-        << "The next lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
+        << "Lunar month 11, day 15 is today, Wednesday, 23 December 2026.";
     QTest::newRow("next lunar day: in 1 day")
         << Language::English << next(1)
-        << "The next lunar month 11, day 15 is Wednesday, 23 December 2026, in 1 day.";
+        << "Lunar month 11, day 15 next falls on Wednesday, 23 December 2026, in 1 day.";
+    const auto estimate = [](std::vector<int> years, std::vector<std::string> computed) {
+        return Sentence([=] {
+            const std::vector<std::string> given{"元旦", "春节", "清明节", "中秋节"};
+            return computedYearsText(years, {{2028, computed, given}});
+        });
+    };
+    QTest::newRow("estimate: festivals of a year")
+        << Language::English << estimate({}, {"劳动节", "端午节", "国庆节"})
+        << "No official arrangement for Labour Day, Dragon Boat Festival and National Day in 2028 "
+           "yet: estimated by the rules in force, for reference only.";
+    QTest::newRow("estimate: years on either side")
+        << Language::English << estimate({2027, 2029, 2030}, {"劳动节", "端午节", "国庆节"})
+        << "No official arrangement yet for 2027, for Labour Day, Dragon Boat Festival and "
+           "National "
+           "Day in 2028, or for 2029 and 2030: estimated by the rules in force, for reference "
+           "only.";
+    QTest::newRow("estimate: years on either side, Chinese")
+        << Language::Chinese << estimate({2027, 2029, 2030}, {"劳动节", "端午节", "国庆节"})
+        << QStringLiteral("其中2027年以及2028年的劳动节、端午节、国庆节以及2029年、2030年尚无官方"
+                          "放假安排，按现行放假办法推算，仅供参考。");
     const auto age = [](int years) {
         return Sentence([=] { return ageText({day(2025, 12, 23), years, years + 1}); });
     };

@@ -41,7 +41,8 @@ QByteArray problemText(const std::variant<Notice, NoticeProblem> &read)
         .arg(problem->item)
         .arg(QString::fromStdString(problem->heading))
         .arg(static_cast<int>(problem->kind))
-        .arg(problem->day ? isoText(*problem->day) : QString())
+        .arg((problem->day ? isoText(*problem->day) : QString())
+             + (problem->lastDay ? " to " + isoText(*problem->lastDay) : QString()))
         .arg(problem->year)
         .arg(QString::fromStdString(problem->written))
         .arg(static_cast<uint>(problem->character), 4, 16, QChar('0'))
@@ -222,6 +223,7 @@ void TestNoticeReading::contradictionsAreRefused_data()
                            .heading = "国庆节",
                            .kind = NoticeProblemKind::ReversedRange,
                            .day = CalendarDate::fromYmd(2026, 10, 8),
+                           .lastDay = CalendarDate::fromYmd(2026, 10, 1),
                            .written = "10月8日至1日"};
     QTest::newRow("range back within its month")
         << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << problemText(reversed);
@@ -438,6 +440,7 @@ void TestNoticeReading::contradictionsAreRefused_data()
         backwards.backwards = true;
         NoticeProblem reversed = problem(NoticeProblemKind::ReversedRange);
         reversed.day = range->lastOff;
+        reversed.lastDay = range->firstOff;
         // As the item writes the range: its last day first, the first day's month left out
         // where it is the same.
         const bool sameMonth = range->firstOff.month() == range->lastOff.month();
