@@ -20,8 +20,8 @@ void fitNow(QLabel *label, int bottomTwips)
     label->setFont(QFont()); // the panel's own, as a fresh start
     const int room = twipRect(0, 0, 0, bottomTwips).height() - label->y();
     QFont font = label->font();
-    // Small but readable: the widest count, in English, needs it.
-    constexpr qreal smallest = 6;
+    // Small but readable: the widest count keeps to it in either language.
+    constexpr qreal smallest = 7;
     while (label->heightForWidth(label->width()) > room && font.pointSizeF() > smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);
