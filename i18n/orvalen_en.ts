@@ -309,6 +309,14 @@ Options:
         <source>；法定节假日，%1</source>
         <translation>; a statutory holiday of %1</translation>
     </message>
+    <message>
+        <source>这年没有闰%1，按%1</source>
+        <translation>This year has no leap month %1: lunar month %1 is used</translation>
+    </message>
+    <message>
+        <source>这年没有闰%1，%1也没有三十，按廿九</source>
+        <translation>This year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanel</name>
