@@ -243,7 +243,7 @@ constexpr std::array calendarCommands{
         QT_TRANSLATE_NOOP("CalendarCommands", "农历月日每年一天的日历文件（iCalendar）。"),
         QT_TRANSLATE_NOOP(
             "CalendarCommands",
-            "把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月\n"
+            "把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月"
             "没有三十的按廿九），与“导出农历日期”对话框写的相同，默认写到标准输出。年份是农历年。\n"
             "\n"
             "例子：\n  orvalen lunar-ics 4 23 --name 妈妈生日 -o 妈妈生日.ics\n\n"
@@ -340,10 +340,9 @@ int runCalendarCommand(int argc, char *argv[])
     }
     // Found by runCommand, before any of its arguments.
     if (arguments.help)
-        return writeOut((words(QT_TRANSLATE_NOOP("CalendarCommands", "用法：%1"))
+        return writeHelp(words(QT_TRANSLATE_NOOP("CalendarCommands", "用法：%1"))
                              .arg("orvalen " + textOf(command->usage))
-                         + QLatin1Char('\n') + words(command->help))
-                            .toUtf8());
+                         + QLatin1Char('\n') + words(command->help));
     for (const std::string_view option : given) {
         if (std::ranges::find(command->options, option) == command->options.end())
             return usageError(

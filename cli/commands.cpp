@@ -470,12 +470,6 @@ constexpr std::array commands{
             holidays},
 };
 
-// The columns a terminal gives the text: two for a Chinese character.
-qsizetype columnsOf(const QString &text)
-{
-    return std::ranges::count_if(text, [](QChar c) { return c.unicode() >= 0x2e80; }) + text.size();
-}
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Commands", text);
@@ -584,7 +578,7 @@ int runCommand(int argc, char *argv[])
     if (!command)
         return usageError({}, translated(QT_TRANSLATE_NOOP("Commands", "没有写出命令")));
     if (help)
-        return writeOut(commandHelp(*command).toUtf8());
+        return writeHelp(commandHelp(*command));
     if (arguments.leap && command->name != "solar")
         return usageError(command->name,
                           translated(QT_TRANSLATE_NOOP("Commands", "选项“--leap”只用于solar")));
@@ -621,17 +615,20 @@ QString usageText()
         entries.emplace_back(textOf(command.name) + QLatin1Char(' ') + textOf(command.arguments),
                              translated(command.summary));
     std::ranges::move(calendarCommandsList(), std::back_inserter(entries));
+    // The summaries in one column, two blanks after the longest usage at least.
+    qsizetype column = 32;
+    for (const auto &entry : entries)
+        column = std::max(column, columnsOf(entry.first) + 2);
     for (const auto &[usage, summary] : entries)
-        text += QStringLiteral("  ") + usage
-            + QString(std::max<qsizetype>(1, 32 - columnsOf(usage)), QLatin1Char(' ')) + summary
-            + QLatin1Char('\n');
+        text += QStringLiteral("  ") + usage + QString(column - columnsOf(usage), QLatin1Char(' '))
+            + summary + QLatin1Char('\n');
     text += QCoreApplication::translate(
         "Commands",
         "\n日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。\n"
-        "结束状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only"
-        "拒绝回答，\n4 答案写不出去。\n\n"
+        "退出状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only"
+        "拒绝回答，4 无法写出答案。\n\n"
         "Qt自己的选项交给Qt：-platform、-platformpluginpath、-platformtheme、-plugin、"
-        "-qwindowgeometry、\n-qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、"
-        "-widgetcount，在X11上还有\n-display和-geometry。\n");
+        "-qwindowgeometry、-qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、"
+        "-widgetcount，在X11上还有-display和-geometry。\n");
     return text;
 }

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     switch (options.request) {
     case WindowOptions::Request::Help: {
         const UserLanguage language(argc, argv);
-        return writeOut(usageText().toUtf8());
+        return writeHelp(usageText());
     }
     case WindowOptions::Request::Version:
         return writeOut("orvalen " ORVALEN_VERSION "\n");

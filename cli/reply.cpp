@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -173,6 +175,84 @@ int writeOut(const QByteArray &bytes, int status)
     if (errno != EPIPE)
         std::fprintf(stderr, "orvalen: write error: %s\n", std::strerror(errno));
     return writeFailed;
+}
+
+namespace {
+
+constexpr qsizetype terminalColumns = 80;
+
+bool isWide(QChar c)
+{
+    return c.unicode() >= 0x2e80;
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+// Where a wrapped line's rest starts: under an option's or a command's description (after the
+// first gap of two blanks in an indented line), or else under the line's first character.
+qsizetype hangingIndent(const QString &line)
+{
+    const qsizetype text = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
+    if (text <= 0)
+        return 0;
+    const QRegularExpressionMatch gap
+        = QRegularExpression(QStringLiteral("\\S {2,}(?=\\S)")).match(line, text);
+    return gap.hasMatch() ? gap.capturedEnd() : text;
+}
+
+// Whether a line may end before `at`: after a blank, or where a Chinese character meets another
+// character, but not before a closing mark, after an opening one, nor after a number (1天, X11上).
+bool breaksBefore(const QString &line, qsizetype at)
+{
+    static const QString closing = QStringLiteral("，。、；：）”’！？》」");
+    static const QString opening = QStringLiteral("（“‘《「");
+    const QChar before = line[at - 1];
+    const QChar next = line[at];
+    if (next == u' ')
+        return false;
+    if (before == u' ')
+        return true;
+    return (isWide(before) || isWide(next)) && !closing.contains(next) && !opening.contains(before)
+        && !before.isDigit();
+}
+
+void wrapLine(QString line, QStringList &lines)
+{
+    const QString indent(hangingIndent(line), u' ');
+    while (columnsOf(line) > terminalColumns) {
+        // The last place within the columns where the line may end, past the indent.
+        qsizetype end = 0;
+        for (qsizetype at = indent.size() + 1; at < line.size(); ++at) {
+            if (breaksBefore(line, at)
+                && columnsOf(withoutTrailingBlanks(line.left(at))) <= terminalColumns)
+                end = at;
+        }
+        if (end == 0)
+            break; // a word wider than the room stays whole
+        lines << withoutTrailingBlanks(line.left(end));
+        line = indent + line.sliced(end);
+    }
+    lines << line;
+}
+
+} // namespace
+
+qsizetype columnsOf(const QString &text)
+{
+    return std::ranges::count_if(text, isWide) + text.size();
+}
+
+int writeHelp(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        wrapLine(line, lines);
+    return writeOut(lines.join(u'\n').toUtf8());
 }
 
 QString shownArgument(std::string_view argument)

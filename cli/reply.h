@@ -103,6 +103,15 @@ private:
 // nothing where the reader has gone, as `| head` does).
 int writeOut(const QByteArray &bytes, int status = answered);
 
+// The columns a terminal gives the text: two for a Chinese character.
+qsizetype columnsOf(const QString &text);
+
+// Writes a help text to standard output as writeOut does, each line wider than a terminal's 80
+// columns broken at its last blank within them (in Chinese, also between two characters, but
+// never before a closing mark nor inside a word or a number); the rest goes on, as far in as the
+// line's text, or an option's or command's description, starts.
+int writeHelp(const QString &text);
+
 // An argument as a message of one line names it: its control characters written as \n, \t, \r
 // or \xHH.
 QString shownArgument(std::string_view argument);

@@ -77,8 +77,7 @@
   -o FILE             写入FILE：先写在旁边，再改名替换。
   --                  选项到此为止。
 </source>
-        <translation>Writes the years&apos; holiday arrangements as an iCalendar file, the one the Export holidays dialog
-writes, on standard output by default.
+        <translation>Writes the years&apos; holiday arrangements as an iCalendar file, the one the Export holidays dialog writes, on standard output by default.
 
 Example:
   orvalen ics --from 2027 --to 2028 -o holidays.ics
@@ -97,8 +96,7 @@ Options:
         <translation>A lunar month and day, one day each year, as a calendar file (iCalendar).</translation>
     </message>
     <message>
-        <source>把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月
-没有三十的按廿九），与“导出农历日期”对话框写的相同，默认写到标准输出。年份是农历年。
+        <source>把农历MONTH月DAY日（如生日）写成iCalendar日历文件，每个农历年一天（这年的这个月没有三十的按廿九），与“导出农历日期”对话框写的相同，默认写到标准输出。年份是农历年。
 
 例子：
   orvalen lunar-ics 4 23 --name 妈妈生日 -o 妈妈生日.ics
@@ -112,9 +110,7 @@ Options:
   -o FILE             写入FILE：先写在旁边，再改名替换。
   --                  选项到此为止。
 </source>
-        <translation>Writes day DAY of lunar month MONTH (a birthday, say) as an iCalendar file, one day in each lunar
-year (a 30th the month lacks that year falls on its 29th), the one the Export lunar dates dialog
-writes, on standard output by default. The years are lunar years.
+        <translation>Writes day DAY of lunar month MONTH (a birthday, say) as an iCalendar file, one day in each lunar year (a 30th the month lacks that year falls on its 29th), the one the Export lunar dates dialog writes, on standard output by default. The years are lunar years.
 
 Example:
   orvalen lunar-ics 4 23 --name &quot;Mum&apos;s birthday&quot; -o birthday.ics
@@ -148,8 +144,7 @@ Options:
   --to YEAR           结束农历年（默认起始年之后20年）。
   --                  选项到此为止。
 </source>
-        <translation>The Gregorian date of day DAY of lunar month MONTH in each lunar year, one YYYY-MM-DD per line, by
-the same custom as lunar-ics.
+        <translation>The Gregorian date of day DAY of lunar month MONTH in each lunar year, one YYYY-MM-DD per line, by the same custom as lunar-ics.
 
 Example:
   orvalen lunar-dates 4 23 --from 2026 --to 2027
@@ -318,6 +313,14 @@ Options:
         <comment>a break of one day</comment>
         <translation>%1: a one-day break</translation>
     </message>
+    <message>
+        <source>这年没有闰%1，按%1</source>
+        <translation>This year has no leap month %1: lunar month %1 is used</translation>
+    </message>
+    <message>
+        <source>这年没有闰%1，%1也没有三十，按廿九</source>
+        <translation>This year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanel</name>
@@ -390,8 +393,7 @@ Options:
     </message>
     <message>
         <source>写出工作日面板对DATE（默认今天）说的那句话，DATE是工作日时以状态0结束，是休息日时以状态1结束。</source>
-        <translation>Writes the working-day panel&apos;s sentence for DATE (default: today) and ends with status 0 for
-a working day, 1 for a day off.</translation>
+        <translation>Writes the working-day panel&apos;s sentence for DATE (default: today) and ends with status 0 for a working day, 1 for a day off.</translation>
     </message>
     <message>
         <source>orvalen workday 2027-02-14
@@ -471,8 +473,7 @@ a working day, 1 for a day off.</translation>
     </message>
     <message>
         <source>农历日期的公历日期：农历年份、月份1至12（闰月加--leap）和日1至30。</source>
-        <translation>The Gregorian date of a lunar date: the lunar year&apos;s number, the month 1 to 12 (--leap for
-the leap month) and the day 1 to 30.</translation>
+        <translation>The Gregorian date of a lunar date: the lunar year&apos;s number, the month 1 to 12 (--leap for the leap month) and the day 1 to 30.</translation>
     </message>
     <message>
         <source>orvalen solar 2027 3 8
@@ -573,28 +574,21 @@ Options:
   -v, --version  Show the version and exit.
 
 Usage: orvalen COMMAND ARGUMENTS [-q | --json] [--published-only]
-Answers on standard output without opening the window. Commands (orvalen COMMAND --help
-explains one):
+Answers on standard output without opening the window. Commands (orvalen COMMAND --help explains one):
 </translation>
     </message>
     <message>
         <source>
 日期：2027-02-14、2027/2/14、20270214、2027年2月14日或today。N：整数，可带正负号。
-结束状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only拒绝回答，
-4 答案写不出去。
+退出状态：0 已回答（workday：是工作日），1 是休息日，2 输入有误，3 因--published-only拒绝回答，4 无法写出答案。
 
-Qt自己的选项交给Qt：-platform、-platformpluginpath、-platformtheme、-plugin、-qwindowgeometry、
--qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、-widgetcount，在X11上还有
--display和-geometry。
+Qt自己的选项交给Qt：-platform、-platformpluginpath、-platformtheme、-plugin、-qwindowgeometry、-qwindowicon、-qwindowtitle、-reverse、-session、-style、-stylesheet、-widgetcount，在X11上还有-display和-geometry。
 </source>
         <translation>
 Dates: 2027-02-14, 2027/2/14, 20270214, 2027年2月14日 or today. N: a signed whole number.
-Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused by
---published-only, 4 the answer could not be written.
+Exit status: 0 answered (workday: a working day), 1 a day off, 2 bad input, 3 refused by --published-only, 4 the answer could not be written.
 
-Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -platformtheme,
--plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style,
--stylesheet, -widgetcount and, on X11, -display and -geometry.
+Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -platformtheme, -plugin, -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style, -stylesheet, -widgetcount and, on X11, -display and -geometry.
 </translation>
     </message>
     <message>

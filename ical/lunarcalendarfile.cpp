@@ -48,9 +48,12 @@ std::string lunarCalendar(const std::vector<LunarYearDay> &days, const LunarExpo
         std::snprintf(uid, sizeof uid, "%02d%02d%c%04d-%08x@lunar.orvalen", options.month,
                       options.day, options.leap ? 'L' : 'N', day.lunarDate.year, hash);
         std::string description = words.lunarDate(day.date);
-        if (day.noThirtieth) {
+        // A leap month put on its ordinary month every year is as asked, not put in its place.
+        const std::string note = words.note(options.month, options.leap && !options.ordinaryMonth,
+                                            options.day, day.lunarDate);
+        if (!note.empty()) {
             description += '\n';
-            description += words.noThirtieth(day.lunarDate.month, day.lunarDate.leap);
+            description += note;
         }
         events.push_back({.date = day.date,
                           .uid = uid,

@@ -41,7 +41,9 @@ std::vector<LunarYearDay> lunarYearDays(const LunarExportOptions &options);
 struct LunarCalendarWords
 {
     std::function<std::string(CalendarDate date)> lunarDate; // 农历丙午年四月廿三
-    std::function<std::string(int month, bool leap)> noThirtieth; // 这年四月没有三十，按廿九
+    // What was put in the place of the month and day asked (这年四月没有三十，按廿九, 这年没有
+    // 闰二月，按二月); empty where the day found is that day.
+    std::function<std::string(int month, bool leap, int day, const LunarDate &found)> note;
 };
 
 // Each day's UID is made of the month, the day, the leap flag, the year and the name, so that a

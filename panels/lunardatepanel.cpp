@@ -214,15 +214,11 @@ void LunarDatePanel::findNext()
         return;
     showResult(nextLunarDayText(month, leap, day, *answer));
     resultLabel->setFocus(Qt::OtherFocusReason);
-    // Asked again with the lists as they were, as the user may have chosen in them since.
+    // Asked again with the lists as they were, as the user may have chosen in them since; blank
+    // where the new working date has no answer, until one that has.
     resultAgain = [this, month, leap, day] {
         const Verdict<NextLunarDay> again = nextLunarDay(month, leap, day, workDate());
-        if (again.answer) {
-            showResult(nextLunarDayText(month, leap, day, *again.answer));
-        } else {
-            showResult({});
-            resultAgain = nullptr; // the function running: nothing may follow
-        }
+        showResult(again.answer ? nextLunarDayText(month, leap, day, *again.answer) : QString());
     };
 }
 
@@ -236,15 +232,10 @@ void LunarDatePanel::countAge()
     ageLabel->setText(ageText(*answer));
     ageLabel->setFocus(Qt::OtherFocusReason);
     // Asked again with the boxes as they were, as the user may have typed in them since; a birth
-    // date after the new working date has no age.
+    // date after the new working date has no age, but keeps its question for a later one.
     ageAgain = [this, birth] {
         const Verdict<Age> again = ageOn(birth, workDate());
-        if (again.answer) {
-            ageLabel->setText(ageText(*again.answer));
-        } else {
-            ageLabel->clear();
-            ageAgain = nullptr; // the function running: nothing may follow
-        }
+        ageLabel->setText(again.answer ? ageText(*again.answer) : QString());
     };
 }
 

@@ -47,8 +47,8 @@ private:
     const WorkDateSource workDate;
     const ShowMessage showMessage;
     bool focusInBirthRow = false;
-    // Each gives its label's answer again where it counts from the working date; empty while no
-    // such answer is shown.
+    // Each gives its label's answer again where it counts from the working date, to the last
+    // question asked, even while the working date leaves it blank; empty while none was asked.
     std::function<void()> resultAgain;
     std::function<void()> ageAgain;
 

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,8 +72,28 @@ std::string leftoverPrefix(const fs::path &file)
     return (file.parent_path() / ("." + file.filename().string() + ".orvalen-")).string();
 }
 
-// Removes the new files that replaces of `file` killed midway left beside it; only under the
-// lock, as a running replace's file looks the same. Only names of the form mkostemp gives.
+bool sameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// A replace holds an exclusive flock on its new file from when it has its name to the rename, so
+// that one no lock holds is a leftover of a replace killed midway.
+void removeIfLeftover(const std::string &name)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::lstat(name.c_str(), &named) == 0 && sameFile(held, named))
+        ::unlink(name.c_str());
+    ::close(fd);
+}
+
+// Removes the new files that replaces of `file` killed midway left beside it, and no running
+// replace's. Only names of the form mkostemp gives.
 void removeLeftovers(const fs::path &file)
 {
     const std::string prefix = leftoverPrefix(file);
@@ -81,9 +102,33 @@ void removeLeftovers(const fs::path &file)
         const std::string name = entry.path().string();
         if (name.size() == prefix.size() + 6 && name.starts_with(prefix)
             && std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
-                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })
-            && entry.is_regular_file(error))
-            ::unlink(name.c_str());
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            removeIfLeftover(name);
+    }
+}
+
+// A new file beside `target`, locked as a running replace's: its name in `written`, and its
+// descriptor, or -1 and errno set. Another replace may have taken it for a leftover between its
+// making and its lock; then another is made.
+int lockedNewFile(const fs::path &target, std::string &written)
+{
+    for (;;) {
+        written = leftoverPrefix(target) + "XXXXXX";
+        const int fd = ::mkostemp(written.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat held;
+        struct stat named;
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(written.c_str());
+            errno = error;
+            return -1;
+        }
+        if (::lstat(written.c_str(), &named) == 0 && sameFile(held, named))
+            return fd;
+        ::close(fd);
     }
 }
 
@@ -130,8 +175,8 @@ int replaceFile(const QString &path, std::string_view bytes)
     if (hadFile && isReadOnly(target, old))
         return EACCES;
     removeLeftovers(target);
-    std::string written = leftoverPrefix(target) + "XXXXXX";
-    const int fd = ::mkostemp(written.data(), O_CLOEXEC);
+    std::string written;
+    const int fd = lockedNewFile(target, written);
     if (fd < 0)
         return errno;
     int error = 0;
@@ -152,12 +197,12 @@ int replaceFile(const QString &path, std::string_view bytes)
     const mode_t mode = hadFile ? old.st_mode & 07777 : 0644;
     if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    // Renamed, or removed, while still locked: closing lets the lock go.
     if (error == 0 && ::rename(written.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0)
         ::unlink(written.c_str());
+    ::close(fd); // fsync has said whether the bytes are kept
     return error;
 }
 

@@ -21,8 +21,9 @@ ReplacedFile replacedFile(const QString &path);
 // renames it into place, so that the old file stays as it was until the new one is whole: 0, or
 // the errno of what failed. The file replaced is that of replacedFile(), and the new one keeps its
 // permissions, and its owner and group where the process may give them; a file whose mode
-// forbids writing is not replaced (EACCES). Call it under a ReplaceLock of `path`: it removes the
-// new files that replaces killed midway left, which look like a running replace's.
+// forbids writing is not replaced (EACCES). It removes the new files that replaces killed midway
+// left, and no running replace's: two replaces of one file at once each put their whole file in
+// place, the last one staying.
 int replaceFile(const QString &path, std::string_view bytes);
 
 // Why replacing the file at `path` failed with `error`; where a folder of the file's is no

@@ -3,6 +3,7 @@
 #include "dates/numberreading.h"
 #include "texts/countedsentence.h"
 #include "texts/datetexts.h"
+#include "texts/lunaranswers.h"
 #include "texts/lunartexts.h"
 
 #include <QCoreApplication>
@@ -109,10 +110,21 @@ LunarCalendarWords lunarCalendarWords()
 {
     return {
         .lunarDate = [](CalendarDate date) { return utf8(lunarDateText(date)); },
-        .noThirtieth =
-            [](int month, bool leap) {
-                return utf8(translated(QT_TRANSLATE_NOOP("CalendarFile", "这年%1没有三十，按廿九"))
-                                .arg(lunarMonthText(month, leap)));
+        .note =
+            [](int month, bool leap, int day, const LunarDate &found) {
+                const SubstitutionWords words{
+                    .noLeapMonth
+                    = translated(QT_TRANSLATE_NOOP("CalendarFile", "这年没有闰%1，按%1")),
+                    .noLeapMonthNorThirtieth = translated(
+                        QT_TRANSLATE_NOOP("CalendarFile", "这年没有闰%1，%1也没有三十，按廿九")),
+                    .noThirtieth =
+                        [](int month, bool leap) {
+                            return translated(
+                                       QT_TRANSLATE_NOOP("CalendarFile", "这年%1没有三十，按廿九"))
+                                .arg(lunarMonthText(month, leap));
+                        },
+                };
+                return utf8(substitutionText(words, month, leap, day, found));
             },
     };
 }

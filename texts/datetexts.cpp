@@ -108,7 +108,7 @@ QString sharedFestivalsText(const std::vector<std::string> &festivals)
 {
     QStringList names;
     for (const std::string &festival : festivals)
-        names << statutoryFestivalText(festival);
+        names << festivalText(festival);
     const QString last = names.takeLast();
     return translated(QT_TRANSLATE_NOOP("DateTexts", "既是%1又是%2"))
         .arg(names.join(translated(QT_TRANSLATE_NOOP("DateTexts", "、"))), last);

@@ -27,10 +27,10 @@ QString listText(QStringList items);
 // computed arrangements use has its translation; a name from the user's own file is shown as
 // it stands.
 QString festivalText(const std::string &festival);
-// A festival among the statutory holidays, by the name those lines give it.
+// The festival a single day is the statutory holiday of, by its full title where it has one; lists
+// and counts name it by festivalText.
 QString statutoryFestivalText(const std::string &festival);
-// The festivals of a date that is the statutory holiday of more than one, by those names:
-// 既是中秋节又是国庆节.
+// The festivals of a date that is the statutory holiday of more than one: 既是中秋节又是国庆节.
 QString sharedFestivalsText(const std::vector<std::string> &festivals);
 // What the date boxes accept, in one sentence.
 QString rulesText();

@@ -14,21 +14,22 @@ QString translated(const char *text)
     return QCoreApplication::translate("LunarDatePanel", text);
 }
 
-// What the custom put in the place of a month or a day the year lacks; empty where it has both.
-QString substitutionText(int month, bool leap, int day, const LunarDate &found)
+// The panel's notes, with a leap month's own words for its lacking 三十.
+SubstitutionWords panelWords()
 {
-    const QString name = lunarMonthName(month);
-    const bool noLeapMonth = leap && !found.leap;
-    if (found.day == day)
-        return noLeapMonth
-            ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，按%1")).arg(name)
-            : QString();
-    if (noLeapMonth)
-        return translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，%1也没有三十，按廿九"))
-            .arg(name);
-    return found.leap
-        ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年闰%1没有三十，按廿九")).arg(name)
-        : translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年%1没有三十，按廿九")).arg(name);
+    return {
+        .noLeapMonth = translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，按%1")),
+        .noLeapMonthNorThirtieth
+        = translated(QT_TRANSLATE_NOOP("LunarDatePanel", "这年没有闰%1，%1也没有三十，按廿九")),
+        .noThirtieth =
+            [](int month, bool leap) {
+                return (leap ? translated(
+                            QT_TRANSLATE_NOOP("LunarDatePanel", "这年闰%1没有三十，按廿九"))
+                             : translated(
+                                 QT_TRANSLATE_NOOP("LunarDatePanel", "这年%1没有三十，按廿九")))
+                    .arg(lunarMonthName(month));
+            },
+    };
 }
 
 // A date, and after it in brackets what was put in the place of what was asked, if anything.
@@ -41,6 +42,18 @@ QString dateWithNote(CalendarDate date, const QString &note)
 
 } // namespace
 
+QString substitutionText(const SubstitutionWords &words, int month, bool leap, int day,
+                         const LunarDate &found)
+{
+    const QString name = lunarMonthName(month);
+    const bool noLeapMonth = leap && !found.leap;
+    if (found.day == day)
+        return noLeapMonth ? words.noLeapMonth.arg(name) : QString();
+    if (noLeapMonth)
+        return words.noLeapMonthNorThirtieth.arg(name);
+    return words.noThirtieth(month, found.leap);
+}
+
 QString lunarConversionText(const LunarConversion &answer)
 {
     return translated(QT_TRANSLATE_NOOP("LunarDatePanel", "%1是%2，%3。"))
@@ -52,8 +65,8 @@ QString nextLunarDayText(int month, bool leap, int day, const NextLunarDay &answ
 {
     // The sentence starts with it.
     const QString asked = lunarMonthDayText(month, leap, day);
-    const QString date
-        = dateWithNote(answer.date, substitutionText(month, leap, day, answer.lunarDate));
+    const QString date = dateWithNote(
+        answer.date, substitutionText(panelWords(), month, leap, day, answer.lunarDate));
     const QString weekday = weekdayText(answer.date.weekday());
     return answer.days == 0
         ? translated(QT_TRANSLATE_NOOP("LunarDatePanel", "%1下一次是%2，%3，就是今天。"))

@@ -29,7 +29,7 @@ QString festivalsText(const std::vector<FestivalDays> &festivals)
     QStringList totals;
     for (const FestivalDays &festival : festivals)
         totals << counted(QT_TRANSLATE_N_NOOP("WorkdayPanel", "%1%n天"), festival.days,
-                          {statutoryFestivalText(festival.festival)});
+                          {festivalText(festival.festival)});
     return totals.join(translated(QT_TRANSLATE_NOOP("WorkdayPanel", "、")));
 }
 

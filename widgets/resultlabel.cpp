@@ -88,9 +88,16 @@ qreal shownWidth(const QFontMetricsF &metrics, QStringView line)
     return metrics.horizontalAdvance(line.toString());
 }
 
+// Between a number and the unit that follows it (1天, 3日), which the script's rules would part.
+bool splitsNumberFromUnit(const QString &text, qsizetype at)
+{
+    return text[at - 1].isDigit() && text[at].isLetter();
+}
+
 // Where a line from `start` ends inside a phrase that reaches `end` and is wider than the room:
-// as far as the room allows, where a line may end in the text's script, and failing that between
-// any two characters. A character wider than the room has a line of its own.
+// as far as the room allows, where a line may end in the text's script and no number is parted
+// from its unit, and failing that between any two characters. A character wider than the room
+// has a line of its own.
 template<typename Fits>
 qsizetype endInsidePhrase(const QString &text, qsizetype start, qsizetype end, const Fits &fits)
 {
@@ -99,7 +106,8 @@ qsizetype endInsidePhrase(const QString &text, qsizetype start, qsizetype end, c
         boundaries.setPosition(end);
         for (qsizetype at = boundaries.toPreviousBoundary(); at > start;
              at = boundaries.toPreviousBoundary()) {
-            if (fits(at))
+            if (fits(at)
+                && (kind == QTextBoundaryFinder::Grapheme || !splitsNumberFromUnit(text, at)))
                 return at;
         }
     }

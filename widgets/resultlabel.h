@@ -12,8 +12,8 @@ class QMenu;
 // A label holding a calculated answer. It wraps its text only between phrases: after "，", "；"
 // or a list's "、", at a blank, before a date or a bracketed remark, and never inside a number, a
 // date, a weekday or a word, where a Chinese text would otherwise break between any two characters;
-// only a phrase wider than the label is broken inside. Its text is what was set, all of it drawn:
-// the line breaks are drawn, not written into it.
+// only a phrase wider than the label is broken inside, and then not between a number and its unit.
+// Its text is what was set, all of it drawn: the line breaks are drawn, not written into it.
 //
 // Its text can be selected with the mouse, on the lines as they are drawn, and the selection
 // copied with Ctrl+C; its context menu copies all of the text. Ctrl+C with nothing selected is left

@@ -10,5 +10,5 @@ class QLabel;
 // again when the text changes.
 void fitRunningText(QLabel *label, int bottomTwips);
 
-// Small but readable: the widest count, in English, needs it.
-inline constexpr double smallestRunningTextPoints = 6;
+// Small but readable: the widest count keeps to it in either language.
+inline constexpr double smallestRunningTextPoints = 7;

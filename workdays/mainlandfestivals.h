@@ -75,7 +75,8 @@ struct Festival
     std::array<StatutoryDays, holidayLawCount> statutory; // by HolidayLaw
     ComputedBreak computedBreak = {};
     int onlyYear = 0; // a festival of that year alone; 0 for every year
-    // What the lines of statutory holidays call it where that is not its name; translatable.
+    // The full title, where it is not the name, given by the answer for its day alone; lists and
+    // counts keep the name. Translatable.
     const char *statutoryName = nullptr;
 };
 

@@ -944,10 +944,19 @@ void TestApp::answersFollowTheWorkingDate_data()
     QTest::newRow("after the lunar calendar")
         << "confirm 2101-1-1" << QString() << "1990年9月20日出生，今天周岁110岁。";
     QTest::newRow("midnight") << "midnight" << next << age;
+    // A question left without an answer keeps its place until asked anew.
+    QTest::newRow("before the birth date, and back")
+        << "confirm 1985-1-1; confirm 2027-1-3" << next << age;
+    QTest::newRow("after the lunar calendar, and back")
+        << "confirm 2101-1-1; confirm 2027-1-3" << next << age;
+    QTest::newRow("before the birth date, then after the lunar calendar, and cleared")
+        << "confirm 1985-1-1; confirm 2101-1-1; untick on 2027-2-5"
+        << "农历腊月三十下一次是2027年2月5日（这年腊月没有三十，按廿九），星期五，就是今天。"
+        << age;
 }
 
 // The lunar panel's next day and age count from the working date: when it is set, they are
-// given again to the questions as they were asked, or cleared where those have no answer now.
+// given again to the questions as they were asked, or blank where those have no answer now.
 // The specification's panels keep theirs until asked again, and midnight moves nothing.
 void TestApp::answersFollowTheWorkingDate()
 {
@@ -972,19 +981,21 @@ void TestApp::answersFollowTheWorkingDate()
     const QString todayOffset = textOf(w, "resultW");
     QVERIFY(!daysToToday.isEmpty() && !todayOffset.isEmpty());
 
-    if (step.startsWith("confirm ")) {
-        const QStringList ymd = step.section(' ', 1).split('-');
-        setIndependentDate(w, ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
-    } else if (step == "refused 2027-2-30") {
-        setIndependentDate(w, 2027, 2, 30);
-        QCOMPARE(messages->take(), QStringList{"日期非法|日期非法!"});
-    } else if (step == "untick on 2027-2-5") {
-        clock->setDate(CalendarDate::fromYmd(2027, 2, 5).value());
-        clickOn(w, "CheckT1");
-    } else if (step == "midnight") {
-        clock->setDate(CalendarDate::fromYmd(2027, 1, 4).value());
-        clock->setTime(0, 0, 0);
-        tick(w);
+    for (const QString &one : step.split("; ")) {
+        if (one.startsWith("confirm ")) {
+            const QStringList ymd = one.section(' ', 1).split('-');
+            setIndependentDate(w, ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
+        } else if (one == "refused 2027-2-30") {
+            setIndependentDate(w, 2027, 2, 30);
+            QCOMPARE(messages->take(), QStringList{"日期非法|日期非法!"});
+        } else if (one == "untick on 2027-2-5") {
+            clock->setDate(CalendarDate::fromYmd(2027, 2, 5).value());
+            clickOn(w, "CheckT1");
+        } else if (one == "midnight") {
+            clock->setDate(CalendarDate::fromYmd(2027, 1, 4).value());
+            clock->setTime(0, 0, 0);
+            tick(w);
+        }
     }
     QCOMPARE(textOf(w, "resultL"), next);
     QCOMPARE(textOf(w, "resultL2"), age);

@@ -188,7 +188,7 @@ void TestEnglish::qtsOwnButton()
 }
 
 // A holiday chosen where none can go: the clock panel without its own date, a panel without a
-// date entry, and a year without the festival, each say why.
+// date entry, a year without the festival and one outside the lunar tables, each say why.
 void TestEnglish::holidayRefusals()
 {
     MainWindow &w = test->window;
@@ -198,10 +198,15 @@ void TestEnglish::holidayRefusals()
     clickOn(w, "someday");
     setBoxText(w, "TextB1", "2023");
     control<QAction>(w, "lunar9")->trigger();
-    QCOMPARE(test->messages.take(),
-             (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
-                          "Error|This panel has no date to insert a holiday into!",
-                          "Error|2023 has no Laba Festival."}));
+    // 1900's lies before the lunar tables: not missing, out of their range.
+    setBoxText(w, "TextB1", "1900");
+    control<QAction>(w, "lunar10")->trigger();
+    QCOMPARE(
+        test->messages.take(),
+        (QStringList{"Error|“Use my own date” is not ticked, so no date can be inserted!",
+                     "Error|This panel has no date to insert a holiday into!",
+                     "Error|2023 has no Laba Festival.",
+                     "Error|Lunar festivals can only be inserted for the years 1900 to 2100!"}));
 }
 
 void TestEnglish::monthPage_data()

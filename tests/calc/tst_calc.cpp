@@ -752,11 +752,13 @@ void TestCalc::everyMovingHolidayFallsOnItsDay()
                 continue;
             }
             // 腊八 has none in a year whose 腊月初八 fall in the December before it and the
-            // January after it, and 腊八 and 小年 none in 1900 within the calendar's tables.
+            // January after it; those of 1900, 腊八 and 小年, lie before the calendar's tables,
+            // which is said as for any year outside them.
             const auto first = firstDays.find(index);
             if (first == firstDays.end()) {
-                QVERIFY2(verdict.refusals == std::vector{Refusal::FestivalNotInYear}
-                             && !verdict.answer,
+                const Refusal refusal = year == lunar::firstYear ? Refusal::LunarYearOutOfRange
+                                                                 : Refusal::FestivalNotInYear;
+                QVERIFY2(verdict.refusals == std::vector{refusal} && !verdict.answer,
                          where.constData());
                 continue;
             }

@@ -323,5 +323,19 @@ status=$?
 [ "$status" -eq 0 ] || fail "workday from cron ended with $status"
 [ "$(env -i "$program" workdays 2027-01-01 2027-12-31 2>&1)" = 248 ] || fail "workdays from cron"
 
+# Every help, the program's and each command's, fits a terminal of 80 columns in either language
+# (wc -L counts a Chinese character as two).
+for language in C.UTF-8 en_GB.UTF-8; do
+    for command in "" workday workdays add-workdays days add lunar solar holidays ics lunar-ics \
+        lunar-dates; do
+        # The command's name is left out of the words where there is none.
+        LC_ALL=$language run $command --help
+        [ "$status" -eq 0 ] || fail "$language $command --help ended with $status"
+        widest=$(LC_ALL=C.UTF-8 wc -L <out)
+        [ "$widest" -le 80 ] ||
+            fail "$language $command --help has a line of $widest columns: $(awk 'length > 70' out)"
+    done
+done
+
 [ "$failed" -eq 0 ] && echo "the commands answer"
 exit "$failed"

@@ -346,7 +346,12 @@ void TestHolidays::movingHolidayRefusals_data()
         << "someday"
         << "01900"
         << "lunar10"
-        << "错误提示|1900年没有小年！";
+        << "错误提示|农历节日只能插入1900年至2100年之间的日期！";
+    QTest::newRow("腊八 of 1900 before the tables")
+        << "somedaynday"
+        << "1900"
+        << "lunar9"
+        << "错误提示|农历节日只能插入1900年至2100年之间的日期！";
     QTest::newRow("term after 2100") << "someday"
                                      << "2101"
                                      << "term1"

@@ -99,6 +99,8 @@ private slots:
     void lunarDays_data();
     void lunarDays();
     void lunarFile();
+    void lunarNotes_data();
+    void lunarNotes();
 };
 
 void TestIcal::makeUpDaysOf2027LineByLine()
@@ -464,6 +466,66 @@ void TestIcal::lunarFile()
             "DESCRIPTION"),
         "Lunar year Dingwei\\, month 3\\, day 29\\nIn this year\\, lunar month 3 has no 30th\\, "
         "so the date falls on the 29th.");
+}
+
+void TestIcal::lunarNotes_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("ordinaryMonth");
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<int>("lastYear");
+    QTest::addColumn<QStringList>("descriptions"); // each a leap month's day, in order
+
+    // 2023 repeats its second month, of 29 days; 2022's 二月 has 29 days, 2024's 30.
+    QTest::newRow("闰二月三十")
+        << Language::Chinese << 2 << 30 << false << 2022 << 2024
+        << QStringList{"农历壬寅年二月廿九\\n这年没有闰二月，二月也没有三十，按廿九",
+                       "农历癸卯年闰二月廿九\\n这年闰二月没有三十，按廿九",
+                       "农历甲辰年二月三十\\n这年没有闰二月，按二月"};
+    QTest::newRow("闰三月三十")
+        << Language::Chinese << 3 << 30 << false << 2026 << 2027
+        << QStringList{"农历丙午年三月三十\\n这年没有闰三月，按三月",
+                       "农历丁未年三月廿九\\n这年没有闰三月，三月也没有三十，按廿九"};
+    // Put on the ordinary month by choice, the leap month is not missed.
+    QTest::newRow("闰二月三十 on the ordinary month")
+        << Language::Chinese << 2 << 30 << true << 2022 << 2024
+        << QStringList{"农历壬寅年二月廿九\\n这年二月没有三十，按廿九", "农历癸卯年二月三十",
+                       "农历甲辰年二月三十"};
+    QTest::newRow("闰三月三十, English")
+        << Language::English << 3 << 30 << false << 2026 << 2027
+        << QStringList{"Lunar year Bingwu\\, month 3\\, day 30\\nThis year has no leap month 3: "
+                       "lunar month 3 is used",
+                       "Lunar year Dingwei\\, month 3\\, day 29\\nThis year has no leap month "
+                       "3\\, and lunar month 3 has no day 30: day 29 is used"};
+}
+
+// Each day says what was put in the place of the leap month or the 三十 the year lacks, as the
+// lunar panel's answers do.
+void TestIcal::lunarNotes()
+{
+    QFETCH(Language, language);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(bool, ordinaryMonth);
+    QFETCH(int, firstYear);
+    QFETCH(int, lastYear);
+    QFETCH(QStringList, descriptions);
+    installTranslations(*QCoreApplication::instance(), language);
+    const auto restore = qScopeGuard([] { removeTranslations(); });
+    const LunarExportOptions options{.month = month,
+                                     .leap = true,
+                                     .day = day,
+                                     .firstYear = firstYear,
+                                     .lastYear = lastYear,
+                                     .ordinaryMonth = ordinaryMonth,
+                                     .name = "忌日"};
+    QStringList found;
+    for (const auto &event :
+         events(lunarCalendar(lunarYearDays(options), options, lunarCalendarWords(), stamp)))
+        found << event.at("DESCRIPTION");
+    QCOMPARE(found, descriptions);
 }
 
 QTEST_GUILESS_MAIN(TestIcal)

@@ -135,6 +135,8 @@ private slots:
     void workdayAtTheYearEnd();
     void workdayStatutoryLines_data();
     void workdayStatutoryLines();
+    void workdayStatutoryLinesFit_data();
+    void workdayStatutoryLinesFit();
     void workdayRangeEnds_data();
     void workdayRangeEnds();
     void workdayFileFaults_data();
@@ -1113,6 +1115,45 @@ void TestPanels::workdayStatutoryLines()
     }
     QCOMPARE(textOf(w, "resultG"), sentence);
     QCOMPARE(textOf(w, "resultG2"), lines);
+}
+
+void TestPanels::workdayStatutoryLinesFit_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<qreal>("smallest"); // point size
+    // The running text's floor for the widest ranges; one year is read at the body's size.
+    for (const Language language : {Language::Chinese, Language::English}) {
+        const char *name = language == Language::Chinese ? "" : ", English";
+        QTest::addRow("the whole range%s", name) << language << "2004/1/1"
+                                                 << "2100/12/31" << 7.0;
+        QTest::addRow("the computed years%s", name) << language << "2028/1/1"
+                                                    << "2100/12/31" << 7.0;
+        QTest::addRow("2015 and its day of victory%s", name) << language << "2015/1/1"
+                                                             << "2015/12/31" << 9.0;
+    }
+}
+
+// The statutory holidays of the widest ranges, their festivals listed and, in 2015, the day off
+// for the anniversary of victory among them, are read whole, at a readable size.
+void TestPanels::workdayStatutoryLinesFit()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(qreal, smallest);
+    QVERIFY(windowIn(language));
+    MainWindow &w = test->window;
+    clickOn(w, "workday");
+    typeDate(w, start, "TextG1", "TextG2", "TextG3");
+    typeDate(w, end, "Text2G1", "Text2G2", "Text2G3");
+    clickOn(w, "CommandG1");
+    auto *lines = control<ResultLabel>(w, "resultG2");
+    QVERIFY(!lines->text().isEmpty());
+    QVERIFY2(lines->font().pointSizeF() >= smallest,
+             qPrintable(QString::number(lines->font().pointSizeF())));
+    QVERIFY(lines->heightForWidth(lines->width()) <= lines->height());
 }
 
 void TestPanels::workdayRangeEnds_data()

@@ -18,6 +18,10 @@
 #include <chrono>
 #include <memory>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,6 +221,8 @@ private slots:
     void ownerAndGroupKept();
     void leftoversRemoved_data();
     void leftoversRemoved();
+    void runningReplaceKept();
+    void replacesAtOnce();
     void savingWaitsForAnother();
     void fifoForLockFile();
     void lockFileRemovedWhileWaiting();
@@ -931,6 +937,45 @@ void TestStore::leftoversRemoved()
     QVERIFY(!store.saveYear(2028, year2028, imported));
     QCOMPARE(fileBytes(userFile()), "# mine\n" + lines2028);
     QCOMPARE(QFileInfo::exists(beside), !removed);
+}
+
+// The new file of a replace still writing, which holds its lock, is no leftover: it stays.
+void TestStore::runningReplaceKept()
+{
+    const QString file = path("calendar.ics");
+    const QString running = path(".calendar.ics.orvalen-a1B2c3");
+    QVERIFY(writeFile(running, "BEGIN:VCALENDAR\r\n"));
+    const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+    QCOMPARE(::replaceFile(file, "mine"), 0);
+    QCOMPARE(fileBytes(file), "mine");
+    QVERIFY(QFileInfo::exists(running));
+}
+
+// Two replaces of one file at once, as two exports to one name started together, both succeed,
+// and the file is the whole of one of them, with nothing left beside it.
+void TestStore::replacesAtOnce()
+{
+    const QString file = path("exports/y.ics");
+    const std::string first(300'000, 'a');
+    const std::string second(200'000, 'b');
+    for (int round = 0; round < 20; ++round) {
+        int firstError = -1;
+        int secondError = -1;
+        std::thread other([&] { secondError = ::replaceFile(file, second); });
+        firstError = ::replaceFile(file, first);
+        other.join();
+        QCOMPARE(firstError, 0);
+        QCOMPARE(secondError, 0);
+        const QByteArray bytes = fileBytes(file);
+        QVERIFY(bytes == QByteArray::fromStdString(first)
+                || bytes == QByteArray::fromStdString(second));
+    }
+    QCOMPARE(
+        QDir(path("exports")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"y.ics"});
 }
 
 // While another program saves, a save waits for it, a few seconds at most, and then gives up

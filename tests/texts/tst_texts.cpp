@@ -275,8 +275,7 @@ void TestTexts::statutoryLinesInEitherLanguage_data()
     QTest::newRow("every year")
         << Language::Chinese << everyYear
         << "休息日中有法定节假日1207天（元旦97天、春节367天、劳动节181天、国庆节291天、清明节93天、"
-           "端午节93天、中秋节93天、中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1天，"
-           "其中9天既是中秋节又是国庆节）。";
+           "端午节93天、中秋节93天、抗战胜利70周年纪念日1天，其中9天既是中秋节又是国庆节）。";
     QTest::newRow("none, English")
         << Language::English << none << "No statutory holidays among the rest days.";
     QTest::newRow("no date of two festivals, English")
@@ -290,11 +289,8 @@ void TestTexts::statutoryLinesInEitherLanguage_data()
         << Language::English << everyYear
         << "1207 statutory holidays among the rest days (New Year’s Day: 97 days; Spring "
            "Festival: 367 days; Labour Day: 181 days; National Day: 291 days; Qingming Festival: "
-           "93 "
-           "days; Dragon Boat Festival: 93 days; Mid-Autumn Festival: 93 days; 70th "
-           "anniversary of victory in the War of Resistance against Japanese Aggression and the "
-           "World Anti-Fascist War: 1 day; 9 days are both Mid-Autumn Festival and National "
-           "Day).";
+           "93 days; Dragon Boat Festival: 93 days; Mid-Autumn Festival: 93 days; Victory Day "
+           "70th anniversary: 1 day; 9 days are both Mid-Autumn Festival and National Day).";
 }
 
 // The festivals' totals add up to the days, less the dates of two festivals, which are said.

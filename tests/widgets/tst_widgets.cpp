@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QtMath>
 
 class TestWidgets : public QObject
 {
@@ -22,6 +23,7 @@ private slots:
     void changedLabelRepaintsAlone();
     void runningTextTakesTheLargestSizeThatFits_data();
     void runningTextTakesTheLargestSizeThatFits();
+    void resultNumbersKeepTheirUnits();
 };
 
 namespace {
@@ -270,6 +272,25 @@ void TestWidgets::runningTextTakesTheLargestSizeThatFits()
             break;
     }
     QCOMPARE(label->font().pointSizeF(), expected);
+}
+
+// A phrase wider than the label is broken inside, but never between a number and its unit, at
+// any width that has room for the two together.
+void TestWidgets::resultNumbersKeepTheirUnits()
+{
+    const QString text
+        = "休息日中有法定节假日1天（中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日1天）。";
+    ResultLabel label(text);
+    const int narrowest = qCeil(QFontMetricsF(label.font()).horizontalAdvance("70周"));
+    for (int width = narrowest; width <= 400; ++width) {
+        label.resize(width, 100);
+        const QStringList lines = label.shownLines();
+        for (qsizetype line = 1; line < lines.size(); ++line) {
+            const bool parted = lines[line - 1].back().isDigit() && lines[line].front().isLetter();
+            QVERIFY2(!parted,
+                     qPrintable(QStringLiteral("at %1 px: %2").arg(width).arg(lines.join(u'|'))));
+        }
+    }
 }
 
 QTEST_MAIN(TestWidgets)
