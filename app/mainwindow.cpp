@@ -393,9 +393,13 @@ void MainWindow::insertMovingHoliday(MovingHoliday holiday)
         entry->insertMonthDay(day->month(), day->day());
 }
 
+// At every tick of the clock; the text is made again only when the date has moved.
 void MainWindow::showWorkDate()
 {
-    workDateLabel->setText(monthDayText(workDate->date()));
+    if (workDate->date() == shownWorkDate)
+        return;
+    shownWorkDate = workDate->date();
+    workDateLabel->setText(monthDayText(*shownWorkDate));
 }
 
 void MainWindow::showLunarWorkDate()

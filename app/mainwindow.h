@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <optional>
+
 #include <vector>
 
 class ClockPanel;
@@ -81,6 +83,7 @@ private:
     ClockPanel *clockPanel = nullptr;
     QPushButton *exitButton = nullptr;
     QLabel *workDateLabel = nullptr;
+    std::optional<CalendarDate> shownWorkDate; // the date workDateLabel shows
     QLabel *lunarWorkDateLabel = nullptr;
     QLabel *hintBar = nullptr;
     QMenu *holidayMenu = nullptr;

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 const DateEntryLayout independentDateLayout{
@@ -98,20 +100,24 @@ void ClockPanel::startClock()
 void ClockPanel::tick()
 {
     const LocalTime reading = clock.now();
+    // Ten ticks a second: a line's text is made again only when what it shows has changed.
+    const auto second
+        = [](const LocalTime &time) { return std::tie(time.hour, time.minute, time.second); };
+    const auto day = [](const LocalTime &time) {
+        return std::tie(time.year, time.month, time.day, time.weekday);
+    };
+    if (!lastReading || second(reading) != second(*lastReading))
+        timeLabel->setText(QString::fromStdString(reading.timeText()));
     const std::optional<CalendarDate> today = reading.date();
-    dateLabel->setText(dateText(reading.year, reading.month, reading.day));
-    timeLabel->setText(QString::fromStdString(reading.timeText()));
-    // The text ends in a blank, which a screen reader need not hear.
-    if (const QString weekday = clockWeekdayText(reading.weekday);
-        weekday != weekdayLabel->text()) {
+    if (!lastReading || day(reading) != day(*lastReading)) {
+        dateLabel->setText(dateText(reading.year, reading.month, reading.day));
+        // The text ends in a blank, which a screen reader need not hear.
+        const QString weekday = clockWeekdayText(reading.weekday);
         weekdayLabel->setText(weekday);
         weekdayLabel->setAccessibleName(weekday.trimmed());
-    }
-    // Worked out once a day, not on every tick.
-    if (today != lunarLabelDate) {
-        lunarLabelDate = today;
         lunarLabel->setText(today ? clockLunarText(*today) : QString());
     }
+    lastReading = reading;
     if (!today && !outOfRangeReported)
         reportDateOutOfRange(reading);
     emit ticked();

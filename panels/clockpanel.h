@@ -42,7 +42,7 @@ private:
     WorkDate &workDate;
     const ShowMessage showMessage;
     bool outOfRangeReported = false;
-    std::optional<CalendarDate> lunarLabelDate; // the system date the lunar line shows
+    std::optional<LocalTime> lastReading; // what the lines show
 
     OpaqueLabel *dateLabel;
     OpaqueLabel *timeLabel;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,9 +169,19 @@ struct ResultLabel::Layout
         option.setWrapMode(QTextOption::NoWrap);
         qreal top = 0;
         for (qsizetype start = 0; start < text.size();) {
-            const auto fits = [&](qsizetype end) {
-                return shownWidth(metrics, QStringView(text).sliced(start, end - start)) <= width;
+            // Each width from `start` is measured once: the line's own is asked for again below.
+            std::vector<std::pair<qsizetype, qreal>> measured;
+            const auto widthTo = [&](qsizetype end) {
+                for (const auto &[at, shown] : measured) {
+                    if (at == end)
+                        return shown;
+                }
+                const qreal shown
+                    = shownWidth(metrics, QStringView(text).sliced(start, end - start));
+                measured.emplace_back(end, shown);
+                return shown;
             };
+            const auto fits = [&](qsizetype end) { return widthTo(end) <= width; };
             auto next = std::upper_bound(starts.begin(), starts.end(), start,
                                          [](qsizetype position, const LineStart &lineStart) {
                                              return position < lineStart.position;
@@ -193,8 +204,7 @@ struct ResultLabel::Layout
             textLine.setLineWidth(width);
             // The layout centres or right-aligns a line with the blanks that end it; they show
             // nothing, so they get room of their own beyond the label's, and what shows stays in.
-            const qreal blanks = textLine.naturalTextWidth()
-                - shownWidth(metrics, QStringView(text).sliced(start, end - start));
+            const qreal blanks = textLine.naturalTextWidth() - widthTo(end);
             if (blanks > 0)
                 textLine.setLineWidth(width + blanks);
             textLine.setPosition(QPointF(0, top));
