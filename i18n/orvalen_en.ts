@@ -315,11 +315,11 @@ Options:
     </message>
     <message>
         <source>这年没有闰%1，按%1</source>
-        <translation>This year has no leap month %1: lunar month %1 is used</translation>
+        <translation>This year has no leap month %1, so lunar month %1 is used.</translation>
     </message>
     <message>
         <source>这年没有闰%1，%1也没有三十，按廿九</source>
-        <translation>This year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+        <translation>This year has no leap month %1, and lunar month %1 has no 30th, so the date falls on the 29th.</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1546,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>第%1条（%2）：%3</source>
-        <translation>Item %1 (%2): %3</translation>
+        <translation>Item %1 (%2): %3.</translation>
     </message>
     <message>
         <source>%1日</source>
@@ -1563,7 +1563,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>第%1条：%2</source>
-        <translation>Item %1: %2</translation>
+        <translation>Item %1: %2.</translation>
     </message>
     <message>
         <source>文字太长，远超一份通知的篇幅，没有识别。</source>
@@ -1729,19 +1729,19 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>这年没有闰%1，按%1</source>
-        <translation>this year has no leap month %1: lunar month %1 is used</translation>
+        <translation>this year has no leap month %1, so lunar month %1 is used</translation>
     </message>
     <message>
         <source>这年没有闰%1，%1也没有三十，按廿九</source>
-        <translation>this year has no leap month %1, and lunar month %1 has no day 30: day 29 is used</translation>
+        <translation>this year has no leap month %1, and lunar month %1 has no 30th, so the 29th is used</translation>
     </message>
     <message>
         <source>这年闰%1没有三十，按廿九</source>
-        <translation>leap month %1 has no day 30 this year: day 29 is used</translation>
+        <translation>leap month %1 has no 30th this year, so the 29th is used</translation>
     </message>
     <message>
         <source>这年%1没有三十，按廿九</source>
-        <translation>lunar month %1 has no day 30 this year: day 29 is used</translation>
+        <translation>lunar month %1 has no 30th this year, so the 29th is used</translation>
     </message>
     <message>
         <source>%1（%2）</source>
@@ -2658,7 +2658,7 @@ Qt&apos;s own options are passed on to Qt: -platform, -platformpluginpath, -plat
     </message>
     <message>
         <source>农历日期只能在农历%1至%2之间换算！</source>
-        <translation>Lunar dates can only be converted from %1 to %2!</translation>
+        <translation>Lunar dates can only be converted from lunar %1 to lunar %2!</translation>
     </message>
     <message>
         <source>%1年没有%2！</source>

@@ -495,10 +495,10 @@ void TestIcal::lunarNotes_data()
                        "农历甲辰年二月三十"};
     QTest::newRow("闰三月三十, English")
         << Language::English << 3 << 30 << false << 2026 << 2027
-        << QStringList{"Lunar year Bingwu\\, month 3\\, day 30\\nThis year has no leap month 3: "
-                       "lunar month 3 is used",
+        << QStringList{"Lunar year Bingwu\\, month 3\\, day 30\\nThis year has no leap month 3\\, "
+                       "so lunar month 3 is used.",
                        "Lunar year Dingwei\\, month 3\\, day 29\\nThis year has no leap month "
-                       "3\\, and lunar month 3 has no day 30: day 29 is used"};
+                       "3\\, and lunar month 3 has no 30th\\, so the date falls on the 29th."};
 }
 
 // Each day says what was put in the place of the leap month or the 三十 the year lacks, as the

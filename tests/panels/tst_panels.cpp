@@ -1716,39 +1716,40 @@ void TestPanels::importDialogReads_data()
     QTest::newRow("an item without its days off, English")
         << Language::English
         << title2026 + items2026.section('\n', 0, 1) + "\n三、清明节：放假调休。\n"
-        << QString() << "Item 3 (Qingming Festival): no days off found";
+        << QString() << "Item 3 (Qingming Festival): no days off found.";
     QTest::newRow("a weekday that is not the date's, English")
         << Language::English << title2026 + "一、元旦：1月1日（周五）至3日（周六）放假调休，共3天。"
         << QString()
-        << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives";
+        << "Item 1 (New Year’s Day): 1 January 2026 is a Thursday, not the weekday the text gives.";
     QTest::newRow("a heading that names no festival, English")
         << Language::English
         << title2026 + items2026.section('\n', 0, 5)
             + "\n七、十一：10月1日（周四）至7日（周三）放假调休，共7天。"
-        << QString() << "Item 7 (十一): names no festival Orvalen knows";
+        << QString() << "Item 7 (十一): names no festival Orvalen knows.";
     QTest::newRow("no items, English")
         << Language::English << title2026 + "各地区、各部门要妥善安排好值班和安全、保卫等工作。"
         << QString() << "No festival with its days off was found.";
     QTest::newRow("a range that ends before it starts, English")
         << Language::English << title2026 + "七、国庆节：10月8日至1日放假调休，共7天。" << QString()
-        << "Item 7 (National Day): the range from 8 October to 1 October ends before it begins";
+        << "Item 7 (National Day): the range from 8 October to 1 October ends before it begins.";
     QTest::newRow("共N天 that are not the days off given, English")
         << Language::English << title2026 + "二、春节：2月16日至23日放假调休，共9天。" << QString()
         << "Item 2 (Spring Festival): the text says 9 days in all, but the days off it gives "
-           "come to 8";
+           "come to 8.";
     QTest::newRow("characters not understood inside a date, English")
         << Language::English << title2026 + "四、劳动节：5月1日至5月x5日放假调休，共5天。"
-        << QString() << "Item 4 (Labour Day): a date holds a character that is not understood, “x”";
+        << QString()
+        << "Item 4 (Labour Day): a date holds a character that is not understood, “x”.";
     QTest::newRow("an invisible character inside a date, English")
         << Language::English << title2026 + "四、劳动节：5月1日至5月\u20615日放假调休，共5天。"
-        << QString() << "Item 4 (Labour Day): a date holds an invisible character, U+2061";
+        << QString() << "Item 4 (Labour Day): a date holds an invisible character, U+2061.";
     QTest::newRow("items without a year that no year fits, English")
         << Language::English
         << QString("一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
                    "二、春节：2月5日（农历腊月二十、周五）至13日（周六）放假调休，共9天。")
         << QString()
         << "Item 2 (Spring Festival): does not fit 2010, the year the other items fit; no "
-           "year fits them all";
+           "year fits them all.";
 }
 
 // What the dialog read is there at a glance, festival by festival, with what it changes; while
@@ -2601,33 +2602,27 @@ void TestPanels::lunarDaySentences_data()
         << Language::English << "2027-1-3"
         << "2027" << 2 << true << 5 << "CommandL2"
         << "Lunar leap month 2, day 5 next falls on Friday, 12 March 2027 (this year has no leap "
-           "month 2: "
-           "lunar month 2 is used), in 68 days.";
+           "month 2, so lunar month 2 is used), in 68 days.";
     QTest::newRow("next 三十, in a month of 29 days, English")
         << Language::English << "2027-1-3"
         << "2027" << 12 << false << 30 << "CommandL2"
         << "Lunar month 12, day 30 next falls on Friday, 5 February 2027 (lunar month 12 has no "
-           "day "
-           "30 this "
-           "year: day 29 is used), in 33 days.";
+           "30th this year, so the 29th is used), in 33 days.";
     QTest::newRow("next 三十, in a month of 29 days, today, English")
         << Language::English << "2027-2-5"
         << "2027" << 12 << false << 30 << "CommandL2"
-        << "Lunar month 12, day 30 is today, Friday, 5 February 2027 (lunar month 12 has "
-           "no day 30 "
-           "this year: day 29 is used).";
+        << "Lunar month 12, day 30 is today, Friday, 5 February 2027 (lunar month 12 has no 30th "
+           "this year, so the 29th is used).";
     QTest::newRow("next 三十, in a leap month of 29 days, English")
         << Language::English << "2023-3-22"
         << "2023" << 2 << true << 30 << "CommandL2"
         << "Lunar leap month 2, day 30 next falls on Wednesday, 19 April 2023 (leap month 2 has no "
-           "day 30 this "
-           "year: day 29 is used), in 28 days.";
+           "30th this year, so the 29th is used), in 28 days.";
     QTest::newRow("next 三十, in a year without the leap month and a month of 29 days, English")
         << Language::English << "2035-9-2"
         << "2035" << 7 << true << 30 << "CommandL2"
         << "Lunar leap month 7, day 30 next falls on Friday, 19 September 2036 (this year has no "
-           "leap month 7, "
-           "and lunar month 7 has no day 30: day 29 is used), in 383 days.";
+           "leap month 7, and lunar month 7 has no 30th, so the 29th is used), in 383 days.";
 }
 
 void TestPanels::lunarDaySentences()
@@ -2808,8 +2803,8 @@ void TestPanels::lunarDayRefusals_data()
         << Language::Chinese << winter << "2101" << 1 << false << 1 << ""
         << "CommandL1" << QStringList{range};
 
-    const QString rangeInEnglish = "Out of range|Lunar dates can only be converted from year 1900, "
-                                   "month 1, day 1 to year 2100, month 12, day 1!";
+    const QString rangeInEnglish = "Out of range|Lunar dates can only be converted from lunar year "
+                                   "1900, month 1, day 1 to lunar year 2100, month 12, day 1!";
     QTest::newRow("no 闰三月 in 2027, English")
         << Language::English << winter << "2027" << 3 << true << 8 << ""
         << "CommandL1" << QStringList{"Invalid input|Lunar year 2027 has no leap month 3!"};

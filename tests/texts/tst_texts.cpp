@@ -341,23 +341,18 @@ void TestTexts::substitutionsSaid_data()
         << "Lunar leap month 2, day 5 next falls on Tuesday, 25 April 2023, in 1 day.";
     QTest::newRow("no leap month, today, English")
         << Language::English << leapFifth << QDate(2027, 3, 12) << 0 << LunarDate{2027, 2, false, 5}
-        << "Lunar leap month 2, day 5 is today, Friday, 12 March 2027 (this year has no "
-           "leap month "
-           "2: "
-           "lunar month 2 is used).";
+        << "Lunar leap month 2, day 5 is today, Friday, 12 March 2027 (this year has no leap month "
+           "2, so lunar month 2 is used).";
     QTest::newRow("no 三十, tomorrow, English")
         << Language::English << thirtieth << QDate(2027, 2, 5) << 1
         << LunarDate{2026, 12, false, 29}
         << "Lunar month 12, day 30 next falls on Friday, 5 February 2027 (lunar month 12 has no "
-           "day "
-           "30 this "
-           "year: day 29 is used), in 1 day.";
+           "30th this year, so the 29th is used), in 1 day.";
     QTest::newRow("neither, the longest wait, English")
         << Language::English << leapThirtieth << QDate(2036, 9, 19) << 384
         << LunarDate{2036, 7, false, 29}
         << "Lunar leap month 7, day 30 next falls on Friday, 19 September 2036 (this year has no "
-           "leap month 7, "
-           "and lunar month 7 has no day 30: day 29 is used), in 384 days.";
+           "leap month 7, and lunar month 7 has no 30th, so the 29th is used), in 384 days.";
 }
 
 // The next day of a lunar month and day says what the custom put in the place of a month or a
