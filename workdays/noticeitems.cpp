@@ -265,7 +265,9 @@ private:
                 return std::nullopt;
             std::tie(value, digits) = number();
         }
-        if (at < body.size() && body[at] == U'月' && digits <= 2) {
+        // A month or day of more digits is read as written, to be refused as no such date
+        // ("5月118日"), never dropped.
+        if (at < body.size() && body[at] == U'月') {
             date.month = value;
             at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
@@ -273,8 +275,7 @@ private:
             std::tie(value, digits) = number();
         }
         const bool dayOnly = date.month == 0;
-        if (at >= body.size() || body[at] != U'日' || digits > 2
-            || (dayOnly && (date.year || !previous)))
+        if (at >= body.size() || body[at] != U'日' || (dayOnly && (date.year || !previous)))
             return std::nullopt;
         date.day = value;
         if (dayOnly) {

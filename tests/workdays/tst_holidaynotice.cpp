@@ -412,6 +412,18 @@ void TestHolidayNotice::refusals_data()
             + "二、“五一”国际劳动节：4月31日至5月4日放假。"
                                   << 2 << "“五一”国际劳动节" << NoticeProblemKind::NoSuchDate
                                   << QString() << "4月31日";
+    QTest::newRow("three-digit make-up day")
+        << title2026 + newYear2026
+            + "二、劳动节：5月1日至5日放假调休，共5天。5月118日（周六）上班。"
+        << 2 << "劳动节" << NoticeProblemKind::NoSuchDate << QString() << "5月118日";
+    QTest::newRow("three-digit day after a listed make-up day")
+        << title2026 + newYear2026
+            + "二、国庆节：10月1日至7日放假调休，共7天。9月20日（周日）、10月199日（周六）上班。"
+        << 2 << "国庆节" << NoticeProblemKind::NoSuchDate << QString() << "10月199日";
+    QTest::newRow("three-digit month of a make-up day")
+        << title2026 + newYear2026
+            + "二、劳动节：5月1日至5日放假调休，共5天。105月9日（周六）上班。"
+        << 2 << "劳动节" << NoticeProblemKind::NoSuchDate << QString() << "105月9日";
     QTest::newRow("weekday of a day off")
         << QByteArray("国务院办公厅关于2027年部分节假日安排的通知\n一、元旦：1月1日（周四）至3日（"
                       "周日）放假，共3天。")
