@@ -9,30 +9,82 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace noticeReading {
 
 namespace {
 
+// The digit's value, also written in Chinese ("二〇二二年", "二零二二年").
+std::optional<int> yearDigit(char32_t character)
+{
+    if (isDigit(character))
+        return static_cast<int>(character - U'0');
+    constexpr std::u32string_view chinese = U"〇一二三四五六七八九";
+    if (const std::size_t value = chinese.find(character); value != std::u32string_view::npos)
+        return static_cast<int>(value);
+    if (character == U'零')
+        return 0;
+    return std::nullopt;
+}
+
+bool isBlankOrLineEnd(char32_t character)
+{
+    return character == U' ' || character == U'\n';
+}
+
+std::size_t afterBlanksAndLineEnds(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && isBlankOrLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
+// The year of a title or preamble beginning at `at`: four digits and 年, then a festival or
+// 部分节假日, blanks and line ends between them read as nothing ("关于 2022\n年").
+std::optional<int> yearAt(std::u32string_view text, std::size_t at)
+{
+    int year = 0;
+    for (int digits = 0; digits < 4; ++digits) {
+        if (digits > 0)
+            at = afterBlanksAndLineEnds(text, at);
+        const std::optional<int> digit = at < text.size() ? yearDigit(text[at]) : std::nullopt;
+        if (!digit)
+            return std::nullopt;
+        year = year * 10 + *digit;
+        ++at;
+    }
+    at = afterBlanksAndLineEnds(text, at);
+    if (at >= text.size() || text[at] != U'年')
+        return std::nullopt;
+    const std::u32string_view after = text.substr(afterBlanksAndLineEnds(text, at + 1));
+    if (startsWithFestival(after) || after.starts_with(U"部分节假日"))
+        return year;
+    return std::nullopt;
+}
+
 // "关于2026年部分节假日安排", "延长2020年春节假期".
 std::optional<int> yearOfTitle(std::u32string_view text)
 {
-    for (std::size_t at = 0; at + 4 < text.size(); ++at) {
-        if ((at > 0 && isDigit(text[at - 1]))
-            || !std::all_of(text.begin() + at, text.begin() + at + 4, isDigit))
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::size_t before = at;
+        while (before > 0 && isBlankOrLineEnd(text[before - 1]))
+            --before;
+        if (before > 0 && yearDigit(text[before - 1]))
             continue;
-        const std::u32string_view after = text.substr(at + 4);
-        if (after.starts_with(U"年")
-            && (startsWithFestival(after.substr(1))
-                || after.substr(1).starts_with(U"部分节假日"))) {
-            int year = 0;
-            for (std::size_t i = at; i < at + 4; ++i)
-                year = year * 10 + static_cast<int>(text[i] - U'0');
+        if (const std::optional<int> year = yearAt(text, at))
             return year;
-        }
     }
     return std::nullopt;
+}
+
+// A title whose year cannot be read ("关于2O22年部分节假日安排"): the items then must not choose
+// one.
+bool hasTitle(std::u32string_view text)
+{
+    return text.find(U"部分节假日安排") != std::u32string_view::npos;
 }
 
 bool isNewYearItem(const Item &item)
@@ -163,6 +215,8 @@ std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
 {
     if (const std::optional<int> year = yearOfTitle(plainText))
         return ArrangedYear{*year, true};
+    if (hasTitle(plainText))
+        return std::nullopt;
     if (const std::optional<int> year = yearOfDates(items))
         return ArrangedYear{*year, true};
     if (const std::optional<int> year = yearFitted(items, yearExpected))

@@ -55,6 +55,13 @@ struct NoticeStyle
 {
     bool title = true; // the title, the preamble and the closing words; the items alone if not
     std::string inTitle = {}; // between every two characters of the title
+    std::string aroundTitleYear = {}; // before and after the year of the title and preamble
+    enum class YearDigits {
+        Arabic, // "2022年"
+        ChineseRing, // "二〇二二年"
+        ChineseZero, // "二零二二年"
+    } titleYearDigits
+        = YearDigits::Arabic;
     std::string aroundDates = {}; // before and after each date
     std::string insideDates = {}; // between every two characters of each date
     std::string rangeMark = "至";

@@ -401,6 +401,12 @@ void TestHolidayNotice::refusals_data()
         << 0 << QString() << NoticeProblemKind::NoItems << QString() << QString();
     QTest::newRow("no year") << QByteArray(notice2009) << 0 << QString()
                              << NoticeProblemKind::NoYear << QString() << QString();
+    // Its items alone fit 2030 only: a title there but unreadable lets them choose none.
+    QTest::newRow("title's year unreadable")
+        << QByteArray("国务院办公厅关于2O22年部分节假日安排的通知\n"
+                      "一、春节：2月2日（周六）至8日（周五）放假，共7天。\n"
+                      "二、端午节：6月3日（周一）至5日（周三）放假，共3天。")
+        << 0 << QString() << NoticeProblemKind::NoYear << QString() << QString();
     QTest::newRow("no days off") << title2026 + newYear2026 + spring2026
             + "三、清明节：另行通知。\n四、劳动节：5月1日至5日放假调休，共5天。"
                                  << 3 << "清明节" << NoticeProblemKind::NoDaysOff << QString()

@@ -78,6 +78,13 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
         const std::string text = utf8(blank);
         styles.push_back({"blank " + hex(blank), {.insideDates = text, .insideDaysStated = text}});
     }
+    // The title's year apart from its words, broken from them or in Chinese digits.
+    for (const char32_t blank : {U' ', U'\u00A0', U'\u3000', U'\n'})
+        styles.push_back({"title's year between " + hex(blank), {.aroundTitleYear = utf8(blank)}});
+    styles.push_back({"title's year in Chinese digits",
+                      {.titleYearDigits = NoticeStyle::YearDigits::ChineseRing}});
+    styles.push_back({"title's year in Chinese digits with 零",
+                      {.titleYearDigits = NoticeStyle::YearDigits::ChineseZero}});
     for (const char32_t mark : {U'-', U'‐', U'‑', U'‒', U'–', U'—', U'―', U'−', U'~', U'～', U'〜',
                                 U'⁓', U'－', U'﹣', U'﹘', U'至', U'到'})
         styles.push_back({"range mark " + hex(mark), {.rangeMark = utf8(mark)}});
