@@ -558,7 +558,7 @@ bool endsInWeekday(std::u32string_view text)
     return end.ends_with(U"周") || end == U"星期" || end == U"礼拜";
 }
 
-// Where the items start; the whole text is one where none does.
+// Where the items start.
 std::vector<ItemStart> itemStarts(std::u32string_view text)
 {
     std::vector<ItemStart> starts;
@@ -591,8 +591,6 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
             at = *colon;
         }
     }
-    if (starts.empty())
-        starts.push_back({0, 0, std::nullopt});
     return starts;
 }
 
@@ -879,7 +877,10 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 
 std::vector<Item> readItems(std::u32string_view plainText)
 {
-    const std::vector<ItemStart> starts = itemStarts(plainText);
+    std::vector<ItemStart> starts = itemStarts(plainText);
+    // The whole text is one where none starts.
+    if (starts.empty())
+        starts.push_back({0, 0, std::nullopt});
     const std::u32string_view preamble = plainText.substr(0, starts.front().at);
     const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
@@ -905,6 +906,22 @@ std::vector<Item> readItems(std::u32string_view plainText)
             items.push_back(std::move(*item));
     }
     return items;
+}
+
+std::u32string_view preambleOf(std::u32string_view plainText)
+{
+    const std::vector<ItemStart> starts = itemStarts(plainText);
+    if (!starts.empty())
+        return plainText.substr(0, starts.front().at);
+    // A paragraph without a heading ("延长2020年春节假期至2月2日…") follows the lines without a
+    // date before it.
+    std::size_t lineStart = 0;
+    for (std::size_t end; (end = plainText.find(U'\n', lineStart)) != std::u32string_view::npos;
+         lineStart = end + 1) {
+        if (plainText.substr(lineStart, end - lineStart).find(U'月') != std::u32string_view::npos)
+            break;
+    }
+    return plainText.substr(0, lineStart);
 }
 
 NoticeProblem itemProblem(const Item &item, NoticeProblemKind kind, std::optional<CalendarDate> day,

@@ -65,26 +65,46 @@ std::optional<int> yearAt(std::u32string_view text, std::size_t at)
     return std::nullopt;
 }
 
-// "关于2026年部分节假日安排", "延长2020年春节假期".
-std::optional<int> yearOfTitle(std::u32string_view text)
+// A page's links above a notice name a year after a label or in a trail ("上一篇：…关于2021年…",
+// "首页 > 专题 > 2021年春节"), which a title does not; a chat's quote marks before a line
+// ("> 国务院办公厅关于…") are no trail.
+bool afterPageLabel(std::u32string_view preamble, std::size_t at)
 {
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t lineEnd = preamble.rfind(U'\n', at);
+    std::u32string_view before = preamble.substr(0, at);
+    before.remove_prefix(lineEnd == std::u32string_view::npos ? 0 : lineEnd + 1);
+    before.remove_prefix(std::min(before.find_first_not_of(U" >"), before.size()));
+    return before.find_first_of(U":>") != std::u32string_view::npos;
+}
+
+// "关于2026年部分节假日安排", "延长2020年春节假期": the last before the items, that of the
+// notice's own title or preamble.
+std::optional<int> yearOfTitle(std::u32string_view preamble)
+{
+    std::optional<int> last;
+    for (std::size_t at = 0; at < preamble.size(); ++at) {
         std::size_t before = at;
-        while (before > 0 && isBlankOrLineEnd(text[before - 1]))
+        while (before > 0 && isBlankOrLineEnd(preamble[before - 1]))
             --before;
-        if (before > 0 && yearDigit(text[before - 1]))
+        if (before > 0 && yearDigit(preamble[before - 1]))
             continue;
-        if (const std::optional<int> year = yearAt(text, at))
-            return year;
+        if (const std::optional<int> year = yearAt(preamble, at);
+            year && !afterPageLabel(preamble, at))
+            last = year;
     }
-    return std::nullopt;
+    return last;
 }
 
 // A title whose year cannot be read ("关于2O22年部分节假日安排"): the items then must not choose
 // one.
-bool hasTitle(std::u32string_view text)
+bool hasTitle(std::u32string_view preamble)
 {
-    return text.find(U"部分节假日安排") != std::u32string_view::npos;
+    for (std::size_t at = preamble.find(U"部分节假日安排"); at != std::u32string_view::npos;
+         at = preamble.find(U"部分节假日安排", at + 1)) {
+        if (!afterPageLabel(preamble, at))
+            return true;
+    }
+    return false;
 }
 
 bool isNewYearItem(const Item &item)
@@ -209,13 +229,13 @@ bool itemFitsYear(const Item &item, int year)
                        });
 }
 
-std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
+std::optional<ArrangedYear> arrangedYear(std::u32string_view preamble,
                                          const std::vector<Item> &items,
                                          std::optional<int> yearExpected)
 {
-    if (const std::optional<int> year = yearOfTitle(plainText))
+    if (const std::optional<int> year = yearOfTitle(preamble))
         return ArrangedYear{*year, true};
-    if (hasTitle(plainText))
+    if (hasTitle(preamble))
         return std::nullopt;
     if (const std::optional<int> year = yearOfDates(items))
         return ArrangedYear{*year, true};

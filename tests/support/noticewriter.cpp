@@ -193,6 +193,11 @@ public:
     std::string text() const
     {
         std::string text;
+        const std::string before = std::to_string(notice.year - 6);
+        const std::string after = std::to_string(notice.year - 11);
+        if (style.pageAround)
+            text += "首页 > 专题 > " + before + "年春节\n上一篇：国务院办公厅关于" + before
+                + "年部分节假日安排的通知\n";
         if (style.title) {
             std::string title = notice.title;
             const std::string year = std::to_string(notice.year);
@@ -223,6 +228,9 @@ public:
             text += "国务院办公厅\n" + std::to_string(notice.year - 1)
                 + "年11月4日\n延伸阅读：节假日安排是怎样定下来的？\n相关新闻：假期后2月24日起恢复"
                   "上班\n";
+        if (style.pageAround)
+            text += "相关新闻\n国务院办公厅关于" + after + "年部分节假日安排的通知\n" + after
+                + "年国庆假期结束 明起上班\n";
         return text;
     }
 

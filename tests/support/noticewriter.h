@@ -86,6 +86,9 @@ struct NoticeStyle
     std::size_t headingBreak = 0;
     // After the items: the signature and its date, a reading list without days.
     bool closing = false;
+    // A web page's lines around the notice, each naming another year: links above it ("首页 >
+    // 专题 > 2021年春节", "上一篇：…关于2026年部分节假日安排的通知"), news below it.
+    bool pageAround = false;
 };
 
 std::string noticeText(const WrittenNotice &notice, const NoticeStyle &style = {});

@@ -243,6 +243,10 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2017 weekend before 元旦") << 2017 << QByteArray(notice2017) << 0;
     QTest::newRow("2023 break across the year end") << 2023 << QByteArray(notice2023) << 0;
     QTest::newRow("2024 除夕 sentence") << 2024 << QByteArray(notice2024) << 0;
+    // A chat's quote marks are no page trail, whose year is not the notice's.
+    QTest::newRow("2024 quoted in a chat under a page trail")
+        << 2024 << "首页 > 专题 > 2014年春节\n> " + QByteArray(notice2024).replace("\n", "\n> ")
+        << 0;
     QTest::newRow("2025 不调休") << 2025 << QByteArray(notice2025) << 0;
     // Its notes of the Chinese calendar leave one year, whatever is expected.
     QTest::newRow("2026 newspaper items") << 2026 << QByteArray(notice2026) << 0;

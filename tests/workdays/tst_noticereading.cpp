@@ -111,6 +111,8 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                  {.numbering = numbering, .headingBreak = at}});
     }
     styles.push_back({"signature and a reading list after the items", {.closing = true}});
+    styles.push_back(
+        {"a web page's links and news of other years around it", {.pageAround = true}});
     return styles;
 }
 
@@ -199,10 +201,15 @@ void TestNoticeReading::meaningKeptReadsTheSameDays()
 void TestNoticeReading::itemsAloneReadAsTheirYear_data()
 {
     QTest::addColumn<int>("notice");
+    QTest::addColumn<bool>("pageAround");
     for (std::size_t i = 0; i < notices().size(); ++i) {
         // A change notice's festival stands only in its title.
-        if (notices()[i].festival.empty())
-            QTest::newRow(noticeName(notices()[i]).constData()) << int(i);
+        if (!notices()[i].festival.empty())
+            continue;
+        QTest::newRow(noticeName(notices()[i]).constData()) << int(i) << false;
+        QTest::newRow(
+            (noticeName(notices()[i]) + ", a web page's lines of other years around").constData())
+            << int(i) << true;
     }
 }
 
@@ -210,9 +217,10 @@ void TestNoticeReading::itemsAloneReadAsTheirYear_data()
 void TestNoticeReading::itemsAloneReadAsTheirYear()
 {
     QFETCH(int, notice);
+    QFETCH(bool, pageAround);
     const WrittenNotice &written = notices()[notice];
 
-    const std::string text = noticeText(written, {.title = false});
+    const std::string text = noticeText(written, {.title = false, .pageAround = pageAround});
     const std::variant<Notice, NoticeProblem> read = readNotice(text, 2028);
     QVERIFY2(std::holds_alternative<Notice>(read),
              (problemText(read) + "\n" + QByteArray::fromStdString(text)).constData());
