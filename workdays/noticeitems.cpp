@@ -845,6 +845,24 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     if (const std::size_t month = firstMonth(joined); !item.headed && item.daysAfter.empty()
         && !item.spans.empty() && month > joined.find_first_of(U"。;"))
         item.daysAfter = lineWords(joined, month);
+    // A lengthening ends with its sentence ("延长…至2月2日，3日起正常上班。"): a date after it
+    // is no part of it.
+    const bool lengthens = std::any_of(item.spans.begin(), item.spans.end(), [](const Span &span) {
+        return span.kind == SpanKind::Extension;
+    });
+    if (const std::size_t sentenceEnd = joined.find_first_of(U"。;", joined.find(U"延长"));
+        lengthens && item.daysAfter.empty() && sentenceEnd != std::u32string::npos) {
+        const std::size_t month
+            = sentenceEnd + firstMonth(std::u32string_view(joined).substr(sentenceEnd));
+        // Named by the words that begin its line, or its sentence where that line is the
+        // lengthening's.
+        const std::size_t lineEnd = joined.rfind(U'\n', month);
+        if (month < joined.size())
+            item.daysAfter = wordsFrom(joined,
+                                       lineEnd == std::u32string::npos || lineEnd < sentenceEnd
+                                           ? sentenceEnd + 1
+                                           : lineEnd + 1);
+    }
     item.unknownCharacter = spanReader.unknownCharacter();
     DaysStated stated = daysStated(joined);
     item.daysStated = std::move(stated.days);

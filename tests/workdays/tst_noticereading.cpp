@@ -372,6 +372,20 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
         "（周一）起正常上班。\n春节期间，要妥善安排好值班和安全、保卫\n等工作。\n据新华"
         "社报道，国\n庆节10月1日至\n7日放假。") << problemText(afterSentence);
+    // A lengthening ends with its sentence: days on the next line, or news after a date broken
+    // in a chat's quote, are not its.
+    NoticeProblem nextLine{.item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    nextLine.written = "2月3日至9日放";
+    QTest::newRow("days on the line after a lengthening") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
+        "（周一）起正常上班。\n2月3日至9日放假") << problemText(nextLine);
+    NoticeProblem newsAfterQuote{
+        .item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    newsAfterQuote.written = "相关新闻";
+    QTest::newRow("news after a lengthening broken in a quote") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2\n> 月2日（周日），3日"
+        "（周一）起正常上班。\n相关新闻：国庆节10月1日至7日放假")
+                                                                << problemText(newsAfterQuote);
     // A first paragraph whose number is broken off is days before the first item, also where
     // its own line breaks hide which days it gives.
     QTest::newRow("first paragraph's number broken off")
