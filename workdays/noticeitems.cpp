@@ -275,6 +275,14 @@ private:
             std::tie(value, digits) = number();
         }
         const bool dayOnly = date.month == 0;
+        // A range may write 日 only at its end ("4月3至5日"): `at` then stays before the 至.
+        const bool rangeFollows = !dayOnly && afterBlanks(at) < body.size()
+            && body[afterBlanks(at)] == U'至' && at > 0 && isDigit(body[at - 1]);
+        if (rangeFollows) {
+            date.day = value;
+            --at;
+            return date;
+        }
         if (at >= body.size() || body[at] != U'日' || (dayOnly && (date.year || !previous)))
             return std::nullopt;
         date.day = value;

@@ -234,6 +234,8 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2009 items without a year") << 2009 << QByteArray(notice2009) << 2010;
     QTest::newRow("2010 ASCII punctuation") << 2010 << QByteArray(notice2010) << 0;
     QTest::newRow("2011 dashes") << 2011 << QByteArray(notice2011) << 0;
+    QTest::newRow("2011 range with 日 at its end only")
+        << 2011 << QByteArray(notice2011).replace("1月1日—3日", "1月1—3日") << 0;
     // Each item a line of its own, begun by its heading.
     QByteArray unnumbered(notice2011);
     for (const char *number : {"一、", "二、", "三、", "四、", "五、", "六、", "七、"})
