@@ -248,8 +248,12 @@ private:
             --before;
         const bool afterMark
             = before > 0 && (body[before - 1] == U'至' || body[before - 1] == U'、');
-        if (afterMark || isUnknown(body[stop])
-            || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
+        // Its month begun after its year ("2015年9", a page's header after it) hides it too.
+        const std::u32string_view begun = body.substr(start, stop - start);
+        const bool monthBegun
+            = begun.find(U'年') != std::u32string_view::npos && at > start && isDigit(body[at - 1]);
+        if (afterMark || isUnknown(body[stop]) || monthBegun
+            || begun.find(U'月') != std::u32string_view::npos)
             unknown = body[stop];
     }
 

@@ -405,6 +405,15 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("paragraph whose only date an unknown character breaks") << QByteArray(
         "国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假期至2&月2日（周日）"
         "，3日（周一）起正常上班。\n") << problemText(unknownInParagraph);
+    // A PDF's page header, the title repeated, between a date's year and month hides the date.
+    NoticeProblem headerInDate{
+        .item = 1, .heading = "抗战胜利70周年纪念日", .kind = NoticeProblemKind::UnknownCharacter};
+    headerInDate.character = U'国';
+    const QByteArray victoryTitle
+        = "国务院关于中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日调休放假的通知\n";
+    QTest::newRow("page header between a date's year and month") << victoryTitle + "一、2015年9\n"
+            + victoryTitle + "月3日至9月5日放假调休，共1天，9月6日（星期日）上班。\n"
+                                                                 << problemText(headerInDate);
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
