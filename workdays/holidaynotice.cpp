@@ -60,7 +60,7 @@ std::variant<Notice, NoticeProblem> readNotice(std::string_view utf8Text,
                 return itemProblem(item, NoticeProblemKind::FestivalTwice);
         }
     }
-    const std::optional<ArrangedYear> year = arrangedYear(text, items, yearExpected);
+    const std::optional<ArrangedYear> year = arrangedYear(preambleOf(text), items, yearExpected);
     if (!year)
         return NoticeProblem{
             .item = 0, .heading = {}, .kind = NoticeProblemKind::NoYear, .day = {}};

@@ -248,8 +248,12 @@ private:
             --before;
         const bool afterMark
             = before > 0 && (body[before - 1] == U'至' || body[before - 1] == U'、');
-        if (afterMark || isUnknown(body[stop])
-            || body.substr(start, stop - start).find(U'月') != std::u32string_view::npos)
+        // Its month begun after its year ("2015年9", a page's header after it) hides it too.
+        const std::u32string_view begun = body.substr(start, stop - start);
+        const bool monthBegun
+            = begun.find(U'年') != std::u32string_view::npos && at > start && isDigit(body[at - 1]);
+        if (afterMark || isUnknown(body[stop]) || monthBegun
+            || begun.find(U'月') != std::u32string_view::npos)
             unknown = body[stop];
     }
 
@@ -265,7 +269,9 @@ private:
                 return std::nullopt;
             std::tie(value, digits) = number();
         }
-        if (at < body.size() && body[at] == U'月' && digits <= 2) {
+        // A month or day of more digits is read as written, to be refused as no such date
+        // ("5月118日"), never dropped.
+        if (at < body.size() && body[at] == U'月') {
             date.month = value;
             at = afterBlanks(at + 1);
             if (at >= body.size() || !isDigit(body[at]))
@@ -273,8 +279,15 @@ private:
             std::tie(value, digits) = number();
         }
         const bool dayOnly = date.month == 0;
-        if (at >= body.size() || body[at] != U'日' || digits > 2
-            || (dayOnly && (date.year || !previous)))
+        // A range may write 日 only at its end ("4月3至5日"): `at` then stays before the 至.
+        const bool rangeFollows = !dayOnly && afterBlanks(at) < body.size()
+            && body[afterBlanks(at)] == U'至' && at > 0 && isDigit(body[at - 1]);
+        if (rangeFollows) {
+            date.day = value;
+            --at;
+            return date;
+        }
+        if (at >= body.size() || body[at] != U'日' || (dayOnly && (date.year || !previous)))
             return std::nullopt;
         date.day = value;
         if (dayOnly) {
@@ -557,7 +570,7 @@ bool endsInWeekday(std::u32string_view text)
     return end.ends_with(U"周") || end == U"星期" || end == U"礼拜";
 }
 
-// Where the items start; the whole text is one where none does.
+// Where the items start.
 std::vector<ItemStart> itemStarts(std::u32string_view text)
 {
     std::vector<ItemStart> starts;
@@ -590,8 +603,6 @@ std::vector<ItemStart> itemStarts(std::u32string_view text)
             at = *colon;
         }
     }
-    if (starts.empty())
-        starts.push_back({0, 0, std::nullopt});
     return starts;
 }
 
@@ -846,6 +857,24 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     if (const std::size_t month = firstMonth(joined); !item.headed && item.daysAfter.empty()
         && !item.spans.empty() && month > joined.find_first_of(U"。;"))
         item.daysAfter = lineWords(joined, month);
+    // A lengthening ends with its sentence ("延长…至2月2日，3日起正常上班。"): a date after it
+    // is no part of it.
+    const bool lengthens = std::any_of(item.spans.begin(), item.spans.end(), [](const Span &span) {
+        return span.kind == SpanKind::Extension;
+    });
+    if (const std::size_t sentenceEnd = joined.find_first_of(U"。;", joined.find(U"延长"));
+        lengthens && item.daysAfter.empty() && sentenceEnd != std::u32string::npos) {
+        const std::size_t month
+            = sentenceEnd + firstMonth(std::u32string_view(joined).substr(sentenceEnd));
+        // Named by the words that begin its line, or its sentence where that line is the
+        // lengthening's.
+        const std::size_t lineEnd = joined.rfind(U'\n', month);
+        if (month < joined.size())
+            item.daysAfter = wordsFrom(joined,
+                                       lineEnd == std::u32string::npos || lineEnd < sentenceEnd
+                                           ? sentenceEnd + 1
+                                           : lineEnd + 1);
+    }
     item.unknownCharacter = spanReader.unknownCharacter();
     DaysStated stated = daysStated(joined);
     item.daysStated = std::move(stated.days);
@@ -878,7 +907,10 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
 
 std::vector<Item> readItems(std::u32string_view plainText)
 {
-    const std::vector<ItemStart> starts = itemStarts(plainText);
+    std::vector<ItemStart> starts = itemStarts(plainText);
+    // The whole text is one where none starts.
+    if (starts.empty())
+        starts.push_back({0, 0, std::nullopt});
     const std::u32string_view preamble = plainText.substr(0, starts.front().at);
     const std::vector<std::string> ofTitle = titleFestivals(preamble);
     std::vector<Item> items;
@@ -904,6 +936,22 @@ std::vector<Item> readItems(std::u32string_view plainText)
             items.push_back(std::move(*item));
     }
     return items;
+}
+
+std::u32string_view preambleOf(std::u32string_view plainText)
+{
+    const std::vector<ItemStart> starts = itemStarts(plainText);
+    if (!starts.empty())
+        return plainText.substr(0, starts.front().at);
+    // A paragraph without a heading ("延长2020年春节假期至2月2日…") follows the lines without a
+    // date before it.
+    std::size_t lineStart = 0;
+    for (std::size_t end; (end = plainText.find(U'\n', lineStart)) != std::u32string_view::npos;
+         lineStart = end + 1) {
+        if (plainText.substr(lineStart, end - lineStart).find(U'月') != std::u32string_view::npos)
+            break;
+    }
+    return plainText.substr(0, lineStart);
 }
 
 NoticeProblem itemProblem(const Item &item, NoticeProblemKind kind, std::optional<CalendarDate> day,

@@ -62,6 +62,10 @@ struct Item
 // numbered ones with dates that name none.
 std::vector<Item> readItems(std::u32string_view plainText);
 
+// The text before the first item: the title, the preamble and what a page shows above them;
+// where no item begins with a number or heading, the lines before the first writing a month.
+std::u32string_view preambleOf(std::u32string_view plainText);
+
 // What is wrong with an item, for the window to word.
 NoticeProblem itemProblem(const Item &item, NoticeProblemKind kind,
                           std::optional<CalendarDate> day = std::nullopt,

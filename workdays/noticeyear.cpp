@@ -9,30 +9,102 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace noticeReading {
 
 namespace {
 
-// "关于2026年部分节假日安排", "延长2020年春节假期".
-std::optional<int> yearOfTitle(std::u32string_view text)
+// The digit's value, also written in Chinese ("二〇二二年", "二零二二年").
+std::optional<int> yearDigit(char32_t character)
 {
-    for (std::size_t at = 0; at + 4 < text.size(); ++at) {
-        if ((at > 0 && isDigit(text[at - 1]))
-            || !std::all_of(text.begin() + at, text.begin() + at + 4, isDigit))
-            continue;
-        const std::u32string_view after = text.substr(at + 4);
-        if (after.starts_with(U"年")
-            && (startsWithFestival(after.substr(1))
-                || after.substr(1).starts_with(U"部分节假日"))) {
-            int year = 0;
-            for (std::size_t i = at; i < at + 4; ++i)
-                year = year * 10 + static_cast<int>(text[i] - U'0');
-            return year;
-        }
-    }
+    if (isDigit(character))
+        return static_cast<int>(character - U'0');
+    constexpr std::u32string_view chinese = U"〇一二三四五六七八九";
+    if (const std::size_t value = chinese.find(character); value != std::u32string_view::npos)
+        return static_cast<int>(value);
+    if (character == U'零')
+        return 0;
     return std::nullopt;
+}
+
+bool isBlankOrLineEnd(char32_t character)
+{
+    return character == U' ' || character == U'\n';
+}
+
+std::size_t afterBlanksAndLineEnds(std::u32string_view text, std::size_t from)
+{
+    while (from < text.size() && isBlankOrLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
+// The year of a title or preamble beginning at `at`: four digits and 年, then a festival or
+// 部分节假日, blanks and line ends between them read as nothing ("关于 2022\n年").
+std::optional<int> yearAt(std::u32string_view text, std::size_t at)
+{
+    int year = 0;
+    for (int digits = 0; digits < 4; ++digits) {
+        if (digits > 0)
+            at = afterBlanksAndLineEnds(text, at);
+        const std::optional<int> digit = at < text.size() ? yearDigit(text[at]) : std::nullopt;
+        if (!digit)
+            return std::nullopt;
+        year = year * 10 + *digit;
+        ++at;
+    }
+    at = afterBlanksAndLineEnds(text, at);
+    if (at >= text.size() || text[at] != U'年')
+        return std::nullopt;
+    const std::u32string_view after = text.substr(afterBlanksAndLineEnds(text, at + 1));
+    if (startsWithFestival(after) || after.starts_with(U"部分节假日"))
+        return year;
+    return std::nullopt;
+}
+
+// A page's links above a notice name a year after a label or in a trail ("上一篇：…关于2021年…",
+// "首页 > 专题 > 2021年春节"), which a title does not; a chat's quote marks before a line
+// ("> 国务院办公厅关于…") are no trail.
+bool afterPageLabel(std::u32string_view preamble, std::size_t at)
+{
+    const std::size_t lineEnd = preamble.rfind(U'\n', at);
+    std::u32string_view before = preamble.substr(0, at);
+    before.remove_prefix(lineEnd == std::u32string_view::npos ? 0 : lineEnd + 1);
+    before.remove_prefix(std::min(before.find_first_not_of(U" >"), before.size()));
+    return before.find_first_of(U":>") != std::u32string_view::npos;
+}
+
+// "关于2026年部分节假日安排", "延长2020年春节假期": the last before the items, that of the
+// notice's own title or preamble.
+std::optional<int> yearOfTitle(std::u32string_view preamble)
+{
+    std::optional<int> last;
+    for (std::size_t at = 0; at < preamble.size(); ++at) {
+        std::size_t before = at;
+        while (before > 0 && isBlankOrLineEnd(preamble[before - 1]))
+            --before;
+        if (before > 0 && yearDigit(preamble[before - 1]))
+            continue;
+        if (const std::optional<int> year = yearAt(preamble, at);
+            year && !afterPageLabel(preamble, at))
+            last = year;
+    }
+    return last;
+}
+
+// A title whose year cannot be read ("关于2O22年部分节假日安排"): the items then must not choose
+// one.
+bool hasTitle(std::u32string_view preamble)
+{
+    for (std::size_t at = preamble.find(U"部分节假日安排"); at != std::u32string_view::npos;
+         at = preamble.find(U"部分节假日安排", at + 1)) {
+        if (!afterPageLabel(preamble, at))
+            return true;
+    }
+    return false;
 }
 
 bool isNewYearItem(const Item &item)
@@ -157,12 +229,14 @@ bool itemFitsYear(const Item &item, int year)
                        });
 }
 
-std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
+std::optional<ArrangedYear> arrangedYear(std::u32string_view preamble,
                                          const std::vector<Item> &items,
                                          std::optional<int> yearExpected)
 {
-    if (const std::optional<int> year = yearOfTitle(plainText))
+    if (const std::optional<int> year = yearOfTitle(preamble))
         return ArrangedYear{*year, true};
+    if (hasTitle(preamble))
+        return std::nullopt;
     if (const std::optional<int> year = yearOfDates(items))
         return ArrangedYear{*year, true};
     if (const std::optional<int> year = yearFitted(items, yearExpected))

@@ -19,13 +19,14 @@ struct ArrangedYear
     bool written;
 };
 
-// The year of the title or preamble; else the latest a date names with its year ("2018年12月30
-// 日至2019年1月1日" in a 2019 notice); else the one the dates fit (their weekdays, their notes of
-// the Chinese calendar, the festivals' days inside their breaks) among those since 2008, the
-// first whose notice had this form, the nearest to `yearExpected` where several do. Dates that
-// every year fits say nothing of the year; dates that none fits contradict themselves and are
-// taken for the year most items fit, so that the item that contradicts it can be named.
-std::optional<ArrangedYear> arrangedYear(std::u32string_view plainText,
+// The year of the title or preamble (the text before the first item); else the latest a date names
+// with its year ("2018年12月30 日至2019年1月1日" in a 2019 notice); else the one the dates fit
+// (their weekdays, their notes of the Chinese calendar, the festivals' days inside their breaks)
+// among those since 2008, the first whose notice had this form, the nearest to `yearExpected` where
+// several do. Dates that every year fits say nothing of the year; dates that none fits contradict
+// themselves and are taken for the year most items fit, so that the item that contradicts it can be
+// named.
+std::optional<ArrangedYear> arrangedYear(std::u32string_view preamble,
                                          const std::vector<Item> &items,
                                          std::optional<int> yearExpected);
 

@@ -193,10 +193,20 @@ public:
     std::string text() const
     {
         std::string text;
+        const std::string before = std::to_string(notice.year - 6);
+        const std::string after = std::to_string(notice.year - 11);
+        if (style.pageAround)
+            text += "首页 > 专题 > " + before + "年春节\n上一篇：国务院办公厅关于" + before
+                + "年部分节假日安排的通知\n";
         if (style.title) {
-            text += joined(characters(notice.title), style.inTitle) + "\n";
+            std::string title = notice.title;
+            const std::string year = std::to_string(notice.year);
+            // Not every change notice's title names its year.
+            if (const std::size_t at = title.find(year); at != std::string::npos)
+                title.replace(at, year.size(), titleYear());
+            text += joined(characters(title), style.inTitle) + "\n";
             text += "各省、自治区、直辖市人民政府，国务院各部委、各直属机构：\n";
-            text += notice.festival.empty() ? "经国务院批准，现将" + std::to_string(notice.year)
+            text += notice.festival.empty() ? "经国务院批准，现将" + titleYear()
                     + "年元旦、春节、清明节、劳动节、端午节、中秋节和国庆节放假调休日期的具体安排"
                       "通知如下：\n"
                                             : std::string("经国务院批准，现将有关事项通知如下：\n");
@@ -218,10 +228,30 @@ public:
             text += "国务院办公厅\n" + std::to_string(notice.year - 1)
                 + "年11月4日\n延伸阅读：节假日安排是怎样定下来的？\n相关新闻：假期后2月24日起恢复"
                   "上班\n";
+        if (style.pageAround)
+            text += "相关新闻\n国务院办公厅关于" + after + "年部分节假日安排的通知\n" + after
+                + "年国庆假期结束 明起上班\n";
         return text;
     }
 
 private:
+    std::string titleYear() const
+    {
+        std::string digits;
+        for (const char digit : std::to_string(notice.year)) {
+            using Digits = NoticeStyle::YearDigits;
+            if (style.titleYearDigits == Digits::Arabic) {
+                digits += digit;
+                continue;
+            }
+            const std::vector<std::string> chinese
+                = characters(style.titleYearDigits == Digits::ChineseRing ? "〇一二三四五六七八九"
+                                                                          : "零一二三四五六七八九");
+            digits += chinese[static_cast<std::size_t>(digit - '0')];
+        }
+        return style.aroundTitleYear + digits + style.aroundTitleYear;
+    }
+
     std::string numbered(int number) const
     {
         switch (style.numbering) {

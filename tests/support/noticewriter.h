@@ -55,6 +55,13 @@ struct NoticeStyle
 {
     bool title = true; // the title, the preamble and the closing words; the items alone if not
     std::string inTitle = {}; // between every two characters of the title
+    std::string aroundTitleYear = {}; // before and after the year of the title and preamble
+    enum class YearDigits {
+        Arabic, // "2022年"
+        ChineseRing, // "二〇二二年"
+        ChineseZero, // "二零二二年"
+    } titleYearDigits
+        = YearDigits::Arabic;
     std::string aroundDates = {}; // before and after each date
     std::string insideDates = {}; // between every two characters of each date
     std::string rangeMark = "至";
@@ -79,6 +86,9 @@ struct NoticeStyle
     std::size_t headingBreak = 0;
     // After the items: the signature and its date, a reading list without days.
     bool closing = false;
+    // A web page's lines around the notice, each naming another year: links above it ("首页 >
+    // 专题 > 2021年春节", "上一篇：…关于2026年部分节假日安排的通知"), news below it.
+    bool pageAround = false;
 };
 
 std::string noticeText(const WrittenNotice &notice, const NoticeStyle &style = {});

@@ -234,6 +234,8 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2009 items without a year") << 2009 << QByteArray(notice2009) << 2010;
     QTest::newRow("2010 ASCII punctuation") << 2010 << QByteArray(notice2010) << 0;
     QTest::newRow("2011 dashes") << 2011 << QByteArray(notice2011) << 0;
+    QTest::newRow("2011 range with 日 at its end only")
+        << 2011 << QByteArray(notice2011).replace("1月1日—3日", "1月1—3日") << 0;
     // Each item a line of its own, begun by its heading.
     QByteArray unnumbered(notice2011);
     for (const char *number : {"一、", "二、", "三、", "四、", "五、", "六、", "七、"})
@@ -243,6 +245,10 @@ void TestHolidayNotice::readsPublishedYears_data()
     QTest::newRow("2017 weekend before 元旦") << 2017 << QByteArray(notice2017) << 0;
     QTest::newRow("2023 break across the year end") << 2023 << QByteArray(notice2023) << 0;
     QTest::newRow("2024 除夕 sentence") << 2024 << QByteArray(notice2024) << 0;
+    // A chat's quote marks are no page trail, whose year is not the notice's.
+    QTest::newRow("2024 quoted in a chat under a page trail")
+        << 2024 << "首页 > 专题 > 2014年春节\n> " + QByteArray(notice2024).replace("\n", "\n> ")
+        << 0;
     QTest::newRow("2025 不调休") << 2025 << QByteArray(notice2025) << 0;
     // Its notes of the Chinese calendar leave one year, whatever is expected.
     QTest::newRow("2026 newspaper items") << 2026 << QByteArray(notice2026) << 0;
@@ -401,6 +407,12 @@ void TestHolidayNotice::refusals_data()
         << 0 << QString() << NoticeProblemKind::NoItems << QString() << QString();
     QTest::newRow("no year") << QByteArray(notice2009) << 0 << QString()
                              << NoticeProblemKind::NoYear << QString() << QString();
+    // Its items alone fit 2030 only: a title there but unreadable lets them choose none.
+    QTest::newRow("title's year unreadable")
+        << QByteArray("国务院办公厅关于2O22年部分节假日安排的通知\n"
+                      "一、春节：2月2日（周六）至8日（周五）放假，共7天。\n"
+                      "二、端午节：6月3日（周一）至5日（周三）放假，共3天。")
+        << 0 << QString() << NoticeProblemKind::NoYear << QString() << QString();
     QTest::newRow("no days off") << title2026 + newYear2026 + spring2026
             + "三、清明节：另行通知。\n四、劳动节：5月1日至5日放假调休，共5天。"
                                  << 3 << "清明节" << NoticeProblemKind::NoDaysOff << QString()
@@ -412,6 +424,18 @@ void TestHolidayNotice::refusals_data()
             + "二、“五一”国际劳动节：4月31日至5月4日放假。"
                                   << 2 << "“五一”国际劳动节" << NoticeProblemKind::NoSuchDate
                                   << QString() << "4月31日";
+    QTest::newRow("three-digit make-up day")
+        << title2026 + newYear2026
+            + "二、劳动节：5月1日至5日放假调休，共5天。5月118日（周六）上班。"
+        << 2 << "劳动节" << NoticeProblemKind::NoSuchDate << QString() << "5月118日";
+    QTest::newRow("three-digit day after a listed make-up day")
+        << title2026 + newYear2026
+            + "二、国庆节：10月1日至7日放假调休，共7天。9月20日（周日）、10月199日（周六）上班。"
+        << 2 << "国庆节" << NoticeProblemKind::NoSuchDate << QString() << "10月199日";
+    QTest::newRow("three-digit month of a make-up day")
+        << title2026 + newYear2026
+            + "二、劳动节：5月1日至5日放假调休，共5天。105月9日（周六）上班。"
+        << 2 << "劳动节" << NoticeProblemKind::NoSuchDate << QString() << "105月9日";
     QTest::newRow("weekday of a day off")
         << QByteArray("国务院办公厅关于2027年部分节假日安排的通知\n一、元旦：1月1日（周四）至3日（"
                       "周日）放假，共3天。")

@@ -78,6 +78,13 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
         const std::string text = utf8(blank);
         styles.push_back({"blank " + hex(blank), {.insideDates = text, .insideDaysStated = text}});
     }
+    // The title's year apart from its words, broken from them or in Chinese digits.
+    for (const char32_t blank : {U' ', U'\u00A0', U'\u3000', U'\n'})
+        styles.push_back({"title's year between " + hex(blank), {.aroundTitleYear = utf8(blank)}});
+    styles.push_back({"title's year in Chinese digits",
+                      {.titleYearDigits = NoticeStyle::YearDigits::ChineseRing}});
+    styles.push_back({"title's year in Chinese digits with 零",
+                      {.titleYearDigits = NoticeStyle::YearDigits::ChineseZero}});
     for (const char32_t mark : {U'-', U'‐', U'‑', U'‒', U'–', U'—', U'―', U'−', U'~', U'～', U'〜',
                                 U'⁓', U'－', U'﹣', U'﹘', U'至', U'到'})
         styles.push_back({"range mark " + hex(mark), {.rangeMark = utf8(mark)}});
@@ -104,6 +111,8 @@ std::vector<std::pair<QByteArray, NoticeStyle>> meaningKeptStyles()
                  {.numbering = numbering, .headingBreak = at}});
     }
     styles.push_back({"signature and a reading list after the items", {.closing = true}});
+    styles.push_back(
+        {"a web page's links and news of other years around it", {.pageAround = true}});
     return styles;
 }
 
@@ -192,10 +201,15 @@ void TestNoticeReading::meaningKeptReadsTheSameDays()
 void TestNoticeReading::itemsAloneReadAsTheirYear_data()
 {
     QTest::addColumn<int>("notice");
+    QTest::addColumn<bool>("pageAround");
     for (std::size_t i = 0; i < notices().size(); ++i) {
         // A change notice's festival stands only in its title.
-        if (notices()[i].festival.empty())
-            QTest::newRow(noticeName(notices()[i]).constData()) << int(i);
+        if (!notices()[i].festival.empty())
+            continue;
+        QTest::newRow(noticeName(notices()[i]).constData()) << int(i) << false;
+        QTest::newRow(
+            (noticeName(notices()[i]) + ", a web page's lines of other years around").constData())
+            << int(i) << true;
     }
 }
 
@@ -203,9 +217,10 @@ void TestNoticeReading::itemsAloneReadAsTheirYear_data()
 void TestNoticeReading::itemsAloneReadAsTheirYear()
 {
     QFETCH(int, notice);
+    QFETCH(bool, pageAround);
     const WrittenNotice &written = notices()[notice];
 
-    const std::string text = noticeText(written, {.title = false});
+    const std::string text = noticeText(written, {.title = false, .pageAround = pageAround});
     const std::variant<Notice, NoticeProblem> read = readNotice(text, 2028);
     QVERIFY2(std::holds_alternative<Notice>(read),
              (problemText(read) + "\n" + QByteArray::fromStdString(text)).constData());
@@ -357,6 +372,20 @@ void TestNoticeReading::contradictionsAreRefused_data()
         "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
         "（周一）起正常上班。\n春节期间，要妥善安排好值班和安全、保卫\n等工作。\n据新华"
         "社报道，国\n庆节10月1日至\n7日放假。") << problemText(afterSentence);
+    // A lengthening ends with its sentence: days on the next line, or news after a date broken
+    // in a chat's quote, are not its.
+    NoticeProblem nextLine{.item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    nextLine.written = "2月3日至9日放";
+    QTest::newRow("days on the line after a lengthening") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2月2日（周日），3日"
+        "（周一）起正常上班。\n2月3日至9日放假") << problemText(nextLine);
+    NoticeProblem newsAfterQuote{
+        .item = 1, .heading = "春节", .kind = NoticeProblemKind::DaysAfterItem};
+    newsAfterQuote.written = "相关新闻";
+    QTest::newRow("news after a lengthening broken in a quote") << QByteArray(
+        "国务院办公厅关于延长2020年春节假期的通知\n延长2020年春节假期至2\n> 月2日（周日），3日"
+        "（周一）起正常上班。\n相关新闻：国庆节10月1日至7日放假")
+                                                                << problemText(newsAfterQuote);
     // A first paragraph whose number is broken off is days before the first item, also where
     // its own line breaks hide which days it gives.
     QTest::newRow("first paragraph's number broken off")
@@ -376,6 +405,15 @@ void TestNoticeReading::contradictionsAreRefused_data()
     QTest::newRow("paragraph whose only date an unknown character breaks") << QByteArray(
         "国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假期至2&月2日（周日）"
         "，3日（周一）起正常上班。\n") << problemText(unknownInParagraph);
+    // A PDF's page header, the title repeated, between a date's year and month hides the date.
+    NoticeProblem headerInDate{
+        .item = 1, .heading = "抗战胜利70周年纪念日", .kind = NoticeProblemKind::UnknownCharacter};
+    headerInDate.character = U'国';
+    const QByteArray victoryTitle
+        = "国务院关于中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日调休放假的通知\n";
+    QTest::newRow("page header between a date's year and month") << victoryTitle + "一、2015年9\n"
+            + victoryTitle + "月3日至9月5日放假调休，共1天，9月6日（星期日）上班。\n"
+                                                                 << problemText(headerInDate);
     // Days off apart are no one break, where a line of days without a label follows an item.
     NoticeProblem apart{.item = 6,
                         .heading = "中秋节",
