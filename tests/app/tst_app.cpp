@@ -957,7 +957,7 @@ void TestApp::answersFollowTheWorkingDate_data()
 
 // The lunar panel's next day and age count from the working date: when it is set, they are
 // given again to the questions as they were asked, or blank where those have no answer now.
-// The specification's panels keep theirs until asked again, and midnight moves nothing.
+// The panels that answer once keep their answers until asked again, and midnight moves nothing.
 void TestApp::answersFollowTheWorkingDate()
 {
     QFETCH(QString, step);
