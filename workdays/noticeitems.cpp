@@ -14,6 +14,22 @@ namespace noticeReading {
 
 namespace {
 
+// An item with its number alone, before anything of it is read.
+Item itemNumbered(int number)
+{
+    return Item{.number = number,
+                .heading = {},
+                .festivals = {},
+                .headed = false,
+                .spans = {},
+                .daysStated = {},
+                .daysStatedUnreadable = {},
+                .joinsWeekend = false,
+                .unknownCharacter = {},
+                .daysAfter = {},
+                .outsideTitle = {}};
+}
+
 bool isClauseEnd(char32_t character)
 {
     return character == U',' || character == U';' || character == U'。' || character == U':'
@@ -811,17 +827,7 @@ std::optional<Item> readItem(std::u32string_view text, const ItemStart &start, s
     std::size_t bodyAt = start.bodyAt;
     while (bodyAt < end && isBlank(text[bodyAt]))
         ++bodyAt;
-    Item item{.number = start.number.value_or(order),
-              .heading = {},
-              .festivals = {},
-              .headed = false,
-              .spans = {},
-              .daysStated = {},
-              .daysStatedUnreadable = {},
-              .joinsWeekend = false,
-              .unknownCharacter = {},
-              .daysAfter = {},
-              .outsideTitle = {}};
+    Item item = itemNumbered(start.number.value_or(order));
     const std::optional<Heading> heading = headingOf(text, bodyAt, end, start.number.has_value());
     // Lines that may or may not be one heading name no festival for certain: refused.
     if (heading && heading->uncertain) {
@@ -918,17 +924,7 @@ std::vector<Item> readItems(std::u32string_view plainText)
     // whose number and heading are not read as such ("1\n、延长…") would else be left out
     // without a word.
     if (!SpanReader(joinedLines(preamble)).read().empty() || sentenceGivesDays(preamble))
-        items.push_back(Item{.number = 0,
-                             .heading = {},
-                             .festivals = {},
-                             .headed = false,
-                             .spans = {},
-                             .daysStated = {},
-                             .daysStatedUnreadable = {},
-                             .joinsWeekend = false,
-                             .unknownCharacter = {},
-                             .daysAfter = {},
-                             .outsideTitle = {}});
+        items.push_back(itemNumbered(0));
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1].at : plainText.size();
         if (std::optional<Item> item
